@@ -1,0 +1,112 @@
+#include "core/conversoes.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+
+namespace {
+
+bool Ignorado(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool Digito(char c) { return c >= '0' && c <= '9'; }
+
+// strtod in the "C" locale, so that "." is the decimal point whatever the
+// process locale says.
+double ConverteC(const std::string& normalizado) {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+  return strtod_l(normalizado.c_str(), nullptr, c);
+}
+
+}  // namespace
+
+double LeNumero(std::string_view texto) {
+  // Collect the characters that form the number, without the ignored ones,
+  // into the form strtod reads: [-]digits[.digits][e[-]digits].
+  std::string mantissa;
+  std::string expoente;
+  bool negativo = false;
+  bool temDigito = false;
+  enum class Fase { Sinal, Mantissa, Fracao, ExpSinal, ExpDigitos } fase = Fase::Sinal;
+
+  for (char c : texto) {
+    if (Ignorado(c)) continue;
+    if (fase == Fase::Sinal) {
+      fase = Fase::Mantissa;
+      if (c == '+' || c == '-') {
+        negativo = (c == '-');
+        continue;
+      }
+    }
+    if (fase == Fase::Mantissa || fase == Fase::Fracao) {
+      if (Digito(c)) {
+        mantissa += c;
+        temDigito = true;
+        continue;
+      }
+      if (c == '.' && fase == Fase::Mantissa) {
+        mantissa += '.';
+        fase = Fase::Fracao;
+        continue;
+      }
+      if (c == 'e' || c == 'E' || c == 'd' || c == 'D') {
+        if (!temDigito) break;
+        fase = Fase::ExpSinal;
+        continue;
+      }
+      break;
+    }
+    if (fase == Fase::ExpSinal) {
+      fase = Fase::ExpDigitos;
+      if (c == '+' || c == '-') {
+        if (c == '-') expoente += '-';
+        continue;
+      }
+    }
+    if (fase == Fase::ExpDigitos) {
+      if (Digito(c)) {
+        expoente += c;
+        continue;
+      }
+      break;
+    }
+  }
+
+  if (!temDigito) return 0.0;
+  std::string normalizado = negativo ? "-" : "";
+  normalizado += mantissa;
+  bool expoenteTemDigito = expoente.find_first_of("0123456789") != std::string::npos;
+  if (expoenteTemDigito) normalizado += "e" + expoente;
+
+  double x = ConverteC(normalizado);
+  if (std::isinf(x)) x = std::copysign(DBL_MAX, x);
+  return x + 0.0;  // a negative zero reads as plain 0
+}
+
+std::string TextoNumero(double x, char separador) {
+  if (x == 0.0) return "0";  // also -0
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.15G", x);
+  std::string texto = buffer;
+  for (char& c : texto) {
+    if (c == '.') c = separador;
+  }
+  return texto;
+}
+
+std::string TextoComSinal(double x) {
+  std::string sinal = std::signbit(x) && x != 0.0 ? "-" : " ";
+  return sinal + TextoNumero(std::fabs(x), '.');
+}
+
+std::optional<int16_t> ArredondaInt16(double x) {
+  // nearbyint rounds half to even under the default rounding mode.
+  double r = std::nearbyint(x);
+  if (!(r >= -32768.0 && r <= 32767.0)) return std::nullopt;
+  return static_cast<int16_t>(r);
+}
+
+int16_t Arredonda16(double x) {
+  if (auto r = ArredondaInt16(x)) return *r;
+  return x < 0 ? INT16_MIN : INT16_MAX;
+}

@@ -1,0 +1,33 @@
+// The only conversions between texts and numbers in the simulator.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The number written at the start of a text. Blanks, tabs and line feeds are
+// ignored wherever they stand; then an optional sign, digits with at most one
+// "." (whatever the locale), an optional exponent "E" or "D" (either case) with
+// an optional sign and digits. Reading stops at the first character that fits
+// none of these. A text with no digits at its start gives 0; a number too large
+// for a double gives the largest finite double of its sign. Never fails, never
+// gives an infinity or a NaN.
+double LeNumero(std::string_view texto);
+
+// The text under which a number is listed: up to 15 significant digits, no
+// trailing zeros, `separador` as the decimal separator, "-" for a negative
+// number and no blank. Magnitudes that need an exponent are written as 1E+20.
+std::string TextoNumero(double x, char separador);
+
+// A blank for x >= 0 or "-" for x < 0, then the magnitude as TextoNumero writes
+// it with "." as separator (a leading zero below 1: " 0.5").
+std::string TextoComSinal(double x);
+
+// x rounded to the nearest whole number, a half going to the even neighbour;
+// nothing when the result lies outside -32768 .. 32767.
+std::optional<int16_t> ArredondaInt16(double x);
+
+// As ArredondaInt16, for values already known to fit; a value that does not fit
+// is held at the nearest end of the range.
+int16_t Arredonda16(double x);

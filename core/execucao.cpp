@@ -1,0 +1,84 @@
+#include "core/execucao.h"
+
+#include <cmath>
+
+#include "core/conversoes.h"
+#include "core/entrada.h"
+
+namespace {
+
+bool Inteiro(double x) { return std::floor(x) == x; }
+
+void ReiniciaProcesso(Processo& p) {
+  p.TResp = "";
+  p.TEsp = "";
+  p.TRet = 0;
+  p.TC = 0;
+  p.MarcaTC = 0;
+  p.Situacao = TextoComSinal(p.TCheg.Numero());
+  p.TRestante = p.TCPU;
+}
+
+}  // namespace
+
+std::string VerificaEntrada(const Simulacao& s, Criterio criterio) {
+  for (int k = 1; k <= NumeroProcessos; ++k) {
+    const std::string letra = LetraProcesso(k);
+    const double cpu = s.TabelaProcessos[k].TCPU.Numero();
+    const double chegada = s.TabelaProcessos[k].TCheg.Numero();
+    if (criterio == Criterio::FCFS) {
+      // 240 x 136.5 = 32760 twips is the widest bar a 16-bit width holds.
+      if (!(cpu > 0 && cpu <= 136.5))
+        return "O tempo de CPU do processo " + letra + " deve ser maior que 0 e no máximo 136,5.";
+      if (!ArredondaInt16(chegada))
+        return "O tempo de chegada do processo " + letra + " deve estar entre -32768 e 32767.";
+    } else {
+      // Whole units keep every clock, scan time and width within 16 bits:
+      // the clock never passes 999 + 6 x 136.
+      if (!(Inteiro(cpu) && cpu >= 1 && cpu <= 136))
+        return "O tempo de CPU do processo " + letra + " deve ser um número inteiro de 1 a 136.";
+      if (!(Inteiro(chegada) && chegada >= 0 && chegada <= 999))
+        return "O tempo de chegada do processo " + letra +
+               " deve ser um número inteiro de 0 a 999.";
+    }
+  }
+  return {};
+}
+
+ResultadoExecucao ExecutaSimulacao(Simulacao& s, Criterio criterio, bool naoPreemptivo,
+                                   const Escalonadores& procedimentos) {
+  auto& tabela = s.TabelaProcessos;
+
+  bool algumZero = false;
+  for (int k = 1; k <= NumeroProcessos; ++k) algumZero = algumZero || tabela[k].TCPU == 0;
+  if (algumZero) {
+    for (int k = 1; k <= NumeroProcessos; ++k) {
+      if (tabela[k].TCPU == 0) break;
+      ReiniciaProcesso(tabela[k]);
+    }
+    return {ResultadoExecucao::Tipo::CPUZero, MensagemCPUZero};
+  }
+
+  if (std::string mensagem = VerificaEntrada(s, criterio); !mensagem.empty())
+    return {ResultadoExecucao::Tipo::EntradaInvalida, mensagem};
+
+  for (int k = 1; k <= NumeroProcessos; ++k) ReiniciaProcesso(tabela[k]);
+  EscondeBarras(s);
+
+  switch (criterio) {
+    case Criterio::FCFS:
+      procedimentos.FCFS(s);
+      break;
+    case Criterio::SJF:
+      (naoPreemptivo ? procedimentos.SJF : procedimentos.SJFPreemptivo)(s);
+      break;
+    case Criterio::RoundRobin:
+      if (s.Quantum == 0) s.Quantum = 22;
+      procedimentos.RoundRobin(s);
+      break;
+    case Criterio::Prioridades:
+      procedimentos.Prioridades(s);
+      break;
+  }
+  return {ResultadoExecucao::Tipo::Executou, {}};
+}

@@ -1,0 +1,83 @@
+// The simulator's whole state: the process table, the quantum and the chart's
+// bar slots, with the operations on them that every action shares.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/valor.h"
+
+// One process. Index 0 of the table stands for no process (the empty cell of a
+// ready queue); indices 1 to 6 are the processes A to F.
+struct Processo {
+  Valor Nome;            // "A" .. "F"
+  std::string Cor;       // bar colour: decimal text of a signed 32-bit colour value
+  std::string Situacao;  // during a run: the arrival time as TextoComSinal, "-" once finished
+  Valor TCPU;            // CPU time, time units
+  Valor TCheg;           // arrival time, time units
+  int16_t Prior = 0;     // priority; a smaller number is a higher priority
+  Valor TRestante;       // CPU time still to run
+  int16_t MarcaTC = 0;   // context-switch mark, set when a procedure first finds the process arrived
+  Valor TResp;           // response time, or "" from run start until a procedure sets it
+  Valor TEsp;            // wait time, or "" likewise
+  Valor TRet;            // turnaround time
+  Valor TC;              // context switches
+};
+
+bool Identico(const Processo& a, const Processo& b);
+
+// A bar slot of the chart. Positions are twips relative to the chart frame;
+// the top (1080) and the height (375) of a slot never change.
+struct SlotGantt {
+  bool Visible = false;
+  float Left = 0;
+  float Width = 0;
+  uint32_t BackColor = 0x0000FFFF;  // &H00BBGGRR, or &H8000000n for system colour n
+};
+
+bool Identico(const SlotGantt& a, const SlotGantt& b);
+
+inline constexpr int NumeroProcessos = 6;
+inline constexpr int NumeroSlots = 60;
+
+// Chart scale: time t lies at 120 + 240 t twips inside the frame.
+inline constexpr double TwipsPorUnidade = 240;
+inline constexpr double OrigemTwips = 120;
+
+// System colours that the process colours and the chart name.
+inline constexpr uint32_t CorFundoJanela = 0x80000005;
+inline constexpr uint32_t CorMolduraJanela = 0x80000006;
+inline constexpr uint32_t CorTextoMenu = 0x80000007;
+
+struct Simulacao {
+  std::array<Processo, NumeroProcessos + 1> TabelaProcessos;
+  int16_t Quantum = 0;  // time slice; 0 while none is chosen
+  std::array<SlotGantt, NumeroSlots> BarraGantt;
+};
+
+// Whole-state identity: every field of every process, the quantum, every slot.
+bool Identico(const Simulacao& a, const Simulacao& b);
+
+// The 32-bit colour value of process k: its Cor text read as a signed decimal.
+uint32_t CorDoProcesso(const Simulacao& s, int k);
+
+// Slot n as the bar of process k starting at time `inicio`, lasting `duracao`
+// units. Sets, in order: Visible, Left = 120 + 240 inicio, BackColor, Width =
+// 240 duracao. A slot number outside 0 .. 59 names no slot: nothing is drawn.
+void MostraBarra(Simulacao& s, int n, double inicio, double duracao, int k);
+
+// As MostraBarra, with the left edge and the width already in twips, for the
+// procedures that round the width first.
+void MostraBarraTwips(Simulacao& s, int n, double esquerda, double largura, int k);
+
+// Hides the slots 0 .. 59; nothing else of a slot changes.
+void EscondeBarras(Simulacao& s);
+
+// The clear action of "Limpar": Quantum 0, every slot hidden, and for the six
+// processes Prior, TCheg, TCPU, TRet, TEsp, TResp and TC 0. Nome, Cor, Situacao,
+// TRestante and MarcaTC are kept.
+void LimpaTabela(Simulacao& s);
+
+// The window's load: names "A".."F", the six colours, then LimpaTabela.
+void CarregaTabela(Simulacao& s);

@@ -1,0 +1,4 @@
+#include "escalonamento/escalonamento.h"
+
+// Not built yet: leaves the reset table as it is.
+void EscalonaPrioridades(Simulacao&) {}

@@ -120,7 +120,9 @@ void Invariantes::Confere(const Entradas& e, int16_t quantum) {
   EXPECT_EQ(trechos.front().slot, caso.primeiroSlot);
   for (size_t i = 0; i < trechos.size(); ++i) {
     EXPECT_EQ(trechos[i].slot, trechos.front().slot + int(i)) << "slots are used without gaps";
-    if (i > 0) EXPECT_GE(trechos[i].de, trechos[i - 1].ate) << "slot " << trechos[i].slot;
+    if (i > 0) {
+      EXPECT_GE(trechos[i].de, trechos[i - 1].ate) << "slot " << trechos[i].slot;
+    }
   }
 
   std::map<int, double> executado, inicio, fim;
@@ -140,17 +142,19 @@ void Invariantes::Confere(const Entradas& e, int16_t quantum) {
     const double conclusao =
         caso.criterio == Criterio::Prioridades ? p.TEsp.Numero() : p.TRet.Numero();
     EXPECT_EQ(fim[k], chegada + conclusao);
-    if (!(caso.criterio == Criterio::SJF && !caso.naoPreemptivo))
+    if (!(caso.criterio == Criterio::SJF && !caso.naoPreemptivo)) {
       EXPECT_EQ(inicio[k], chegada + p.TResp.Numero());
+    }
   }
 
   // Idle time only while no unfinished process has arrived.
   double livre = 0;
   for (const Trecho& t : trechos) {
     if (t.de > livre) {
-      for (int k = 1; k <= NumeroProcessos; ++k)
+      for (int k = 1; k <= NumeroProcessos; ++k) {
         EXPECT_FALSE(s.TabelaProcessos[k].TCheg.Numero() <= livre && fim[k] > livre)
             << "idle from " << livre << " while " << char('A' + k - 1) << " waits";
+      }
     }
     livre = t.ate;
   }

@@ -55,8 +55,11 @@ inline void ConfereBarras(const Simulacao& s, const std::vector<BarraEsperada>& 
     EXPECT_FLOAT_EQ(slot.Width, 240 * (b.Ate - b.De));
     EXPECT_EQ(slot.BackColor, CorDoProcesso(s, b.Processo));
   }
-  for (int n = 0; n < NumeroSlots; ++n)
-    if (!esperado[n]) EXPECT_FALSE(s.BarraGantt[n].Visible) << "slot " << n << " is shown";
+  for (int n = 0; n < NumeroSlots; ++n) {
+    if (!esperado[n]) {
+      EXPECT_FALSE(s.BarraGantt[n].Visible) << "slot " << n << " is shown";
+    }
+  }
 }
 
 // The visible slots read back as a timeline, in slot order: one letter per time

@@ -1,4 +1,76 @@
+// Shortest job first without preemption: whenever the processor is free it goes
+// to the arrived, unfinished process with the smallest CPU time, which then runs
+// to its end. The processor idles, without a bar, until the next arrival.
+#include <cstdint>
+
+#include "core/conversoes.h"
 #include "escalonamento/escalonamento.h"
 
-// Not built yet: leaves the reset table as it is.
-void EscalonaSJF(Simulacao&) {}
+void EscalonaSJF(Simulacao& s) {
+  auto& P = s.TabelaProcessos;
+  double Relogio = 0;
+  int Concluidos = 0;  // also the slot of the next bar
+  int Trocas = 1;      // number of the dispatch being made, counted from 1
+  double InicioVarredura = 0;
+
+  while (Concluidos < NumeroProcessos) {
+    // Pass start. The scan begins at the earliest arrival at which the previous
+    // pass found a candidate: every earlier arrival has already finished.
+    bool Achou = false;
+    int16_t TempoVarredura = Arredonda16(InicioVarredura);
+    int Escolhido = 0;
+    InicioVarredura = 0;
+    int InicioGuardado = 0;
+
+    // Arrival scan: arrival times in increasing order up to the clock, within
+    // one time in index order. A later arrival displaces the candidate only
+    // with a strictly smaller CPU time. While nothing has arrived the clock
+    // moves on one idle unit at a time.
+    while (TempoVarredura <= Relogio) {
+      for (int i = 1; i <= NumeroProcessos; ++i) {
+        Processo& p = P[i];
+        if (!(p.TCheg == TempoVarredura) || p.Situacao == "-") continue;
+        if (p.MarcaTC == 0) {
+          // An arrival while the processor was busy counts the run in progress
+          // as one it waited through; an arrival now does not.
+          p.MarcaTC = static_cast<int16_t>(TempoVarredura < Relogio ? Trocas - 1 : Trocas);
+        }
+        if (!Achou || p.TCPU < P[Escolhido].TCPU) {
+          Escolhido = i;
+          Achou = true;
+        }
+      }
+      if (InicioGuardado == 0 && InicioVarredura == 0 && Achou) {
+        InicioVarredura = TempoVarredura;
+        InicioGuardado = 1;
+      }
+      if (TempoVarredura == INT16_MAX) break;  // only arrival times the run rejects get here
+      ++TempoVarredura;
+      if (!Achou && TempoVarredura > Relogio) Relogio += 1;
+    }
+    // No unfinished process with a whole arrival time: only input the run rejects.
+    if (!Achou) return;
+
+    // Dispatch: the candidate runs to its end from the current clock.
+    Processo& p = P[Escolhido];
+    const double chegada = p.TCheg.Numero();
+    const double cpu = p.TCPU.Numero();
+    p.Situacao = "-";
+    const double Espera = Relogio - chegada;
+    const double inicio = Relogio;
+    const int16_t LarguraBarra = Arredonda16(TwipsPorUnidade * cpu);
+    Relogio += cpu;
+    const double Retorno = Relogio - chegada;
+
+    // Response time and wait time are the same value under this criterion.
+    p.TRet = Retorno;
+    p.TEsp = Espera;
+    p.TResp = Espera;
+    // The runs of other processes that ended after this one's arrival.
+    p.TC = Trocas - p.MarcaTC;
+    ++Trocas;
+    MostraBarraTwips(s, Concluidos, OrigemTwips + TwipsPorUnidade * inicio, LarguraBarra,
+                     Escolhido);
+    ++Concluidos;
+  }
+}

@@ -1,1 +1,176 @@
+// Shortest job first without preemption, driven through "MOSTRAR GRAFICO".
+//
+// Timelines: one letter per time unit of each bar in slot order ("A".."F"),
+// "." for an idle unit between bars.
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "escalonamento/escalonamento.h"
+#include "escalonamento/tabela_teste.h"
+
+namespace {
+
+struct CasoSJF {
+  const char* Nome;
+  Entradas Tempos;  // {TCPU, TCheg} of A..F
+  std::string Linha;
+  std::vector<BarraEsperada> Barras;
+  Coluna Espera;  // TResp and TEsp: the same value under this criterion
+  Coluna TRet;
+  Coluna TC;
+};
+
+// Rows print as their names in test listings.
+void PrintTo(const CasoSJF& caso, std::ostream* os) { *os << caso.Nome; }
+
+class SJFNaoPreemptivo : public testing::TestWithParam<CasoSJF> {};
+
+TEST_P(SJFNaoPreemptivo, BarrasEResultados) {
+  const CasoSJF& caso = GetParam();
+  Simulacao s = TabelaCom(caso.Tempos);
+  ASSERT_EQ(MostraGrafico(s, Criterio::SJF, true).Resultado, ResultadoExecucao::Tipo::Executou);
+
+  EXPECT_EQ(LinhaDoTempo(s), caso.Linha);
+  ConfereBarras(s, caso.Barras);
+  ConfereResultados(s, caso.Espera, caso.Espera, caso.TRet, caso.TC);
+  for (int k = 1; k <= NumeroProcessos; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(s.TabelaProcessos[k].Situacao, "-");
+    // The remaining time belongs to the preemptive criteria: left as the run set it.
+    EXPECT_TRUE(Identico(s.TabelaProcessos[k].TRestante, s.TabelaProcessos[k].TCPU));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Escalonamentos, SJFNaoPreemptivo,
+    testing::Values(
+        // C, D and B wait while A runs; the shortest of them goes first. Idle 15..20.
+        CasoSJF{"chegadas_escalonadas",
+                {{{5, 0}, {3, 1}, {1, 2}, {2, 3}, {4, 4}, {2, 20}}},
+                "AAAAACDDBBBEEEE.....FF",
+                {{0, 1, 0, 5}, {1, 3, 5, 6}, {2, 4, 6, 8}, {3, 2, 8, 11}, {4, 5, 11, 15},
+                 {5, 6, 20, 22}},
+                {0, 7, 3, 3, 7, 0},
+                {5, 10, 4, 5, 11, 2},
+                {0, 3, 1, 2, 4, 0}},
+        // Everyone present from 0: TC counts the processes that ran before.
+        CasoSJF{"todos_chegam_em_zero",
+                {{{6, 0}, {8, 0}, {7, 0}, {3, 0}, {2, 0}, {4, 0}}},
+                "EEDDDFFFFAAAAAACCCCCCCBBBBBBBB",
+                {{0, 5, 0, 2}, {1, 4, 2, 5}, {2, 6, 5, 9}, {3, 1, 9, 15}, {4, 3, 15, 22},
+                 {5, 2, 22, 30}},
+                {9, 22, 15, 2, 0, 5},
+                {15, 30, 22, 5, 2, 9},
+                {3, 5, 4, 1, 0, 2}},
+        // Equal CPU times: C (arrived 2) beats B (arrived 3) despite its index, and
+        // C beats D (also 2) by index. Idle 10..12, then F (1) before E (3),
+        // both arriving at 12.
+        CasoSJF{"empates_por_chegada_e_por_indice",
+                {{{4, 0}, {2, 3}, {2, 2}, {2, 2}, {3, 12}, {1, 12}}},
+                "AAAACCDDBB..FEEE",
+                {{0, 1, 0, 4}, {1, 3, 4, 6}, {2, 4, 6, 8}, {3, 2, 8, 10}, {4, 6, 12, 13},
+                 {5, 5, 13, 16}},
+                {0, 5, 2, 4, 1, 0},
+                {4, 7, 4, 6, 4, 1},
+                {0, 3, 1, 2, 1, 0}},
+        // Nothing before 3; later E (arrived 6, CPU 1) overtakes A (arrived 5, CPU 2)
+        // and A, at equal CPU time, goes before D (arrived 6). Idle 12..15.
+        CasoSJF{"ocioso_antes_da_primeira_chegada",
+                {{{2, 5}, {3, 3}, {1, 3}, {2, 6}, {1, 6}, {2, 15}}},
+                "...CBBBEAADD...FF",
+                {{0, 3, 3, 4}, {1, 2, 4, 7}, {2, 5, 7, 8}, {3, 1, 8, 10}, {4, 4, 10, 12},
+                 {5, 6, 15, 17}},
+                {3, 1, 0, 4, 1, 0},
+                {5, 4, 1, 6, 2, 2},
+                {2, 1, 0, 3, 1, 0}},
+        // Each process arrives exactly when the previous one ends: none of them
+        // waited through a run, so every TC is 0.
+        CasoSJF{"chegada_no_fim_da_execucao_e_escolhida",
+                {{{3, 0}, {2, 3}, {2, 5}, {2, 7}, {2, 9}, {2, 11}}},
+                "AAABBCCDDEEFF",
+                {{0, 1, 0, 3}, {1, 2, 3, 5}, {2, 3, 5, 7}, {3, 4, 7, 9}, {4, 5, 9, 11},
+                 {5, 6, 11, 13}},
+                {0, 0, 0, 0, 0, 0},
+                {3, 2, 2, 2, 2, 2},
+                {0, 0, 0, 0, 0, 0}},
+        // B and C arrive when A ends; C is shorter, so B waits through C only.
+        // D, E and F arrive together at 10 after idle time.
+        CasoSJF{"chegada_no_fim_da_execucao_e_espera",
+                {{{3, 0}, {2, 3}, {1, 3}, {1, 10}, {1, 10}, {1, 10}}},
+                "AAACBB....DEF",
+                {{0, 1, 0, 3}, {1, 3, 3, 4}, {2, 2, 4, 6}, {3, 4, 10, 11}, {4, 5, 11, 12},
+                 {5, 6, 12, 13}},
+                {0, 1, 0, 0, 1, 2},
+                {3, 3, 1, 1, 2, 3},
+                {0, 1, 0, 0, 1, 2}}),
+    [](const auto& info) { return std::string(info.param.Nome); });
+
+void NaoFazNada(Simulacao&) {}
+
+// The state the run hands to a procedure: reset, every slot hidden.
+Simulacao Reiniciada(const Simulacao& tabela, bool naoPreemptivo) {
+  Simulacao s = tabela;
+  const Escalonadores nenhum{NaoFazNada, NaoFazNada, NaoFazNada, NaoFazNada, NaoFazNada};
+  ExecutaSimulacao(s, Criterio::SJF, naoPreemptivo, nenhum);
+  return s;
+}
+
+struct CasoOpcao {
+  const char* Nome;
+  bool NaoPreemptivo;
+  Escalonador Procedimento;
+  Escalonador Outro;
+  const char* Linha;
+};
+
+void PrintTo(const CasoOpcao& caso, std::ostream* os) { *os << caso.Nome; }
+
+class OpcaoPreempcao : public testing::TestWithParam<CasoOpcao> {};
+
+TEST_P(OpcaoPreempcao, MostraGraficoChamaOProcedimentoDaOpcao) {
+  const CasoOpcao& caso = GetParam();
+  const Simulacao tabela = TabelaCom({{{5, 0}, {3, 1}, {1, 2}, {2, 3}, {4, 4}, {2, 20}}});
+
+  Simulacao pelaExecucao = tabela;
+  ASSERT_EQ(MostraGrafico(pelaExecucao, Criterio::SJF, caso.NaoPreemptivo).Resultado,
+            ResultadoExecucao::Tipo::Executou);
+  Simulacao direto = Reiniciada(tabela, caso.NaoPreemptivo);
+  caso.Procedimento(direto);
+  Simulacao peloOutro = Reiniciada(tabela, caso.NaoPreemptivo);
+  caso.Outro(peloOutro);
+
+  EXPECT_TRUE(Identico(pelaExecucao, direto));
+  EXPECT_FALSE(Identico(pelaExecucao, peloOutro));
+  EXPECT_EQ(LinhaDoTempo(pelaExecucao), caso.Linha);
+
+  // Nothing is kept from one run to the next: a second run gives the same state.
+  Simulacao outraVez = pelaExecucao;
+  MostraGrafico(outraVez, Criterio::SJF, caso.NaoPreemptivo);
+  EXPECT_TRUE(Identico(outraVez, pelaExecucao));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Opcoes, OpcaoPreempcao,
+    testing::Values(CasoOpcao{"nao_preemptivo", true, EscalonaSJF, EscalonaSJFPreemptivo,
+                              "AAAAACDDBBBEEEE.....FF"},
+                    CasoOpcao{"preemptivo", false, EscalonaSJFPreemptivo, EscalonaSJF,
+                              "ABCBBDDAAAAEEEE.....FF"}),
+    [](const auto& info) { return std::string(info.param.Nome); });
+
+TEST(SJFNaoPreemptivoEntrada, TempoDeCPUFracionarioNaoMudaNada) {
+  Simulacao s = TabelaCom({{{5, 0}, {3, 1}, {1, 2}, {2, 3}, {4, 4}, {2, 20}}});
+  ASSERT_EQ(MostraGrafico(s, Criterio::SJF, true).Resultado, ResultadoExecucao::Tipo::Executou);
+  s.TabelaProcessos[4].TCPU = 2.5;
+  const Simulacao antes = s;
+
+  const ResultadoExecucao r = MostraGrafico(s, Criterio::SJF, true);
+
+  EXPECT_EQ(r.Resultado, ResultadoExecucao::Tipo::EntradaInvalida);
+  EXPECT_EQ(r.Mensagem, "O tempo de CPU do processo D deve ser um número inteiro de 1 a 136.");
+  EXPECT_TRUE(Identico(s, antes));
+}
+
+}  // namespace

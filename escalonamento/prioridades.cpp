@@ -1,4 +1,162 @@
+// Priorities: a smaller Prior number runs first, and a strictly better process
+// preempts at once. Processes of one priority take turns of max(Quantum, 1)
+// units through the queue Fila; worse processes wait until it runs empty. Time
+// advances one unit per step, and every step examines again every process that
+// has arrived and not finished. One bar slot per turn, from slot 1 upward.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/conversoes.h"
 #include "escalonamento/escalonamento.h"
 
-// Not built yet: leaves the reset table as it is.
-void EscalonaPrioridades(Simulacao&) {}
+void EscalonaPrioridades(Simulacao& s) {
+  auto& P = s.TabelaProcessos;
+
+  // Start of the call: the bound on the clock, the copy of the priorities and
+  // PriorTeto, worse than every priority present (and than 0).
+  double SomaTempos = 0;
+  std::array<int16_t, 8> CopiaPrior{};  // cells 1 .. 6; 0 and 7 are never read
+  int MaiorPrior = 0;
+  for (int i = 1; i <= NumeroProcessos; ++i) {
+    SomaTempos += P[i].TRestante.Numero() + P[i].TCheg.Numero();
+    CopiaPrior[i] = P[i].Prior;
+    if (P[i].Prior > MaiorPrior) MaiorPrior = P[i].Prior;
+  }
+  const int PriorTeto = MaiorPrior + 1;
+  int MelhorPrior = PriorTeto;
+
+  // The queue: cell 1 is the head, which runs; the queued processes fill cells
+  // 1 .. n with no gap, 0 marking an empty cell. Only cells 1 .. 6 are ever
+  // written: cell 0 is read as the empty cell in front of the head when the
+  // queue moves back, cell 7 as the empty cell behind the sixth.
+  std::array<int, 8> Fila{};
+
+  int Relogio = 0;
+  int Concluidos = 0;
+  bool PodeTrocar = true;  // processes of the queue's own priority may join
+  int Anterior = 0;        // process that ran during the previous step; 0 = none
+  int16_t Fatia = 0;       // 1 at the dispatch, 1 more after every unit of the turn
+  int16_t Corrente = 0;    // process whose turn is running; 0 = none
+  int16_t NumBarra = 0;    // bar slot of the current turn
+  double InicioBarra = 0;  // twips: 240 x the clock at the turn's dispatch
+  int16_t LarguraBarra = 0;
+  int Trocas = 1;  // changes of the running process, the first unit included
+  Valor UltimoNome = "";  // Nome of the process that ran during the previous unit
+
+  // The admission of candidate i, arrived and not finished, during the scan.
+  auto Admite = [&](int i) {
+    if (P[i].MarcaTC == 0) P[i].MarcaTC = Arredonda16(Trocas);
+
+    if (!PodeTrocar && !(CopiaPrior[i] < MelhorPrior)) return;
+
+    if (CopiaPrior[i] < MelhorPrior || Fila[1] == 0) {
+      // A better priority (or an empty queue): i alone makes the new queue; the
+      // others come back only when a later scan admits them again.
+      for (int j = 1; j <= NumeroProcessos; ++j) Fila[j] = 0;
+      Fila[1] = i;
+      MelhorPrior = CopiaPrior[i];
+      return;
+    }
+
+    if (CopiaPrior[i] != MelhorPrior || Fila[1] == i || i == Anterior) return;
+
+    int Posicao = 0;  // ends at the last occupied cell
+    bool JaNaFila = false;
+    for (int j = 1; j <= NumeroProcessos; ++j) {
+      if (Fila[j] == 0) break;
+      if (Fila[j] == i) {
+        JaNaFila = true;
+        break;
+      }
+      Posicao = j;
+    }
+    if (JaNaFila) return;  // a process already queued keeps its place
+
+    if (Fila[Posicao] == Anterior) {
+      // The process whose slice just ended is last: the newcomer goes just
+      // ahead of it. i is not queued, so at most five cells are occupied.
+      Fila[Posicao + 1] = Anterior;
+      Fila[Posicao] = i;
+    } else {
+      // The process that ran is not queued: the newcomer goes to the front.
+      ++Posicao;
+      for (int j = Posicao; j >= 1; --j) Fila[j] = Fila[j - 1];
+      Fila[1] = i;
+    }
+  };
+
+  while (Concluidos < NumeroProcessos) {
+    // 1. Scan every instant from 0 up to the clock, processes A to F at each.
+    //    While nothing is queued once the clock is reached, the clock moves on:
+    //    idle time, with no step spent and no bar.
+    int TempoVarredura = 0;
+    while (TempoVarredura <= Relogio) {
+      for (int i = 1; i <= NumeroProcessos; ++i)
+        if (P[i].Situacao != "-" && P[i].TCheg == TempoVarredura) Admite(i);
+      ++TempoVarredura;
+      if (Relogio > SomaTempos) break;
+      if (TempoVarredura > Relogio && Fila[1] == 0) ++Relogio;
+    }
+
+    // 2. The head runs this step.
+    const int Atual = Fila[1];
+    Anterior = Atual;
+    // Only a process whose arrival time is no whole instant leaves the queue
+    // empty past SomaTempos; the run refuses such a table.
+    if (Atual == 0) return;
+    Processo& p = P[Atual];
+
+    // 3. Dispatch: a new turn in a new slot.
+    if (Atual != Corrente) {
+      PodeTrocar = false;
+      Corrente = static_cast<int16_t>(Atual);
+      ++NumBarra;
+      Fatia = 1;
+      if (p.TResp == "") p.TResp = Relogio - p.TCheg.Numero();
+      InicioBarra = TwipsPorUnidade * Relogio;
+    }
+
+    // 4. One unit of processor time.
+    ++Relogio;
+    p.TRestante = p.TRestante.Numero() - 1;
+
+    // 5. Finish: the head leaves the queue and writes its results.
+    if (p.TRestante <= 0) {
+      p.Situacao = "-";
+      ++Concluidos;
+      for (int j = 1; j <= NumeroProcessos; ++j) Fila[j] = Fila[j + 1];
+      if (Fila[1] == 0) MelhorPrior = PriorTeto;
+      PodeTrocar = true;
+      p.TRet = p.TCPU.Numero() + p.TResp.Numero();
+      p.TEsp = Relogio - p.TCheg.Numero();
+      int TC = Trocas - p.MarcaTC;
+      if (p.Nome == UltimoNome) --TC;  // it also ran during the unit before
+      p.TC = TC;
+    }
+
+    // 6. Slice: after max(Quantum, 1) units the head moves behind the last
+    //    queued process. Alone, it keeps the processor and its turn, and
+    //    PodeTrocar is set again after every further unit.
+    LarguraBarra = Arredonda16(TwipsPorUnidade * Fatia);
+    ++Fatia;
+    if (Fatia > s.Quantum) {
+      PodeTrocar = true;
+      if (p.TRestante != 0) {
+        int pos = 1;
+        while (pos <= NumeroProcessos && Fila[pos + 1] != 0) {
+          Fila[pos] = Fila[pos + 1];
+          ++pos;
+        }
+        if (pos > 1 && pos <= NumeroProcessos) Fila[pos] = Atual;
+      }
+    }
+
+    // 7. Count a change of the running process.
+    if (p.Nome != UltimoNome) ++Trocas;
+    UltimoNome = p.Nome;
+
+    // 8. The turn's bar, one unit wider after every unit.
+    MostraBarraTwips(s, NumBarra, InicioBarra + OrigemTwips, LarguraBarra, Atual);
+  }
+}

@@ -1,0 +1,119 @@
+// Helpers of the window tests: finding controls by their design names,
+// filling the combo boxes, clicking, and answering the message boxes a click
+// opens.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <array>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/simulacao.h"
+#include "ui/form1.h"
+
+// The control named `nome`; a missing control throws, which fails the test.
+template <class W>
+W* Achar(const QWidget& janela, const QString& nome) {
+  W* w = janela.findChild<W*>(nome);
+  if (!w) throw std::runtime_error("no control " + nome.toStdString());
+  return w;
+}
+
+inline QStringList Linhas(const QListWidget* lista) {
+  QStringList linhas;
+  for (int i = 0; i < lista->count(); ++i) linhas << lista->item(i)->text();
+  return linhas;
+}
+
+inline QStringList Linhas(const std::vector<std::string>& linhas) {
+  QStringList r;
+  for (const std::string& l : linhas) r << QString::fromStdString(l);
+  return r;
+}
+
+// Every list of the window, by name, with its rows.
+inline std::map<QString, QStringList> TodasAsListas(const QWidget& janela) {
+  std::map<QString, QStringList> listas;
+  for (const char* nome : {"List1", "List2", "List3", "List4", "List5", "List6", "List7", "List9"})
+    listas[nome] = Linhas(Achar<QListWidget>(janela, nome));
+  return listas;
+}
+
+// The six combo boxes of the processes A to F get these texts.
+inline void DefineTextos(const QWidget& janela, const QStringList& textos) {
+  for (int k = 1; k <= NumeroProcessos; ++k)
+    Achar<QComboBox>(janela, QStringLiteral("Combo%1").arg(k))->setCurrentText(textos.value(k - 1));
+}
+
+// A click where the user would click: on an option button's circle, in the
+// middle of a command button.
+inline void Clica(QAbstractButton* botao) {
+  const QPoint ponto = qobject_cast<QRadioButton*>(botao) ? QPoint(6, botao->height() / 2)
+                                                          : botao->rect().center();
+  QTest::mouseClick(botao, Qt::LeftButton, Qt::NoModifier, ponto);
+}
+
+// What the message boxes opened during one click showed.
+struct CaixaVista {
+  int Quantas = 0;
+  QString Titulo;
+  QString Texto;
+  QMessageBox::Icon Icone = QMessageBox::NoIcon;
+  int Botoes = 0;
+  bool BotaoOk = false;
+  bool Modal = false;
+};
+
+// Clicks the button and answers with OK every modal message box it opens; a
+// click that opens none returns Quantas 0 (and a box that should not appear
+// cannot hang the test).
+inline CaixaVista ClicaComCaixa(QAbstractButton* botao) {
+  CaixaVista vista;
+  QTimer vigia;
+  vigia.setInterval(0);
+  QObject::connect(&vigia, &QTimer::timeout, [&vista] {
+    auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!caixa || !caixa->isVisible()) return;
+    ++vista.Quantas;
+    vista.Titulo = caixa->windowTitle();
+    vista.Texto = caixa->text();
+    vista.Icone = caixa->icon();
+    vista.Botoes = caixa->buttons().size();
+    vista.BotaoOk = caixa->button(QMessageBox::Ok) != nullptr;
+    vista.Modal = caixa->isModal();
+    if (QAbstractButton* ok = caixa->button(QMessageBox::Ok))
+      ok->click();
+    else
+      caixa->reject();
+  });
+  vigia.start();
+  Clica(botao);
+  vigia.stop();
+  return vista;
+}
+
+// Clicks a button that must open no message box.
+inline bool ClicaSemCaixa(QAbstractButton* botao) { return ClicaComCaixa(botao).Quantas == 0; }
+
+inline QAbstractButton* Botao(const QWidget& janela, const char* nome) {
+  return Achar<QAbstractButton>(janela, QString::fromUtf8(nome));
+}
+
+// Selects the fill mode's option, sets the six texts and presses "Preencher".
+inline bool Preenche(const QWidget& janela, const char* opcao, const QStringList& textos) {
+  Clica(Botao(janela, opcao));
+  DefineTextos(janela, textos);
+  return ClicaSemCaixa(Botao(janela, "BotaoPreencher"));
+}

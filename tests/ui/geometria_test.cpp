@@ -1,0 +1,215 @@
+// The window's pure geometry and colours: twips to pixels, bar slots to
+// rectangles, colour values to Qt colours; and every caption of the control
+// table fitting its control.
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QtTest>
+
+#include <optional>
+
+#include "apoio_janela.h"
+#include "ui/botao_quebra_linha.h"
+#include "ui/controles.h"
+#include "ui/cores.h"
+#include "ui/grafico_gantt.h"
+#include "ui/moldura.h"
+
+namespace {
+
+// Where and how a control draws its caption.
+struct Legenda {
+  QString Texto;
+  QRect Area;
+  int Alinhamento;
+  QFont Fonte;
+};
+
+std::optional<Legenda> LegendaDe(QWidget* w) {
+  if (auto* moldura = qobject_cast<Moldura*>(w)) {
+    const int margem = moldura->AreaLegenda().left();
+    return Legenda{moldura->title(), QRect(margem, 0, w->width() - 2 * margem, w->height()),
+                   Qt::AlignLeft | Qt::AlignTop, w->font()};
+  }
+  if (auto* botao = qobject_cast<BotaoQuebraLinha*>(w))
+    return Legenda{botao->text(), botao->AreaLegenda(), BotaoQuebraLinha::Alinhamento, w->font()};
+  if (auto* botao = qobject_cast<QPushButton*>(w)) {
+    QStyleOptionButton opcao;
+    opcao.initFrom(botao);
+    opcao.text = botao->text();
+    return Legenda{botao->text(),
+                   w->style()->subElementRect(QStyle::SE_PushButtonContents, &opcao, w),
+                   Qt::AlignCenter | Qt::TextShowMnemonic, w->font()};
+  }
+  if (auto* opcao = qobject_cast<QRadioButton*>(w)) {
+    QStyleOptionButton estilo;
+    estilo.initFrom(opcao);
+    estilo.text = opcao->text();
+    return Legenda{opcao->text(),
+                   w->style()->subElementRect(QStyle::SE_RadioButtonContents, &estilo, w),
+                   Qt::AlignLeft | Qt::AlignVCenter, w->font()};
+  }
+  if (auto* rotulo = qobject_cast<QLabel*>(w)) {
+    const int quebra = rotulo->wordWrap() ? int(Qt::TextWordWrap) : 0;
+    return Legenda{rotulo->text(), rotulo->contentsRect(), int(rotulo->alignment()) | quebra,
+                   w->font()};
+  }
+  if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    QLineEdit* edicao = combo->lineEdit();
+    return Legenda{combo->currentText(), edicao->rect().adjusted(2, 0, -2, 0),
+                   Qt::AlignLeft | Qt::AlignVCenter, edicao->font()};
+  }
+  return std::nullopt;
+}
+
+// The caption's lines fit the area across, and its ink fits it from top to
+// bottom (the line box may reach past a low control where no glyph does).
+QString PorQueNaoCabe(const Legenda& l) {
+  const QFontMetrics medidas(l.Fonte);
+  const QRect ocupado = medidas.boundingRect(l.Area, l.Alinhamento, l.Texto);
+  if (ocupado.left() < l.Area.left() || ocupado.right() > l.Area.right())
+    return QStringLiteral("across: %1 .. %2 in %3 .. %4")
+        .arg(ocupado.left()).arg(ocupado.right()).arg(l.Area.left()).arg(l.Area.right());
+  const QRect tinta = medidas.tightBoundingRect(QString(l.Texto).replace('\n', ' '));
+  const int linhas = std::max(1, (ocupado.height() + medidas.leading()) / medidas.lineSpacing());
+  const int topo = ocupado.top() + medidas.ascent() + tinta.top();
+  const int base = ocupado.top() + (linhas - 1) * medidas.lineSpacing() + medidas.ascent() +
+                   tinta.bottom();
+  if (topo < l.Area.top() || base > l.Area.bottom())
+    return QStringLiteral("down: %1 .. %2 in %3 .. %4")
+        .arg(topo).arg(base).arg(l.Area.top()).arg(l.Area.bottom());
+  return {};
+}
+
+int LinhasDe(const Legenda& l) {
+  const QFontMetrics medidas(l.Fonte);
+  const QRect ocupado = medidas.boundingRect(l.Area, l.Alinhamento, l.Texto);
+  return std::max(1, (ocupado.height() + medidas.leading()) / medidas.lineSpacing());
+}
+
+}  // namespace
+
+class TesteGeometria : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+
+  void pixels_data() {
+    QTest::addColumn<double>("twips");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("inteiro") << 1575.0 << 105;
+    QTest::newRow("dois tercos sobe") << 940.0 << 63;
+    QTest::newRow("dois tercos sobe, de novo") << 640.0 << 43;
+    QTest::newRow("um terco desce") << 2405.0 << 160;
+    QTest::newRow("meio pixel sobe") << 112.5 << 8;
+    QTest::newRow("negativo") << -360.0 << -24;
+  }
+
+  void pixels() {
+    QFETCH(double, twips);
+    QFETCH(int, pixels);
+    QCOMPARE(Pixels(twips), pixels);
+  }
+
+  void retanguloSlot_data() {
+    QTest::addColumn<float>("left");
+    QTest::addColumn<float>("width");
+    QTest::addColumn<QRect>("retangulo");
+    QTest::newRow("de 0 por 1 unidade, entre a primeira marca longa e a curta")
+        << 120.0f << 240.0f << QRect(8, 72, 16, 25);
+    QTest::newRow("de 0 a 5") << 120.0f << 1200.0f << QRect(8, 72, 80, 25);
+    QTest::newRow("de 2,5 por 1,5") << 720.0f << 360.0f << QRect(48, 72, 24, 25);
+    QTest::newRow("2 twips de largura arredondam a nada") << 120.0f << 2.0f << QRect(8, 72, 0, 25);
+    QTest::newRow("bordas arredondadas cada uma") << 127.0f << 20.0f << QRect(8, 72, 2, 25);
+    QTest::newRow("alem de 54,5, fora da moldura") << 13080.0f << 480.0f << QRect(872, 72, 32, 25);
+    QTest::newRow("antes da origem") << -360.0f << 480.0f << QRect(-24, 72, 32, 25);
+  }
+
+  void retanguloSlot() {
+    QFETCH(float, left);
+    QFETCH(float, width);
+    QFETCH(QRect, retangulo);
+    QCOMPARE(RetanguloSlot(left, width), retangulo);
+  }
+
+  void corQt_data() {
+    QTest::addColumn<uint>("valor");
+    QTest::addColumn<QColor>("cor");
+    QTest::newRow("vermelho de A") << 0x000000FFu << QColor(255, 0, 0);
+    QTest::newRow("verde de B") << 0x0000FF00u << QColor(0, 255, 0);
+    QTest::newRow("azulado de C, BBGGRR") << 0x00FF8080u << QColor(128, 128, 255);
+    QTest::newRow("amarelo de D") << 0x0000FFFFu << QColor(255, 255, 0);
+    QTest::newRow("fundo das medias") << 0x000040C0u << QColor(192, 64, 0);
+    QTest::newRow("cinza claro") << 0x00E0E0E0u << QColor(224, 224, 224);
+    QTest::newRow("fundo de janela do sistema") << 0x80000005u << QColor(1, 2, 3);
+    QTest::newRow("moldura de janela do sistema") << 0x80000006u << QColor(4, 5, 6);
+    QTest::newRow("texto de menu do sistema") << 0x80000007u << QColor(7, 8, 9);
+  }
+
+  void corQt() {
+    QFETCH(uint, valor);
+    QFETCH(QColor, cor);
+    QPalette janela, menu;
+    janela.setColor(QPalette::Base, QColor(1, 2, 3));
+    janela.setColor(QPalette::WindowText, QColor(4, 5, 6));
+    janela.setColor(QPalette::Window, QColor(10, 11, 12));
+    menu.setColor(QPalette::WindowText, QColor(7, 8, 9));
+    menu.setColor(QPalette::Base, QColor(13, 14, 15));
+    QCOMPARE(CorQt(valor, janela, menu), cor);
+  }
+
+  void coresDosProcessosEF() {
+    Simulacao s;
+    CarregaTabela(s);
+    const QPalette janela = QApplication::palette();
+    const QPalette menu = QApplication::palette("QMenu");
+    QCOMPARE(CorQt(CorDoProcesso(s, 5)), menu.color(QPalette::WindowText));
+    QCOMPARE(CorQt(CorDoProcesso(s, 6)), janela.color(QPalette::Base));
+  }
+
+  void nenhumaLegendaCortada() {
+    Form1 janela;
+    int conferidas = 0;
+    for (const Controle& c : Controles()) {
+      auto* w = Achar<QWidget>(janela, QString::fromUtf8(c.Nome));
+      if (c.Tipo == TipoControle::Amostra) {
+        // A swatch: its caption is drawn in its own colour, so none is seen.
+        QCOMPARE(w->palette().color(QPalette::WindowText), w->palette().color(QPalette::Window));
+        continue;
+      }
+      const std::optional<Legenda> legenda = LegendaDe(w);
+      if (!legenda || legenda->Texto.isEmpty()) continue;
+      QVERIFY2(PorQueNaoCabe(*legenda).isEmpty(),
+               qPrintable(QString::fromUtf8(c.Nome) + ": " + PorQueNaoCabe(*legenda)));
+      ++conferidas;
+    }
+    QVERIFY(conferidas >= 40);
+  }
+
+  void mensagensDosCriteriosCabemNoPainel() {
+    Form1 janela;
+    auto* painel = Achar<QLabel>(janela, "Label22");
+    for (const char* opcao : {"Option3", "Option4", "Option8", "Option9"}) {
+      Achar<QRadioButton>(janela, opcao)->click();
+      const Legenda legenda = *LegendaDe(painel);
+      QVERIFY2(PorQueNaoCabe(legenda).isEmpty(), qPrintable(painel->text()));
+    }
+  }
+
+  void mostrarGraficoEmDuasLinhas() {
+    Form1 janela;
+    auto* botao = Achar<BotaoQuebraLinha>(janela, "BotaoMostraGrafico");
+    QCOMPARE(botao->text(), QStringLiteral("MOSTRAR GRAFICO"));
+    const Legenda legenda = *LegendaDe(botao);
+    QVERIFY(QFontMetrics(legenda.Fonte).horizontalAdvance(legenda.Texto) > legenda.Area.width());
+    QCOMPARE(LinhasDe(legenda), 2);
+    QVERIFY(PorQueNaoCabe(legenda).isEmpty());
+  }
+};
+
+QTEST_MAIN(TesteGeometria)
+#include "geometria_test.moc"

@@ -1,0 +1,266 @@
+#include "ui/form1.h"
+
+#include <array>
+#include <map>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+
+#include "core/entrada.h"
+#include "core/execucao.h"
+#include "escalonamento/escalonamento.h"
+#include "ui/controles.h"
+#include "ui/cores.h"
+#include "ui/grafico_gantt.h"
+
+namespace {
+
+// The fill modes, tested in this order: the first selected option decides.
+struct ModoDaOpcao {
+  const char* Opcao;
+  ModoPreenchimento Modo;
+  const char* Lista;
+};
+constexpr ModoDaOpcao ModosPreenchimento[] = {
+    {"Option5", ModoPreenchimento::TempoCPU, "List1"},
+    {"Option7", ModoPreenchimento::TempoChegada, "List2"},
+    {"Option6", ModoPreenchimento::Prioridades, "List9"},
+};
+
+// The criteria, tested in this order; with none of the first three selected
+// the run schedules by priorities.
+struct CriterioDaOpcao {
+  const char* Opcao;
+  Criterio Escolha;
+  const char* Mensagem;
+};
+constexpr CriterioDaOpcao Criterios[] = {
+    {"Option3", Criterio::FCFS, "Primeiro que chega, primeiro atendido "},
+    {"Option4", Criterio::SJF, "Menor tempo de CPU, primeiro atendido"},
+    {"Option8", Criterio::RoundRobin, "Circular com tempo de quantum"},
+    {"Option9", Criterio::Prioridades, "Maior prioridade executa primeiro"},
+};
+
+struct ColunaDoBotao {
+  const char* Botao;
+  CampoResultado Campo;
+  const char* Lista;
+};
+constexpr ColunaDoBotao ColunasResultado[] = {
+    {"BotaoTResposta", CampoResultado::TResp, "List3"},
+    {"BotaoTEspera", CampoResultado::TEsp, "List4"},
+    {"BotaoTRetorno", CampoResultado::TRet, "List5"},
+    {"BotaoTContexto", CampoResultado::TC, "List6"},
+};
+
+constexpr const char* CombosProcessos[NumeroProcessos] = {"Combo1", "Combo2", "Combo3",
+                                                          "Combo4", "Combo5", "Combo6"};
+
+// Emptied by "Limpar", in this order; the averages list is kept.
+constexpr const char* ListasTabela[] = {"List1", "List2", "List3", "List4",
+                                        "List5", "List6", "List9"};
+
+// Emptied by a run that schedules.
+constexpr const char* ListasResultado[] = {"List3", "List4", "List5", "List6"};
+
+// Return and Enter in the quantum box's line edit would take the typed text as
+// a choice; only an item chosen from the list sets the quantum.
+class EngoleEnter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease) {
+      const int tecla = static_cast<QKeyEvent*>(evento)->key();
+      if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) return true;
+    }
+    return QObject::eventFilter(objeto, evento);
+  }
+};
+
+// The user's decimal separator, for the numbers of the columns.
+char Separador() {
+  const QString ponto = QLocale().decimalPoint();
+  const char c = ponto.isEmpty() ? '\0' : ponto.at(0).toLatin1();
+  return c ? c : '.';
+}
+
+void PreencheLista(QListWidget* lista, const std::vector<std::string>& linhas) {
+  lista->clear();
+  for (const std::string& linha : linhas) lista->addItem(QString::fromStdString(linha));
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* pai) : QMainWindow(pai) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QString::fromUtf8(TituloJanela));
+  setFont(FonteDoControle(0));
+  QPalette paleta = palette();
+  paleta.setColor(QPalette::Window, CorQt(CorCinzaClaro));
+  paleta.setColor(QPalette::Button, CorQt(CorCinzaClaro));
+  setPalette(paleta);
+
+  QAction* instrucoes = menuBar()->addAction(QString::fromUtf8(LegendaMenu));
+  instrucoes->setObjectName(QString::fromUtf8(NomeMenu));
+
+  CriaControles();
+  LigaEventos();
+  Form_Load();
+}
+
+void Form1::CriaControles() {
+  // The controls keep their design places; a smaller window scrolls.
+  auto* rolagem = new QScrollArea(this);
+  rolagem->setObjectName(QStringLiteral("AreaRolagem"));
+  rolagem->setFrameShape(QFrame::NoFrame);
+  rolagem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  auto* cliente = new QWidget;
+  cliente->setObjectName(QStringLiteral("AreaCliente"));
+  cliente->setFixedSize(Pixels(LarguraClienteTwips), Pixels(AlturaClienteTwips));
+  cliente->setAutoFillBackground(true);
+
+  // Each frame comes before what it holds.
+  std::map<std::string, QWidget*> porNome{{"", cliente}};
+  for (const Controle& c : Controles()) porNome[c.Nome] = CriaControle(c, porNome.at(c.Pai));
+  rolagem->setWidget(cliente);
+  setCentralWidget(rolagem);
+  grafico_ = Acha<GraficoGantt>("Frame1");
+
+  resize(cliente->width(), cliente->height() + menuBar()->sizeHint().height());
+}
+
+void Form1::LigaEventos() {
+  connect(Acha<QPushButton>("BotaoPreencher"), &QPushButton::clicked, this,
+          &Form1::BotaoPreencher_Click);
+  connect(Acha<QPushButton>("botaoLimpar"), &QPushButton::clicked, this,
+          &Form1::botaoLimpar_Click);
+  connect(Acha<QPushButton>("BotaoMostraGrafico"), &QPushButton::clicked, this,
+          &Form1::BotaoMostraGrafico_Click);
+  connect(Acha<QPushButton>("Command4"), &QPushButton::clicked, this,
+          &Form1::Command4_Click);
+  connect(Acha<QPushButton>("BotaoMedias"), &QPushButton::clicked, this,
+          &Form1::BotaoMedias_Click);
+  for (const ColunaDoBotao& coluna : ColunasResultado)
+    connect(Acha<QPushButton>(coluna.Botao), &QPushButton::clicked, this,
+            [this, coluna] { BotaoResultado_Click(coluna.Campo, coluna.Lista); });
+  for (const CriterioDaOpcao& criterio : Criterios)
+    connect(Acha<QRadioButton>(criterio.Opcao), &QRadioButton::clicked, this,
+            [this, criterio] { Criterio_Click(criterio.Mensagem); });
+
+  // The quantum box takes only a choice from its list. An editable QComboBox
+  // takes typed text that matches an item as chosen on Return and when the
+  // box loses focus (its line edit's editingFinished); neither counts here.
+  auto* quantum = Acha<QComboBox>("Combo7");
+  quantum->lineEdit()->installEventFilter(new EngoleEnter(quantum));
+  disconnect(quantum->lineEdit(), &QLineEdit::editingFinished, quantum, nullptr);
+  // An item chosen from the list, by the mouse or the arrow keys, or set by a
+  // program (as setting ListIndex fires Click): the same choice.
+  connect(quantum, &QComboBox::activated, this, &Form1::Combo7_Click);
+  connect(quantum, &QComboBox::currentIndexChanged, this, [this](int indice) {
+    if (indice >= 0) Combo7_Click(indice);
+  });
+}
+
+template <class W>
+W* Form1::Acha(const char* nome) const {
+  W* w = findChild<W*>(QString::fromUtf8(nome));
+  Q_ASSERT_X(w, "Form1::Acha", nome);
+  return w;
+}
+
+void Form1::AtualizaGrafico() { grafico_->MostraSlots(simulacao_.BarraGantt); }
+
+void Form1::MostraMensagem(const std::string& texto) {
+  QMessageBox caixa(QMessageBox::NoIcon, QString::fromUtf8(TituloJanela),
+                    QString::fromStdString(texto), QMessageBox::Ok, this);
+  caixa.button(QMessageBox::Ok)->setIcon(QIcon());
+  caixa.exec();
+}
+
+void Form1::Form_Load() {
+  CarregaTabela(simulacao_);
+  AtualizaGrafico();
+  Acha<QLabel>("Label22")->setText(QString::fromUtf8(Criterios[0].Mensagem));
+}
+
+void Form1::BotaoPreencher_Click() {
+  const ModoDaOpcao* modo = nullptr;
+  for (const ModoDaOpcao& m : ModosPreenchimento) {
+    if (Acha<QRadioButton>(m.Opcao)->isChecked()) {
+      modo = &m;
+      break;
+    }
+  }
+  if (!modo) return;
+
+  std::array<std::string, NumeroProcessos> textos;
+  for (int k = 0; k < NumeroProcessos; ++k)
+    textos[k] = Acha<QComboBox>(CombosProcessos[k])->currentText().toStdString();
+
+  const ResultadoPreenchimento r = Preenche(simulacao_, modo->Modo, textos, Separador());
+  if (!r.Aceito) {
+    MostraMensagem(r.Mensagem);
+    return;
+  }
+  PreencheLista(Acha<QListWidget>(modo->Lista), r.Linhas);
+}
+
+void Form1::botaoLimpar_Click() {
+  for (const char* lista : ListasTabela) Acha<QListWidget>(lista)->clear();
+  LimpaTabela(simulacao_);
+  AtualizaGrafico();
+}
+
+void Form1::Combo7_Click(int indice) {
+  DefineQuantum(simulacao_, Acha<QComboBox>("Combo7")->itemText(indice).toStdString());
+}
+
+void Form1::BotaoMostraGrafico_Click() {
+  Criterio criterio = Criterio::Prioridades;
+  for (const CriterioDaOpcao& c : Criterios) {
+    if (Acha<QRadioButton>(c.Opcao)->isChecked()) {
+      criterio = c.Escolha;
+      break;
+    }
+  }
+  const bool naoPreemptivo = Acha<QRadioButton>("Option2")->isChecked();
+
+  const ResultadoExecucao r = MostraGrafico(simulacao_, criterio, naoPreemptivo);
+  if (r.Resultado != ResultadoExecucao::Tipo::Executou) {
+    MostraMensagem(r.Mensagem);
+    return;
+  }
+  for (const char* lista : ListasResultado) Acha<QListWidget>(lista)->clear();
+  AtualizaGrafico();
+}
+
+void Form1::BotaoResultado_Click(CampoResultado campo, const char* lista) {
+  PreencheLista(Acha<QListWidget>(lista), ColunaResultado(simulacao_, campo, Separador()));
+}
+
+void Form1::BotaoMedias_Click() {
+  const ResultadoMedias r = Medias(simulacao_);
+  if (!r.Calculado) {
+    MostraMensagem(r.Mensagem);
+    return;
+  }
+  PreencheLista(Acha<QListWidget>("List7"), r.Linhas);
+}
+
+void Form1::Criterio_Click(const char* mensagem) {
+  Acha<QLabel>("Label22")->setText(QString::fromUtf8(mensagem));
+}
+
+void Form1::Command4_Click() { QApplication::quit(); }

@@ -1,0 +1,19 @@
+// A frame drawn as the design draws it: an etched border whose top line runs
+// through the middle of the caption, the caption standing in a gap of it, and
+// the frame's own background inside. Its option buttons are exclusive.
+#pragma once
+
+#include <QGroupBox>
+
+class Moldura : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  explicit Moldura(const QString& legenda, QWidget* pai = nullptr);
+
+  // Where the caption is drawn; empty without a caption.
+  QRect AreaLegenda() const;
+
+ protected:
+  void paintEvent(QPaintEvent* evento) override;
+};

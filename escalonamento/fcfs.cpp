@@ -1,6 +1,7 @@
 // First come, first served: each process runs to its end, in order of arrival;
 // the processor idles, without a bar, until the next arrival.
 #include "core/conversoes.h"
+#include "escalonamento/ate_o_fim.h"
 #include "escalonamento/escalonamento.h"
 
 void EscalonaFCFS(Simulacao& s) {
@@ -25,22 +26,10 @@ void EscalonaFCFS(Simulacao& s) {
     }
     if (!Achou) return;  // every process already finished: cannot happen after the run's reset
 
-    Processo& p = P[Escolhido];
-    p.Situacao = "-";
-    const double chegada = p.TCheg.Numero();
-    const double cpu = p.TCPU.Numero();
-    if (chegada > Relogio) Relogio = chegada;
-
-    const double Espera = Relogio - chegada;
-    const double InicioBarra = TwipsPorUnidade * Relogio;
-    const int16_t LarguraBarra = Arredonda16(TwipsPorUnidade * cpu);
-    Relogio += cpu;
-    const double Retorno = Relogio - chegada;
-
-    p.TRet = Retorno;
-    p.TEsp = Espera;
-    p.TResp = Espera;
-    p.TC = 0;
-    MostraBarraTwips(s, ProximaBarra, InicioBarra + OrigemTwips, LarguraBarra, Escolhido);
+    P[Escolhido].Situacao = "-";
+    // The processor idles, without a bar, until the arrival.
+    if (P[Escolhido].TCheg > Relogio) Relogio = P[Escolhido].TCheg.Numero();
+    Relogio = ExecutaAteOFim(s, Escolhido, Relogio, ProximaBarra);
+    P[Escolhido].TC = 0;
   }
 }

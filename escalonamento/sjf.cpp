@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/conversoes.h"
+#include "escalonamento/ate_o_fim.h"
 #include "escalonamento/escalonamento.h"
 
 void EscalonaSJF(Simulacao& s) {
@@ -53,24 +54,11 @@ void EscalonaSJF(Simulacao& s) {
 
     // Dispatch: the candidate runs to its end from the current clock.
     Processo& p = P[Escolhido];
-    const double chegada = p.TCheg.Numero();
-    const double cpu = p.TCPU.Numero();
     p.Situacao = "-";
-    const double Espera = Relogio - chegada;
-    const double inicio = Relogio;
-    const int16_t LarguraBarra = Arredonda16(TwipsPorUnidade * cpu);
-    Relogio += cpu;
-    const double Retorno = Relogio - chegada;
-
-    // Response time and wait time are the same value under this criterion.
-    p.TRet = Retorno;
-    p.TEsp = Espera;
-    p.TResp = Espera;
+    Relogio = ExecutaAteOFim(s, Escolhido, Relogio, Concluidos);
     // The runs of other processes that ended after this one's arrival.
     p.TC = Trocas - p.MarcaTC;
     ++Trocas;
-    MostraBarraTwips(s, Concluidos, OrigemTwips + TwipsPorUnidade * inicio, LarguraBarra,
-                     Escolhido);
     ++Concluidos;
   }
 }

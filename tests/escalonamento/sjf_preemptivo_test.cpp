@@ -1,8 +1,6 @@
 // Shortest job first with preemption (shortest remaining time), driven through
 // "MOSTRAR GRAFICO" with "Preemptivo" chosen.
-//
-// Timelines: one letter per time unit of each bar in slot order ("A".."F"),
-// "." for an idle unit between bars. Slot 0 is never used by this criterion.
+// Slot 0 is never used by this criterion.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -10,45 +8,20 @@
 #include <vector>
 
 #include "escalonamento/escalonamento.h"
+#include "escalonamento/caso_sjf.h"
 #include "escalonamento/tabela_teste.h"
 
 namespace {
 
-struct CasoSRT {
-  const char* Nome;
-  Entradas Tempos;  // {TCPU, TCheg} of A..F
-  std::string Linha;
-  std::vector<BarraEsperada> Barras;
-  Coluna Espera;  // TResp and TEsp: the same value under this criterion
-  Coluna TRet;
-  Coluna TC;
-};
+class SJFPreemptivo : public testing::TestWithParam<CasoSJF> {};
 
-// Rows print as their names in test listings.
-void PrintTo(const CasoSRT& caso, std::ostream* os) { *os << caso.Nome; }
-
-class SJFPreemptivo : public testing::TestWithParam<CasoSRT> {};
-
-TEST_P(SJFPreemptivo, BarrasEResultados) {
-  const CasoSRT& caso = GetParam();
-  Simulacao s = TabelaCom(caso.Tempos);
-  ASSERT_EQ(MostraGrafico(s, Criterio::SJF, false).Resultado, ResultadoExecucao::Tipo::Executou);
-
-  EXPECT_EQ(LinhaDoTempo(s), caso.Linha);
-  ConfereBarras(s, caso.Barras);
-  ConfereResultados(s, caso.Espera, caso.Espera, caso.TRet, caso.TC);
-  for (int k = 1; k <= NumeroProcessos; ++k) {
-    SCOPED_TRACE(k);
-    EXPECT_EQ(s.TabelaProcessos[k].Situacao, "-");
-    EXPECT_TRUE(Identico(s.TabelaProcessos[k].TRestante, Valor(0)));
-  }
-}
+TEST_P(SJFPreemptivo, BarrasEResultados) { ConfereCasoSJF(GetParam(), false); }
 
 INSTANTIATE_TEST_SUITE_P(
     Escalonamentos, SJFPreemptivo,
     testing::Values(
         // B cuts A at 1, C (CPU 1) cuts B at 2 and ends in its own unit; idle 15..20.
-        CasoSRT{"chegadas_escalonadas",
+        CasoSJF{"chegadas_escalonadas",
                 {{{5, 0}, {3, 1}, {1, 2}, {2, 3}, {4, 4}, {2, 20}}},
                 "ABCBBDDAAAAEEEE.....FF",
                 {{1, 1, 0, 1}, {2, 2, 1, 2}, {3, 3, 2, 3}, {4, 2, 3, 5}, {5, 4, 5, 7},
@@ -59,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
         // No preemption once everyone is present. E's count, -1, is raised to 0;
         // F is marked in the second unit while E, which ran in the first, is
         // still the candidate, so it gets 1.
-        CasoSRT{"todos_chegam_em_zero",
+        CasoSJF{"todos_chegam_em_zero",
                 {{{6, 0}, {8, 0}, {7, 0}, {3, 0}, {2, 0}, {4, 0}}},
                 "EEDDDFFFFAAAAAACCCCCCCBBBBBBBB",
                 {{1, 5, 0, 2}, {2, 4, 2, 5}, {3, 6, 5, 9}, {4, 1, 9, 15}, {5, 3, 15, 22},
@@ -70,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A arrives at 2 with as much left as B and takes over by its lower index;
         // B resumes at 4. E (CPU 1) takes over from C at its arrival and ends in
         // that unit with TC 0. Idle 6..10 and 16..20.
-        CasoSRT{"indice_menor_toma_o_processador_no_empate",
+        CasoSJF{"indice_menor_toma_o_processador_no_empate",
                 {{{2, 2}, {4, 0}, {3, 10}, {2, 10}, {1, 12}, {2, 20}}},
                 "BBAABB....DDECCC....FF",
                 {{1, 2, 0, 2}, {2, 1, 2, 4}, {3, 2, 4, 6}, {4, 4, 10, 12}, {5, 5, 12, 13},
@@ -80,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {1, 1, 3, 1, 0, 1}},
         // B arrives with as much left as A and a higher index: A keeps running.
         // B is marked while A, the last to run, is the candidate.
-        CasoSRT{"indice_maior_nao_toma_o_processador_no_empate",
+        CasoSJF{"indice_maior_nao_toma_o_processador_no_empate",
                 {{{3, 0}, {2, 1}, {1, 10}, {1, 10}, {1, 10}, {1, 10}}},
                 "AAABB.....CDEF",
                 {{1, 1, 0, 3}, {2, 2, 3, 5}, {3, 3, 10, 11}, {4, 4, 11, 12}, {5, 5, 12, 13},
@@ -90,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {0, 0, 0, 1, 2, 3}},
         // The clock starts at the first arrival, 3; the first bar, in slot 1,
         // starts there. Idle 8..20 and 22..25.
-        CasoSRT{"ocioso_antes_da_primeira_chegada",
+        CasoSJF{"ocioso_antes_da_primeira_chegada",
                 {{{2, 3}, {1, 3}, {2, 4}, {1, 20}, {1, 20}, {3, 25}}},
                 "...BAACC............DE...FFF",
                 {{1, 2, 3, 4}, {2, 1, 4, 6}, {3, 3, 6, 8}, {4, 4, 20, 21}, {5, 5, 21, 22},

@@ -1,7 +1,4 @@
 // Shortest job first without preemption, driven through "MOSTRAR GRAFICO".
-//
-// Timelines: one letter per time unit of each bar in slot order ("A".."F"),
-// "." for an idle unit between bars.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -9,40 +6,14 @@
 #include <vector>
 
 #include "escalonamento/escalonamento.h"
+#include "escalonamento/caso_sjf.h"
 #include "escalonamento/tabela_teste.h"
 
 namespace {
 
-struct CasoSJF {
-  const char* Nome;
-  Entradas Tempos;  // {TCPU, TCheg} of A..F
-  std::string Linha;
-  std::vector<BarraEsperada> Barras;
-  Coluna Espera;  // TResp and TEsp: the same value under this criterion
-  Coluna TRet;
-  Coluna TC;
-};
-
-// Rows print as their names in test listings.
-void PrintTo(const CasoSJF& caso, std::ostream* os) { *os << caso.Nome; }
-
 class SJFNaoPreemptivo : public testing::TestWithParam<CasoSJF> {};
 
-TEST_P(SJFNaoPreemptivo, BarrasEResultados) {
-  const CasoSJF& caso = GetParam();
-  Simulacao s = TabelaCom(caso.Tempos);
-  ASSERT_EQ(MostraGrafico(s, Criterio::SJF, true).Resultado, ResultadoExecucao::Tipo::Executou);
-
-  EXPECT_EQ(LinhaDoTempo(s), caso.Linha);
-  ConfereBarras(s, caso.Barras);
-  ConfereResultados(s, caso.Espera, caso.Espera, caso.TRet, caso.TC);
-  for (int k = 1; k <= NumeroProcessos; ++k) {
-    SCOPED_TRACE(k);
-    EXPECT_EQ(s.TabelaProcessos[k].Situacao, "-");
-    // The remaining time belongs to the preemptive criteria: left as the run set it.
-    EXPECT_TRUE(Identico(s.TabelaProcessos[k].TRestante, s.TabelaProcessos[k].TCPU));
-  }
-}
+TEST_P(SJFNaoPreemptivo, BarrasEResultados) { ConfereCasoSJF(GetParam(), true); }
 
 INSTANTIATE_TEST_SUITE_P(
     Escalonamentos, SJFNaoPreemptivo,

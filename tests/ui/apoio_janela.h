@@ -74,7 +74,26 @@ struct CaixaVista {
   int Botoes = 0;
   bool BotaoOk = false;
   bool Modal = false;
+
+  friend bool operator==(const CaixaVista&, const CaixaVista&) = default;
 };
+
+// The simulator's only kind of message box, shown once: its title, the text,
+// no icon, one OK button, modal.
+inline CaixaVista CaixaDoSimulador(const QString& texto) {
+  return {1, QStringLiteral("Simulador de Varnelo"), texto, QMessageBox::NoIcon, 1, true, true};
+}
+
+// How QCOMPARE prints a box that differs.
+inline char* toString(const CaixaVista& c) {
+  return QTest::toString(QStringLiteral("%1 box(es) \"%2\": \"%3\", icon %4, %5 button(s), OK %6, modal %7")
+                             .arg(c.Quantas)
+                             .arg(c.Titulo, c.Texto)
+                             .arg(int(c.Icone))
+                             .arg(c.Botoes)
+                             .arg(c.BotaoOk)
+                             .arg(c.Modal));
+}
 
 // Clicks the button and answers with OK every modal message box it opens; a
 // click that opens none returns Quantas 0 (and a box that should not appear

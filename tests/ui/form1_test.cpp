@@ -387,15 +387,9 @@ class TesteForm1 : public QObject {
     const Simulacao antes = janela.Estado();
 
     DefineTextos(janela, {"9", "9", "9", "40000", "-40000", "9"});
-    const CaixaVista caixa = ClicaComCaixa(Botao(janela, "BotaoPreencher"));
-    QCOMPARE(caixa.Quantas, 1);
-    QCOMPARE(caixa.Titulo, QStringLiteral("Simulador de Varnelo"));
-    QCOMPARE(caixa.Texto,
-             QStringLiteral("A prioridade do processo D deve estar entre -32768 e 32767."));
-    QCOMPARE(caixa.Icone, QMessageBox::NoIcon);
-    QCOMPARE(caixa.Botoes, 1);
-    QVERIFY(caixa.BotaoOk);
-    QVERIFY(caixa.Modal);
+    QCOMPARE(ClicaComCaixa(Botao(janela, "BotaoPreencher")),
+             CaixaDoSimulador(
+                 QStringLiteral("A prioridade do processo D deve estar entre -32768 e 32767.")));
     QCOMPARE(Linhas(Achar<QListWidget>(janela, "List9")),
              (QStringList{"1", "2", "3", "4", "5", "6"}));
     QVERIFY(Identico(janela.Estado(), antes));
@@ -695,15 +689,9 @@ class TesteForm1 : public QObject {
     QCOMPARE(MostraGrafico(esperado, Criterio::FCFS, false).Resultado,
              ResultadoExecucao::Tipo::CPUZero);
 
-    const CaixaVista caixa = ClicaComCaixa(Botao(janela, "BotaoMostraGrafico"));
-    QCOMPARE(caixa.Quantas, 1);
-    QCOMPARE(caixa.Titulo, QStringLiteral("Simulador de Varnelo"));
-    QCOMPARE(caixa.Texto,
-             QStringLiteral("Os tempos de CPUS estão com valores zeros. Favor preenche-lo"));
-    QCOMPARE(caixa.Icone, QMessageBox::NoIcon);
-    QCOMPARE(caixa.Botoes, 1);
-    QVERIFY(caixa.BotaoOk);
-    QVERIFY(caixa.Modal);
+    QCOMPARE(ClicaComCaixa(Botao(janela, "BotaoMostraGrafico")),
+             CaixaDoSimulador(
+                 QStringLiteral("Os tempos de CPUS estão com valores zeros. Favor preenche-lo")));
 
     QCOMPARE(TodasAsListas(janela), listas);
     QVERIFY(VistaDoGrafico(janela) == grafico);
@@ -731,13 +719,9 @@ class TesteForm1 : public QObject {
     QCOMPARE(ClicaComCaixa(Botao(janela, "BotaoMostraGrafico")).Quantas, 1);
     const Simulacao antes = janela.Estado();
 
-    const CaixaVista caixa = ClicaComCaixa(Botao(janela, "BotaoMedias"));
-    QCOMPARE(caixa.Quantas, 1);
-    QCOMPARE(caixa.Titulo, QStringLiteral("Simulador de Varnelo"));
-    QCOMPARE(caixa.Texto, QStringLiteral("Há processos sem tempo de resposta ou de espera. "
-                                         "Mostre o gráfico antes de calcular as médias."));
-    QCOMPARE(caixa.Icone, QMessageBox::NoIcon);
-    QCOMPARE(caixa.Botoes, 1);
+    QCOMPARE(ClicaComCaixa(Botao(janela, "BotaoMedias")),
+             CaixaDoSimulador(QStringLiteral("Há processos sem tempo de resposta ou de espera. "
+                                             "Mostre o gráfico antes de calcular as médias.")));
     QCOMPARE(Linhas(Achar<QListWidget>(janela, "List7")), medias);
     QVERIFY(Identico(janela.Estado(), antes));
   }
@@ -780,12 +764,7 @@ class TesteForm1 : public QObject {
     const auto listas = TodasAsListas(janela);
     const auto grafico = VistaDoGrafico(janela);
     const Simulacao antes = janela.Estado();
-    const CaixaVista caixa = ClicaComCaixa(Botao(janela, "BotaoMostraGrafico"));
-    QCOMPARE(caixa.Quantas, 1);
-    QCOMPARE(caixa.Titulo, QStringLiteral("Simulador de Varnelo"));
-    QCOMPARE(caixa.Texto, mensagem);
-    QCOMPARE(caixa.Icone, QMessageBox::NoIcon);
-    QCOMPARE(caixa.Botoes, 1);
+    QCOMPARE(ClicaComCaixa(Botao(janela, "BotaoMostraGrafico")), CaixaDoSimulador(mensagem));
     QCOMPARE(TodasAsListas(janela), listas);
     QVERIFY(VistaDoGrafico(janela) == grafico);
     QVERIFY(Identico(janela.Estado(), antes));

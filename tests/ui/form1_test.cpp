@@ -64,6 +64,24 @@ void ConfereGraficoComNucleo(const Form1& janela) {
   }
 }
 
+// The shown bars read back as a timeline, in slot order: one letter per time
+// unit ("A".."F", by the legend's colours), "." for every unit between bars.
+QString LinhaDoGrafico(const Form1& janela) {
+  QString linha;
+  int fim = 0;
+  for (const Retangulo* barra : Barras(janela)) {
+    if (barra->isHidden()) continue;
+    const int inicio = (barra->x() - 8) / 16;
+    const int unidades = barra->width() / 16;
+    QChar letra = '?';
+    for (int k = 1; k <= NumeroProcessos; ++k)
+      if (barra->Cor() == CorQt(CorDoProcesso(janela.Estado(), k))) letra = QChar('A' + k - 1);
+    linha += QString(std::max(0, inicio - fim), '.') + QString(unidades, letra);
+    fim = inicio + unidades;
+  }
+  return linha;
+}
+
 // Fills CPU and arrival times (and, when given, priorities) through "Preencher".
 void PreencheTabela(const Form1& janela, const QStringList& cpu, const QStringList& chegada,
                     const QStringList& prioridades = {}) {
@@ -610,34 +628,66 @@ class TesteForm1 : public QObject {
 
   void resultados_data() {
     QTest::addColumn<QString>("criterio");
-    QTest::addColumn<QString>("quantum");  // an item to choose, or empty
+    QTest::addColumn<QString>("preempcao");  // Option1 or Option2
+    QTest::addColumn<QString>("quantum");    // an item to choose, or empty
     QTest::addColumn<QStringList>("cpu");
     QTest::addColumn<QStringList>("chegada");
+    QTest::addColumn<QStringList>("prioridades");  // or empty
+    QTest::addColumn<QString>("grafico");
     QTest::addColumn<QStringList>("resposta");
     QTest::addColumn<QStringList>("espera");
     QTest::addColumn<QStringList>("retorno");
     QTest::addColumn<QStringList>("contexto");
     QTest::addColumn<QStringList>("medias");
     QTest::newRow("primeiro que chega")
-        << "Option3" << "" << CPUExemplo << ChegadaExemplo
+        << "Option3" << "Option1" << "" << CPUExemplo << ChegadaExemplo << QStringList{}
+        << "AAAAABBBCCCCCCCCDDEEEEF"
         << QStringList{"0", "4", "6", "13", "14", "17"} << QStringList{"0", "4", "6", "13", "14", "17"}
         << QStringList{"5", "7", "14", "15", "18", "18"} << QStringList{"0", "0", "0", "0", "0", "0"}
         << QStringList{"Média T.Resposta", "    9", "", "Média T. Espera", "    9", "",
                        "Média T. Retorno", "    12.8333333333333", ""};
     QTest::newRow("round robin com quantum 2")
-        << "Option8" << "2" << QStringList{"3", "2", "1", "4", "2", "1"}
-        << QStringList{"0", "1", "2", "3", "12", "12"} << QStringList{"0", "1", "2", "3", "0", "2"}
+        << "Option8" << "Option1" << "2" << QStringList{"3", "2", "1", "4", "2", "1"}
+        << QStringList{"0", "1", "2", "3", "12", "12"} << QStringList{} << "AABBCADDDD..EEF"
+        << QStringList{"0", "1", "2", "3", "0", "2"}
         << QStringList{"3", "1", "2", "3", "0", "2"} << QStringList{"6", "3", "3", "7", "2", "3"}
         << QStringList{"3", "1", "1", "4", "0", "1"}
         << QStringList{"Média T.Resposta", "    1.33333333333333", "", "Média T. Espera",
                        "    1.83333333333333", "", "Média T. Retorno", "    4", ""};
+    const QStringList cpuSJF{"5", "3", "1", "2", "4", "2"};
+    const QStringList chegadaSJF{"0", "1", "2", "3", "4", "20"};
+    QTest::newRow("menor primeiro sem preempcao")
+        << "Option4" << "Option2" << "" << cpuSJF << chegadaSJF << QStringList{}
+        << "AAAAACDDBBBEEEE.....FF" << QStringList{"0", "7", "3", "3", "7", "0"}
+        << QStringList{"0", "7", "3", "3", "7", "0"} << QStringList{"5", "10", "4", "5", "11", "2"}
+        << QStringList{"0", "3", "1", "2", "4", "0"}
+        << QStringList{"Média T.Resposta", "    3.33333333333333", "", "Média T. Espera",
+                       "    3.33333333333333", "", "Média T. Retorno", "    6.16666666666667", ""};
+    QTest::newRow("menor primeiro com preempcao")
+        << "Option4" << "Option1" << "" << cpuSJF << chegadaSJF << QStringList{}
+        << "ABCBBDDAAAAEEEE.....FF" << QStringList{"6", "1", "0", "2", "7", "0"}
+        << QStringList{"6", "1", "0", "2", "7", "0"} << QStringList{"11", "4", "1", "4", "11", "2"}
+        << QStringList{"4", "3", "0", "2", "2", "1"}
+        << QStringList{"Média T.Resposta", "    2.66666666666667", "", "Média T. Espera",
+                       "    2.66666666666667", "", "Média T. Retorno", "    5.5", ""};
+    QTest::newRow("prioridades com quantum 2")
+        << "Option9" << "Option1" << "2" << QStringList{"4", "3", "2", "1", "2", "2"}
+        << QStringList{"0", "1", "2", "3", "13", "13"} << QStringList{"3", "2", "2", "1", "3", "3"}
+        << "ABBDCCBAAA...FFEE" << QStringList{"0", "0", "2", "0", "2", "0"}
+        << QStringList{"10", "6", "4", "1", "4", "2"} << QStringList{"4", "3", "4", "1", "4", "2"}
+        << QStringList{"5", "3", "1", "0", "1", "0"}
+        << QStringList{"Média T.Resposta", "    0.666666666666667", "", "Média T. Espera",
+                       "    4.5", "", "Média T. Retorno", "    3", ""};
   }
 
   void resultados() {
     QFETCH(QString, criterio);
+    QFETCH(QString, preempcao);
     QFETCH(QString, quantum);
     QFETCH(QStringList, cpu);
     QFETCH(QStringList, chegada);
+    QFETCH(QStringList, prioridades);
+    QFETCH(QString, grafico);
     QFETCH(QStringList, resposta);
     QFETCH(QStringList, espera);
     QFETCH(QStringList, retorno);
@@ -645,10 +695,12 @@ class TesteForm1 : public QObject {
     QFETCH(QStringList, medias);
     Form1 janela;
     Abre(janela);
-    PreencheTabela(janela, cpu, chegada);
+    PreencheTabela(janela, cpu, chegada, prioridades);
     if (!quantum.isEmpty()) EscolheQuantum(janela, quantum);
     Clica(Botao(janela, criterio.toUtf8()));
+    Clica(Botao(janela, preempcao.toUtf8()));
     QVERIFY(ClicaSemCaixa(Botao(janela, "BotaoMostraGrafico")));
+    QCOMPARE(LinhaDoGrafico(janela), grafico);
 
     ClicaTodosOsResultados(janela);
     QCOMPARE(Linhas(Achar<QListWidget>(janela, "List3")), resposta);

@@ -155,9 +155,16 @@ void Form1::LigaEventos() {
   for (const ColunaDoBotao& coluna : ColunasResultado)
     connect(Acha<QPushButton>(coluna.Botao), &QPushButton::clicked, this,
             [this, coluna] { BotaoResultado_Click(coluna.Campo, coluna.Lista); });
-  for (const CriterioDaOpcao& criterio : Criterios)
-    connect(Acha<QRadioButton>(criterio.Opcao), &QRadioButton::clicked, this,
+  // A criterion chosen by a click, or selected by a program (as setting an
+  // option's Value fires its Click): the same message.
+  for (const CriterioDaOpcao& criterio : Criterios) {
+    auto* opcao = Acha<QRadioButton>(criterio.Opcao);
+    connect(opcao, &QRadioButton::clicked, this,
             [this, criterio] { Criterio_Click(criterio.Mensagem); });
+    connect(opcao, &QRadioButton::toggled, this, [this, criterio](bool selecionada) {
+      if (selecionada) Criterio_Click(criterio.Mensagem);
+    });
+  }
 
   // The quantum box takes only a choice from its list. An editable QComboBox
   // takes typed text that matches an item as chosen on Return and when the

@@ -537,6 +537,11 @@ class TesteForm1 : public QObject {
     Clica(Botao(janela, opcao.toUtf8()));
     QVERIFY(Achar<QRadioButton>(janela, opcao)->isChecked());
     QCOMPARE(Achar<QLabel>(janela, "Label22")->text(), mensagem);
+
+    // Selected by a program instead of a click: the same message.
+    Clica(Botao(janela, antes.toUtf8()));
+    Achar<QRadioButton>(janela, opcao)->setChecked(true);
+    QCOMPARE(Achar<QLabel>(janela, "Label22")->text(), mensagem);
   }
 
   void graficoFCFSMostraAsBarrasDoNucleo() {

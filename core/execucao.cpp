@@ -30,7 +30,9 @@ std::string VerificaEntrada(const Simulacao& s, Criterio criterio) {
       // 240 x 136.5 = 32760 twips is the widest bar a 16-bit width holds.
       if (!(cpu > 0 && cpu <= 136.5))
         return "O tempo de CPU do processo " + letra + " deve ser maior que 0 e no máximo 136,5.";
-      if (!ArredondaInt16(chegada))
+      // The procedure rounds the arrival as its status text holds it (15
+      // significant digits), which can round up past the number itself.
+      if (!ArredondaInt16(chegada) || !ArredondaInt16(LeNumero(TextoComSinal(chegada))))
         return "O tempo de chegada do processo " + letra + " deve estar entre -32768 e 32767.";
     } else {
       // Whole units keep every clock, scan time and width within 16 bits:

@@ -192,6 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "O tempo de CPU do processo C deve ser maior que 0 e no máximo 136,5."},
         CasoEntrada{"fcfs_chegada_grande", Criterio::FCFS, seis, {"0", "0", "0", "32767.5", "0", "0"},
                     "O tempo de chegada do processo D deve estar entre -32768 e 32767."},
+        // 32767.499999999996 rounds to 32767, its status text " 32767.5" to 32768.
+        CasoEntrada{"fcfs_chegada_arredondada_no_texto", Criterio::FCFS, seis,
+                    {"0", "32767.2", "0", "0", "0", "32767.499999999996"},
+                    "O tempo de chegada do processo F deve estar entre -32768 e 32767."},
         CasoEntrada{"fcfs_chegada_negativa_demais", Criterio::FCFS, seis,
                     {"-40000", "0", "0", "0", "0", "0"},
                     "O tempo de chegada do processo A deve estar entre -32768 e 32767."},

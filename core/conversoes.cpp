@@ -2,7 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 #include <locale.h>
 
@@ -85,11 +85,15 @@ double LeNumero(std::string_view texto) {
 
 std::string TextoNumero(double x, char separador) {
   if (x == 0.0) return "0";  // also -0
+  // As printf's %.15G, but whatever the process locale says: to_chars always
+  // writes "." (the window's toolkit sets the C locale from the user's).
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.15G", x);
-  std::string texto = buffer;
+  const auto fim =
+      std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 15).ptr;
+  std::string texto(buffer, fim);
   for (char& c : texto) {
     if (c == '.') c = separador;
+    if (c == 'e') c = 'E';
   }
   return texto;
 }

@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build and the tests need, when missing.
 set -euo pipefail
 
-pacotes=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation)
+pacotes=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation locales)
 
 faltando=()
 for p in "${pacotes[@]}"; do

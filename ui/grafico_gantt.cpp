@@ -11,10 +11,13 @@ QRect RetanguloSlot(float Left, float Width) {
   return RetanguloTwips(Left, SlotTopo, Width, SlotAltura);
 }
 
-GraficoGantt::GraficoGantt(const QString& legenda, QWidget* pai) : Moldura(legenda, pai) {
+GraficoGantt::GraficoGantt(const QString& legenda, QWidget* pai)
+    : Moldura(legenda, pai), areaBarras_(new QWidget(this)) {
+  areaBarras_->setObjectName(QStringLiteral("AreaBarras"));
+  areaBarras_->setAttribute(Qt::WA_TransparentForMouseEvents);
   // Created in slot order: a later slot is drawn over an earlier one.
   for (int n = 0; n < NumeroSlots; ++n) {
-    auto* barra = new Retangulo(this);
+    auto* barra = new Retangulo(areaBarras_);
     barra->setObjectName(QStringLiteral("Shape"));
     barra->setProperty("Index", n);
     barra->hide();
@@ -30,6 +33,11 @@ void GraficoGantt::MostraSlots(const std::array<SlotGantt, NumeroSlots>& barras)
     barra->DefineCor(CorQt(slot.BackColor));
     barra->setVisible(slot.Visible);
   }
+}
+
+void GraficoGantt::resizeEvent(QResizeEvent* evento) {
+  Moldura::resizeEvent(evento);
+  areaBarras_->setGeometry(AreaInterna());
 }
 
 void GraficoGantt::paintEvent(QPaintEvent* evento) {

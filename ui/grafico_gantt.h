@@ -1,6 +1,7 @@
 // The Gantt chart frame: a fixed time axis with its ticks, and the 60 bar
-// slots, each its own child widget so that a later slot lies over an earlier
-// one and every bar over the ticks. The frame clips the bars at its edge.
+// slots, each its own widget so that a later slot lies over an earlier one and
+// every bar over the ticks. The bars lie in a clear area that ends at the
+// frame's inner edge, which clips them there.
 #pragma once
 
 #include <array>
@@ -28,7 +29,9 @@ class GraficoGantt : public Moldura {
 
  protected:
   void paintEvent(QPaintEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
 
  private:
+  QWidget* areaBarras_;  // frame coordinates, without the border's right and bottom lines
   std::array<Retangulo*, NumeroSlots> barras_{};
 };

@@ -1,11 +1,14 @@
 #include "ui/moldura.h"
 
+#include <algorithm>
+
 #include <QPainter>
 
 namespace {
 
 constexpr int MargemLegenda = 8;  // from the frame's left edge to the caption
 constexpr int FolgaLegenda = 2;   // the gap of the top line around the caption
+constexpr int EspessuraBorda = 2;  // the etched border: a shadow line and a light line
 
 }  // namespace
 
@@ -15,6 +18,10 @@ QRect Moldura::AreaLegenda() const {
   if (title().isEmpty()) return {};
   const QFontMetrics medidas(font());
   return QRect(MargemLegenda, 0, medidas.horizontalAdvance(title()), medidas.height());
+}
+
+QRect Moldura::AreaInterna() const {
+  return QRect(0, 0, std::max(0, width() - EspessuraBorda), std::max(0, height() - EspessuraBorda));
 }
 
 void Moldura::paintEvent(QPaintEvent*) {

@@ -14,6 +14,10 @@ class Moldura : public QGroupBox {
   // Where the caption is drawn; empty without a caption.
   QRect AreaLegenda() const;
 
+  // The frame's area from its top left corner up to its inner right and
+  // bottom edges: what it holds is clipped there, not on its border.
+  QRect AreaInterna() const;
+
  protected:
   void paintEvent(QPaintEvent* evento) override;
 };

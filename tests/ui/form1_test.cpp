@@ -30,8 +30,7 @@ void Abre(Form1& janela) {
 
 // The 60 bar widgets of the chart, in the order the frame holds them.
 QList<Retangulo*> Barras(const QWidget& janela) {
-  return Achar<QWidget>(janela, "Frame1")
-      ->findChildren<Retangulo*>(QStringLiteral("Shape"), Qt::FindDirectChildrenOnly);
+  return Achar<QWidget>(janela, "Frame1")->findChildren<Retangulo*>(QStringLiteral("Shape"));
 }
 
 // What the chart shows: for each bar widget whether it is shown, where, in
@@ -592,7 +591,8 @@ class TesteForm1 : public QObject {
     Retangulo* barraC = barras[2];
     QCOMPARE(barraC->geometry(), QRect(648, 72, 240, 25));
     QVERIFY(barraC->geometry().right() >= moldura->width());
-    QCOMPARE(barraC->x() + barraC->visibleRegion().boundingRect().right(), moldura->width() - 1);
+    // Clipped at the inner edge: the frame's two border lines stay in view.
+    QCOMPARE(barraC->x() + barraC->visibleRegion().boundingRect().right(), moldura->width() - 3);
     for (int n = 3; n < NumeroProcessos; ++n) {
       QVERIFY(!barras[n]->isHidden());
       QVERIFY(barras[n]->visibleRegion().isEmpty());
@@ -600,7 +600,10 @@ class TesteForm1 : public QObject {
 
     const QImage imagem = moldura->grab().toImage();
     QCOMPARE(imagem.width(), moldura->width());
-    QCOMPARE(imagem.pixelColor(moldura->width() - 2, 84), QColor(128, 128, 255));
+    QCOMPARE(imagem.pixelColor(moldura->width() - 3, 84), QColor(128, 128, 255));
+    const QPalette& paleta = moldura->palette();
+    QCOMPARE(imagem.pixelColor(moldura->width() - 2, 84).rgb(), paleta.color(QPalette::Dark).rgb());
+    QCOMPARE(imagem.pixelColor(moldura->width() - 1, 84).rgb(), paleta.color(QPalette::Light).rgb());
     QCOMPARE(imagem.pixelColor(700, 84), QColor(128, 128, 255));
     QCOMPARE(imagem.pixelColor(600, 84), QColor(0, 255, 0));  // B, 20 .. 40
   }

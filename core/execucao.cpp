@@ -9,6 +9,8 @@ namespace {
 
 bool Inteiro(double x) { return std::floor(x) == x; }
 
+}  // namespace
+
 void ReiniciaProcesso(Processo& p) {
   p.TResp = "";
   p.TEsp = "";
@@ -18,8 +20,6 @@ void ReiniciaProcesso(Processo& p) {
   p.Situacao = TextoComSinal(p.TCheg.Numero());
   p.TRestante = p.TCPU;
 }
-
-}  // namespace
 
 std::string VerificaEntrada(const Simulacao& s, Criterio criterio) {
   for (int k = 1; k <= NumeroProcessos; ++k) {
@@ -66,6 +66,7 @@ ResultadoExecucao ExecutaSimulacao(Simulacao& s, Criterio criterio, bool naoPree
 
   for (int k = 1; k <= NumeroProcessos; ++k) ReiniciaProcesso(tabela[k]);
   EscondeBarras(s);
+  s.Passos = 0;
 
   switch (criterio) {
     case Criterio::FCFS:
@@ -75,7 +76,10 @@ ResultadoExecucao ExecutaSimulacao(Simulacao& s, Criterio criterio, bool naoPree
       (naoPreemptivo ? procedimentos.SJF : procedimentos.SJFPreemptivo)(s);
       break;
     case Criterio::RoundRobin:
-      if (s.Quantum == 0) s.Quantum = 22;
+      // 0 is "none chosen". A quantum below 0 cannot come from the quantum
+      // box's items, only from a program; it would make no slice, so it is
+      // taken as none chosen too.
+      if (s.Quantum < 1) s.Quantum = 22;
       procedimentos.RoundRobin(s);
       break;
     case Criterio::Prioridades:

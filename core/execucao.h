@@ -41,13 +41,16 @@ inline constexpr const char* MensagemCPUZero =
 // times 0 .. 999.
 std::string VerificaEntrada(const Simulacao& s, Criterio criterio);
 
+// The run's reset of one process: TResp and TEsp "", TRet, TC and MarcaTC 0,
+// Situacao the arrival time as TextoComSinal, TRestante = TCPU.
+void ReiniciaProcesso(Processo& p);
+
 // The run:
-//  1. A CPU time equal to 0: the processes before it are reset (the run's
-//     reset below), nothing else changes, CPUZero.
+//  1. A CPU time equal to 0: the processes before it are reset
+//     (ReiniciaProcesso), nothing else changes, CPUZero.
 //  2. Times the criterion cannot simulate: nothing changes, EntradaInvalida.
-//  3. Otherwise every process is reset (TResp and TEsp "", TRet, TC and
-//     MarcaTC 0, Situacao the arrival time as TextoComSinal, TRestante =
-//     TCPU), every slot hidden, Quantum 22 for round robin when it is 0, and the
-//     criterion's procedure called.
+//  3. Otherwise every process is reset, every slot hidden, Passos 0, Quantum
+//     22 for round robin when it is 0 (or below 0), and the criterion's
+//     procedure called.
 ResultadoExecucao ExecutaSimulacao(Simulacao& s, Criterio criterio, bool naoPreemptivo,
                                    const Escalonadores& procedimentos);

@@ -54,6 +54,10 @@ struct Simulacao {
   std::array<Processo, NumeroProcessos + 1> TabelaProcessos;
   int16_t Quantum = 0;  // time slice; 0 while none is chosen
   std::array<SlotGantt, NumeroSlots> BarraGantt;
+  // Passes of the last run's procedure through its loops (its outer loop and
+  // its arrival scan): a measure of the work done, which the tests bound. Set
+  // to 0 by the run before the procedure; not part of the state Identico compares.
+  uint64_t Passos = 0;
 };
 
 // Whole-state identity: every field of every process, the quantum, every slot.

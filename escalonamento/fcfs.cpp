@@ -9,6 +9,7 @@ void EscalonaFCFS(Simulacao& s) {
   double Relogio = 0;
 
   for (int ProximaBarra = 0; ProximaBarra < NumeroProcessos; ++ProximaBarra) {
+    ++s.Passos;
     // Selection: the earliest arrival, the lower index among equals. A later
     // candidate displaces the current one only when its exact arrival lies
     // strictly below the current one's rounded to 16 bits.

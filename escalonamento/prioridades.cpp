@@ -87,11 +87,13 @@ void EscalonaPrioridades(Simulacao& s) {
   };
 
   while (Concluidos < NumeroProcessos) {
+    ++s.Passos;
     // 1. Scan every instant from 0 up to the clock, processes A to F at each.
     //    While nothing is queued once the clock is reached, the clock moves on:
     //    idle time, with no step spent and no bar.
     int TempoVarredura = 0;
     while (TempoVarredura <= Relogio) {
+      ++s.Passos;
       for (int i = 1; i <= NumeroProcessos; ++i)
         if (P[i].Situacao != "-" && P[i].TCheg == TempoVarredura) Admite(i);
       ++TempoVarredura;

@@ -34,9 +34,11 @@ void EscalonaRoundRobin(Simulacao& s) {
   int16_t LarguraBarra = 0;
 
   while (Concluidos < NumeroProcessos) {
+    ++s.Passos;
     // 1. Queue the arrivals up to the clock; idle, one unit at a time, while
     //    the queue is empty. Every whole instant is scanned once, in order.
     while (TempoVarredura <= Relogio) {
+      ++s.Passos;
       for (int i = 1; i <= NumeroProcessos; ++i) {
         if (P[i].Situacao == "-" || !(P[i].TCheg == TempoVarredura)) continue;
 

@@ -15,6 +15,7 @@ void EscalonaSJF(Simulacao& s) {
   double InicioVarredura = 0;
 
   while (Concluidos < NumeroProcessos) {
+    ++s.Passos;
     // Pass start. The scan begins at the earliest arrival at which the previous
     // pass found a candidate: every earlier arrival has already finished.
     bool Achou = false;
@@ -28,6 +29,7 @@ void EscalonaSJF(Simulacao& s) {
     // with a strictly smaller CPU time. While nothing has arrived the clock
     // moves on one idle unit at a time.
     while (TempoVarredura <= Relogio) {
+      ++s.Passos;
       for (int i = 1; i <= NumeroProcessos; ++i) {
         Processo& p = P[i];
         if (!(p.TCheg == TempoVarredura) || p.Situacao == "-") continue;

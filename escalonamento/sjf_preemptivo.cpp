@@ -22,6 +22,7 @@ void EscalonaSJFPreemptivo(Simulacao& s) {
   int16_t LarguraBarra = 0;  // its width so far, twips
 
   while (Concluidos < NumeroProcessos) {
+    ++s.Passos;
     // Earliest arrival among the unfinished processes, the lower index among equals.
     int16_t MinCheg = 0;
     for (int i = 1; i <= NumeroProcessos; ++i) {

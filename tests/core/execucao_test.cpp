@@ -155,6 +155,20 @@ TEST_F(Execucao, QuantumVinteEDoisSoParaRoundRobinEFica) {
   EXPECT_EQ(estadoRecebido.Quantum, 3);
 }
 
+// A quantum below 0 comes only from a program (the box's items are 1 to 8).
+// Round robin would make no slice with it and leave every process unfinished,
+// so the run takes it as none chosen; priorities run turns of one unit with it.
+TEST_F(Execucao, QuantumNegativoRoundRobinUsa22) {
+  Preenche(ModoPreenchimento::TempoCPU, {"1", "2", "3", "4", "5", "6"});
+  DefineQuantum(s, "-3");
+  ASSERT_EQ(s.Quantum, -3);
+  Executa(Criterio::Prioridades);
+  EXPECT_EQ(estadoRecebido.Quantum, -3);
+  Executa(Criterio::RoundRobin);
+  EXPECT_EQ(estadoRecebido.Quantum, 22);
+  EXPECT_EQ(s.Quantum, 22);
+}
+
 struct CasoEntrada {
   const char* nome;
   Criterio criterio;

@@ -329,4 +329,17 @@ TEST(EscalonaRoundRobin, QuantumMenorQue1NaoEscalona) {
   }
 }
 
+// The run never hands it such a quantum: one below 0 (which only a program can
+// set) is taken as none chosen, and every process finishes as with 22.
+TEST(EscalonaRoundRobin, QuantumNegativoNaExecucaoFicaVinteEDois) {
+  const Entradas entradas{{{30, 0}, {2, 5}, {1, 50}, {1, 50}, {1, 50}, {1, 50}}};
+  Simulacao negativo = TabelaCom(entradas, -3);
+  Simulacao com22 = TabelaCom(entradas, 22);
+  MostraGrafico(negativo, Criterio::RoundRobin, false);
+  MostraGrafico(com22, Criterio::RoundRobin, false);
+  EXPECT_EQ(negativo.Quantum, 22);
+  EXPECT_TRUE(Identico(negativo, com22));
+  for (int k = 1; k <= NumeroProcessos; ++k) EXPECT_EQ(negativo.TabelaProcessos[k].Situacao, "-");
+}
+
 }  // namespace

@@ -1,0 +1,307 @@
+#include "tests/apoio/propriedades.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "core/conversoes.h"
+#include "core/entrada.h"
+
+namespace {
+
+std::string Letra(int k) { return std::string(1, static_cast<char>('A' + k - 1)); }
+
+std::string Num(double x) {
+  std::ostringstream os;
+  os.precision(17);
+  os << x;
+  return os.str();
+}
+
+// Half to even, as the default floating-point rounding mode rounds.
+bool Cabe16(double x) {
+  const double r = std::nearbyint(x);
+  return r >= -32768 && r <= 32767;
+}
+
+bool Inteiro(double x) { return std::floor(x) == x; }
+
+// Equal up to the last bits that a different order of the same additions changes.
+bool Perto(double a, double b) {
+  return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
+}
+
+bool ContaRestante(const Escolha& e) {
+  return !(e.criterio == Criterio::FCFS || (e.criterio == Criterio::SJF && e.naoPreemptivo));
+}
+
+struct Barra {
+  int slot;
+  int processo;
+  double esquerda;  // twips, as the slot holds them
+  double largura;
+};
+
+class Relato {
+ public:
+  explicit Relato(Falhas& f) : falhas_(f) {}
+  void operator()(bool ok, const std::string& o_que) {
+    if (!ok) falhas_.push_back(o_que);
+  }
+
+ private:
+  Falhas& falhas_;
+};
+
+// The slots a criterion shows, and the schedule they draw.
+void ConfereBarras(const Simulacao& antes, const Simulacao& depois, const Escolha& e,
+                   Relato& falha) {
+  const Criterio c = e.criterio;
+  const bool fcfs = c == Criterio::FCFS;
+  std::vector<Barra> barras;
+  for (int n = 0; n < NumeroSlots; ++n) {
+    const SlotGantt& slot = depois.BarraGantt[n];
+    if (!slot.Visible) {
+      // Hidden by the run: everything else of the slot stays.
+      SlotGantt esperado = antes.BarraGantt[n];
+      esperado.Visible = false;
+      falha(Identico(slot, esperado), "slot " + std::to_string(n) + " hidden but changed");
+      continue;
+    }
+    int processo = 0;
+    for (int k = 1; k <= NumeroProcessos; ++k)
+      if (CorDoProcesso(depois, k) == slot.BackColor) processo = k;
+    falha(processo != 0, "slot " + std::to_string(n) + " in no process's colour");
+    if (processo == 0) return;
+    barras.push_back({n, processo, slot.Left, slot.Width});
+  }
+  falha(!barras.empty(), "no bar shown");
+  if (barras.empty()) return;
+
+  // The slots in use: 0 to 5 for the two that run each process once, from 1 up
+  // for the two that grow a bar per stretch or turn, from 0 up for round robin.
+  const bool umaPorProcesso = fcfs || (c == Criterio::SJF && e.naoPreemptivo);
+  const int primeiro = (c == Criterio::Prioridades || (c == Criterio::SJF && !e.naoPreemptivo)) ? 1 : 0;
+  falha(barras.front().slot == primeiro, "first bar in slot " + std::to_string(barras.front().slot));
+  for (size_t i = 0; i < barras.size(); ++i)
+    falha(barras[i].slot == primeiro + static_cast<int>(i),
+          "slot " + std::to_string(barras[i].slot) + " shown after a gap");
+  if (umaPorProcesso) falha(barras.size() == NumeroProcessos, "not one bar per process");
+
+  // FCFS rounds each width to whole twips; its times may be fractions and its
+  // edges single-precision numbers far from the origin.
+  const auto folga = [&](double x) { return fcfs ? 0.5 + 1e-6 * std::fabs(x) : 0.0; };
+  const auto& T = depois.TabelaProcessos;
+  for (size_t i = 0; i < barras.size(); ++i) {
+    const Barra& b = barras[i];
+    const std::string nome = "slot " + std::to_string(b.slot) + " (" + Letra(b.processo) + ")";
+    const double chegada = T[b.processo].TCheg.Numero();
+    // FCFS rounds the width to whole twips: a CPU time below 1/480 unit has none.
+    falha(fcfs ? b.largura >= 0 : b.largura > 0, nome + " has no width");
+    falha(b.esquerda >= static_cast<float>(OrigemTwips + TwipsPorUnidade * chegada),
+          nome + " starts before its arrival");
+    if (i > 0) {
+      const Barra& a = barras[i - 1];
+      falha(b.esquerda >= a.esquerda + a.largura - folga(b.esquerda), nome + " overlaps the bar before");
+    }
+  }
+
+  // Slot 59 shown: the schedule may go on past the last slot, so the bars need
+  // not hold all of it.
+  if (barras.back().slot == NumeroSlots - 1) return;
+
+  std::map<int, double> largura, inicio, fim;
+  for (const Barra& b : barras) {
+    largura[b.processo] += b.largura;
+    if (!inicio.count(b.processo)) inicio[b.processo] = b.esquerda;
+    fim[b.processo] = b.esquerda + b.largura;
+  }
+  bool chegadasInteiras = true;
+  for (int k = 1; k <= NumeroProcessos; ++k) {
+    const Processo& p = T[k];
+    const std::string nome = "process " + Letra(k);
+    const double cpu = p.TCPU.Numero(), chegada = p.TCheg.Numero();
+    chegadasInteiras = chegadasInteiras && Inteiro(chegada);
+    const double esperada = fcfs ? std::nearbyint(TwipsPorUnidade * cpu) : TwipsPorUnidade * cpu;
+    falha(largura[k] == esperada, nome + "'s bars are " + Num(largura[k]) + " twips wide, not " +
+                                      Num(esperada));
+    const double conclusao = OrigemTwips + TwipsPorUnidade * Conclusao(depois, c, k);
+    falha(std::fabs(fim[k] - conclusao) <= folga(conclusao),
+          nome + "'s last bar ends at " + Num(fim[k]) + " twips, its results at " + Num(conclusao));
+    if (!(c == Criterio::SJF && !e.naoPreemptivo)) {  // there TResp is the whole wait
+      const double primeiroDespacho = OrigemTwips + TwipsPorUnidade * (chegada + p.TResp.Numero());
+      falha(std::fabs(inicio[k] - primeiroDespacho) <= folga(primeiroDespacho),
+            nome + "'s first bar does not start at arrival + TResp");
+    }
+  }
+
+  // Idle time only while no unfinished process has arrived. FCFS compares a
+  // fractional arrival with the candidate's rounded one, so with fractions a
+  // later arrival may be taken first and the processor wait for it.
+  if (!chegadasInteiras) return;
+  double livre = OrigemTwips;  // time 0; FCFS starts a negative arrival there
+  for (const Barra& b : barras) {
+    if (b.esquerda > livre + folga(b.esquerda)) {
+      for (int k = 1; k <= NumeroProcessos; ++k) {
+        const double chegada = OrigemTwips + TwipsPorUnidade * T[k].TCheg.Numero();
+        falha(!(chegada < b.esquerda && fim[k] > livre + folga(livre)),
+              "idle before slot " + std::to_string(b.slot) + " while " + Letra(k) + " waits");
+      }
+    }
+    livre = std::max(livre, b.esquerda + b.largura);
+  }
+}
+
+}  // namespace
+
+std::string NomeDaEscolha(const Escolha& e) {
+  switch (e.criterio) {
+    case Criterio::FCFS:
+      return "fcfs";
+    case Criterio::SJF:
+      return e.naoPreemptivo ? "sjf" : "sjf_preemptivo";
+    case Criterio::RoundRobin:
+      return "round_robin";
+    case Criterio::Prioridades:
+      return "prioridades";
+  }
+  return "?";
+}
+
+std::string MensagemEsperada(const Simulacao& s, Criterio criterio) {
+  const auto& T = s.TabelaProcessos;
+  for (int k = 1; k <= NumeroProcessos; ++k)
+    if (T[k].TCPU.Numero() == 0) return MensagemCPUZero;
+  for (int k = 1; k <= NumeroProcessos; ++k) {
+    const double cpu = T[k].TCPU.Numero(), chegada = T[k].TCheg.Numero();
+    if (criterio == Criterio::FCFS) {
+      if (!(cpu > 0 && cpu <= 136.5))
+        return "O tempo de CPU do processo " + Letra(k) + " deve ser maior que 0 e no máximo 136,5.";
+      // FCFS rounds the arrival as its status text writes it.
+      if (!Cabe16(chegada) || !Cabe16(LeNumero(TextoComSinal(chegada))))
+        return "O tempo de chegada do processo " + Letra(k) + " deve estar entre -32768 e 32767.";
+    } else {
+      if (!(Inteiro(cpu) && cpu >= 1 && cpu <= 136))
+        return "O tempo de CPU do processo " + Letra(k) + " deve ser um número inteiro de 1 a 136.";
+      if (!(Inteiro(chegada) && chegada >= 0 && chegada <= 999))
+        return "O tempo de chegada do processo " + Letra(k) +
+               " deve ser um número inteiro de 0 a 999.";
+    }
+  }
+  return {};
+}
+
+uint64_t LimitePassos(const Simulacao& s) {
+  double soma = 0, ultima = 0;
+  for (int k = 1; k <= NumeroProcessos; ++k) {
+    soma += std::max(0.0, s.TabelaProcessos[k].TCPU.Numero());
+    ultima = std::max(ultima, s.TabelaProcessos[k].TCheg.Numero());
+  }
+  return static_cast<uint64_t>((std::ceil(soma) + 6) * (std::ceil(ultima) + std::ceil(soma) + 2));
+}
+
+double Conclusao(const Simulacao& depois, Criterio criterio, int k) {
+  const Processo& p = depois.TabelaProcessos[k];
+  return p.TCheg.Numero() +
+         (criterio == Criterio::Prioridades ? p.TEsp.Numero() : p.TRet.Numero());
+}
+
+Falhas ConfereExecucao(const Simulacao& antes, const Simulacao& depois, const Escolha& e,
+                       const ResultadoExecucao& r) {
+  Falhas falhas;
+  Relato falha(falhas);
+  using Tipo = ResultadoExecucao::Tipo;
+
+  const std::string mensagem = MensagemEsperada(antes, e.criterio);
+  const Tipo tipo = mensagem.empty()                ? Tipo::Executou
+                    : mensagem == MensagemCPUZero ? Tipo::CPUZero
+                                                  : Tipo::EntradaInvalida;
+  falha(r.Resultado == tipo && r.Mensagem == mensagem,
+        "outcome \"" + r.Mensagem + "\" instead of \"" + mensagem + "\"");
+  if (!falhas.empty()) return falhas;
+
+  if (tipo == Tipo::EntradaInvalida) {
+    falha(Identico(depois, antes), "a rejected table changed the state");
+    return falhas;
+  }
+  if (tipo == Tipo::CPUZero) {
+    Simulacao esperado = antes;
+    for (int k = 1; k <= NumeroProcessos && !(antes.TabelaProcessos[k].TCPU.Numero() == 0); ++k)
+      ReiniciaProcesso(esperado.TabelaProcessos[k]);
+    falha(Identico(depois, esperado), "a zero CPU time did more than reset the processes before it");
+    return falhas;
+  }
+
+  const Criterio c = e.criterio;
+  falha(depois.Passos <= LimitePassos(antes), std::to_string(depois.Passos) +
+                                                  " loop passes, more than the bound " +
+                                                  std::to_string(LimitePassos(antes)));
+  const int16_t quantum =
+      c == Criterio::RoundRobin && antes.Quantum < 1 ? int16_t{22} : antes.Quantum;
+  falha(depois.Quantum == quantum, "Quantum " + std::to_string(depois.Quantum));
+  falha(Identico(depois.TabelaProcessos[0], antes.TabelaProcessos[0]), "process 0 changed");
+
+  for (int k = 1; k <= NumeroProcessos; ++k) {
+    const Processo& a = antes.TabelaProcessos[k];
+    const Processo& p = depois.TabelaProcessos[k];
+    const std::string nome = "process " + Letra(k) + ": ";
+    falha(Identico(p.Nome, a.Nome) && p.Cor == a.Cor && Identico(p.TCPU, a.TCPU) &&
+              Identico(p.TCheg, a.TCheg) && p.Prior == a.Prior,
+          nome + "an input field changed");
+    falha(p.Situacao == "-", nome + "not finished");
+    falha(Identico(p.TRestante, ContaRestante(e) ? Valor(0) : a.TCPU),
+          nome + "TRestante " + p.TRestante.Texto());
+    const bool numeros = p.TResp.EhNumero() && p.TEsp.EhNumero() && p.TRet.EhNumero() &&
+                         p.TC.EhNumero() && std::isfinite(p.TResp.Numero()) &&
+                         std::isfinite(p.TEsp.Numero()) && std::isfinite(p.TRet.Numero()) &&
+                         std::isfinite(p.TC.Numero());
+    falha(numeros, nome + "a result is not a finite number");
+    if (!numeros) continue;
+    const double cpu = p.TCPU.Numero(), resp = p.TResp.Numero(), esp = p.TEsp.Numero(),
+                 ret = p.TRet.Numero(), tc = p.TC.Numero();
+    const std::string valores = " (TResp " + Num(resp) + ", TEsp " + Num(esp) + ", TRet " +
+                                Num(ret) + ", TC " + Num(tc) + ")";
+    falha(resp >= 0 && tc >= 0 && Inteiro(tc), nome + "negative or fractional result" + valores);
+    switch (c) {
+      case Criterio::FCFS:
+        falha(tc == 0, nome + "FCFS counts a switch" + valores);
+        [[fallthrough]];
+      case Criterio::SJF:
+        falha(resp == esp, nome + "TResp differs from TEsp" + valores);
+        [[fallthrough]];
+      case Criterio::RoundRobin:
+        falha(Perto(ret, esp + cpu), nome + "TRet is not TEsp + TCPU" + valores);
+        break;
+      case Criterio::Prioridades:
+        falha(esp >= ret, nome + "TEsp below TRet" + valores);
+        falha(ret == cpu + resp, nome + "TRet is not TCPU + TResp" + valores);
+        break;
+    }
+  }
+  if (!falhas.empty()) return falhas;
+  ConfereBarras(antes, depois, e, falha);
+  return falhas;
+}
+
+Falhas ConfereCincoCriterios(const Simulacao& antes, const std::array<Simulacao, 5>& depois) {
+  Falhas falhas;
+  std::array<double, 5> fim{}, soma{};
+  for (size_t i = 0; i < depois.size(); ++i) {
+    for (int k = 1; k <= NumeroProcessos; ++k) {
+      const double conclusao = Conclusao(depois[i], CincoCriterios[i].criterio, k);
+      fim[i] = k == 1 ? conclusao : std::max(fim[i], conclusao);
+      soma[i] += conclusao - antes.TabelaProcessos[k].TCheg.Numero();
+    }
+  }
+  const size_t srt = 2;  // shortest remaining time first, in CincoCriterios
+  for (size_t i = 0; i < depois.size(); ++i) {
+    const std::string nome = NomeDaEscolha(CincoCriterios[i]);
+    if (fim[i] != fim[0])
+      falhas.push_back(nome + " ends at " + Num(fim[i]) + ", fcfs at " + Num(fim[0]));
+    if (soma[i] < soma[srt])
+      falhas.push_back(nome + " has a sum of turnarounds " + Num(soma[i]) +
+                       " below shortest remaining time's " + Num(soma[srt]));
+  }
+  return falhas;
+}

@@ -1,0 +1,69 @@
+// What every action on the table must keep, whatever was typed into the combo
+// boxes: checked by the random-table tests and by the fuzz targets alike. A
+// check gives the faults it found as readable lines; none means the action
+// behaved as the rules say.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/execucao.h"
+#include "core/simulacao.h"
+
+using Falhas = std::vector<std::string>;
+
+// A criterion as the window chooses it: for SJF the preemption option decides.
+struct Escolha {
+  Criterio criterio;
+  bool naoPreemptivo;
+};
+
+inline constexpr std::array<Escolha, 5> CincoCriterios{{
+    {Criterio::FCFS, false},
+    {Criterio::SJF, true},
+    {Criterio::SJF, false},
+    {Criterio::RoundRobin, false},
+    {Criterio::Prioridades, false},
+}};
+
+// "fcfs", "sjf", "sjf_preemptivo", "round_robin", "prioridades".
+std::string NomeDaEscolha(const Escolha& e);
+
+// The message the run must show for this table, "" when it simulates it:
+// the zero CPU time first, then the first process A to F, CPU time before
+// arrival time, whose times the criterion does not take. Written from the
+// input rules themselves, apart from the run's own check.
+std::string MensagemEsperada(const Simulacao& s, Criterio criterio);
+
+// A bound on the loop passes of any procedure for a table the run accepts:
+// (sum of the CPU times + 6) x (latest arrival + sum of the CPU times + 2).
+// Every procedure walks the clock at most from 0 to its end, and the slowest
+// one examines every instant up to the clock once per unit of CPU time.
+uint64_t LimitePassos(const Simulacao& s);
+
+// When process k finished, read from its results: arrival + TRet, or arrival +
+// TEsp for the priority criterion, whose TRet is TCPU + TResp.
+double Conclusao(const Simulacao& depois, Criterio criterio, int k);
+
+// Faults of one run that went from `antes` to `depois` with outcome `r`:
+//  - the outcome and message the input rules give;
+//  - a rejected table changes nothing; a zero CPU time resets only the
+//    processes before it;
+//  - a simulated table: a bounded number of loop passes, every process
+//    finished with finite numeric results of its criterion's form, the input
+//    fields and the quantum as the run leaves them, the slots of the
+//    criterion's range and no other shown, hidden slots keeping their
+//    properties, and the bars a single-processor schedule (no overlap, nothing
+//    before its arrival, each process's bars its CPU time, no idle time while a
+//    process waits) wherever all of them fit the 60 slots.
+Falhas ConfereExecucao(const Simulacao& antes, const Simulacao& depois, const Escolha& e,
+                       const ResultadoExecucao& r);
+
+// Faults across the five criteria run on one table that all of them accepted
+// (`depois` in the order of CincoCriterios): every criterion keeps the
+// processor busy while a process waits, so all end at the same time; and
+// shortest remaining time first gives the smallest sum of completion minus
+// arrival.
+Falhas ConfereCincoCriterios(const Simulacao& antes, const std::array<Simulacao, 5>& depois);

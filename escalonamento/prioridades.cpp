@@ -17,8 +17,12 @@ void EscalonaPrioridades(Simulacao& s) {
   // PriorTeto, worse than every priority present (and than 0).
   double SomaTempos = 0;
   std::array<int16_t, 8> CopiaPrior{};  // cells 1 .. 6; 0 and 7 are never read
+  // The arrival times, which the procedure only reads: every step's scan
+  // compares them with every instant up to the clock.
+  std::array<double, 7> Chegada{};
   int MaiorPrior = 0;
   for (int i = 1; i <= NumeroProcessos; ++i) {
+    Chegada[i] = P[i].TCheg.Numero();
     SomaTempos += P[i].TRestante.Numero() + P[i].TCheg.Numero();
     CopiaPrior[i] = P[i].Prior;
     if (P[i].Prior > MaiorPrior) MaiorPrior = P[i].Prior;
@@ -95,7 +99,7 @@ void EscalonaPrioridades(Simulacao& s) {
     while (TempoVarredura <= Relogio) {
       ++s.Passos;
       for (int i = 1; i <= NumeroProcessos; ++i)
-        if (P[i].Situacao != "-" && P[i].TCheg == TempoVarredura) Admite(i);
+        if (Chegada[i] == TempoVarredura && P[i].Situacao != "-") Admite(i);
       ++TempoVarredura;
       if (Relogio > SomaTempos) break;
       if (TempoVarredura > Relogio && Fila[1] == 0) ++Relogio;

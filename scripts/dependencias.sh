@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the tests need, when missing.
+# With the argument "verificacao", also clang and its sanitizer and libFuzzer
+# runtimes, for the sanitizer build and the fuzzing.
 set -euo pipefail
 
 pacotes=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation locales)
+if [ "${1:-}" = verificacao ]; then
+  pacotes+=(clang libclang-rt-14-dev)
+fi
 
 faltando=()
 for p in "${pacotes[@]}"; do

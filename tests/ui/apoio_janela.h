@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -21,7 +22,10 @@
 #include <vector>
 
 #include "core/simulacao.h"
+#include "ui/cores.h"
 #include "ui/form1.h"
+#include "ui/grafico_gantt.h"
+#include "ui/retangulo.h"
 
 // The control named `nome`; a missing control throws, which fails the test.
 template <class W>
@@ -135,4 +139,42 @@ inline bool Preenche(const QWidget& janela, const char* opcao, const QStringList
   Clica(Botao(janela, opcao));
   DefineTextos(janela, textos);
   return ClicaSemCaixa(Botao(janela, "BotaoPreencher"));
+}
+
+inline void Abre(Form1& janela) {
+  janela.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&janela));
+}
+
+// The 60 bar widgets of the chart, in the order the frame holds them.
+inline QList<Retangulo*> Barras(const QWidget& janela) {
+  return Achar<QWidget>(janela, "Frame1")->findChildren<Retangulo*>(QStringLiteral("Shape"));
+}
+
+// Every bar widget shows its slot as the core holds it.
+inline void ConfereGraficoComNucleo(const Form1& janela) {
+  const QList<Retangulo*> barras = Barras(janela);
+  QCOMPARE(barras.size(), NumeroSlots);
+  for (int n = 0; n < NumeroSlots; ++n) {
+    const SlotGantt& slot = janela.Estado().BarraGantt[n];
+    QCOMPARE(barras[n]->property("Index").toInt(), n);
+    QCOMPARE(!barras[n]->isHidden(), slot.Visible);
+    if (!slot.Visible) continue;
+    QCOMPARE(barras[n]->geometry(), RetanguloSlot(slot.Left, slot.Width));
+    QCOMPARE(barras[n]->Cor(), CorQt(slot.BackColor));
+  }
+}
+
+// Chooses item `texto` from the quantum box's list, as the user does with the
+// popup open.
+inline void EscolheQuantum(const Form1& janela, const QString& texto) {
+  auto* combo = Achar<QComboBox>(janela, "Combo7");
+  const int indice = combo->findText(texto);
+  QVERIFY(indice >= 0);
+  combo->showPopup();
+  QAbstractItemView* lista = combo->view();
+  QVERIFY(lista->isVisible());
+  lista->setCurrentIndex(combo->model()->index(indice, 0));
+  QTest::keyClick(lista, Qt::Key_Return);
+  QVERIFY(!lista->isVisible());
 }

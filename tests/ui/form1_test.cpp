@@ -23,16 +23,6 @@ namespace {
 
 const QString MensagemFCFS = QStringLiteral("Primeiro que chega, primeiro atendido ");
 
-void Abre(Form1& janela) {
-  janela.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&janela));
-}
-
-// The 60 bar widgets of the chart, in the order the frame holds them.
-QList<Retangulo*> Barras(const QWidget& janela) {
-  return Achar<QWidget>(janela, "Frame1")->findChildren<Retangulo*>(QStringLiteral("Shape"));
-}
-
 // What the chart shows: for each bar widget whether it is shown, where, in
 // which colour.
 struct VistaBarra {
@@ -47,20 +37,6 @@ std::vector<VistaBarra> VistaDoGrafico(const QWidget& janela) {
   for (const Retangulo* barra : Barras(janela))
     vista.push_back({!barra->isHidden(), barra->geometry(), barra->Cor()});
   return vista;
-}
-
-// Every bar widget shows its slot as the core holds it.
-void ConfereGraficoComNucleo(const Form1& janela) {
-  const QList<Retangulo*> barras = Barras(janela);
-  QCOMPARE(barras.size(), NumeroSlots);
-  for (int n = 0; n < NumeroSlots; ++n) {
-    const SlotGantt& slot = janela.Estado().BarraGantt[n];
-    QCOMPARE(barras[n]->property("Index").toInt(), n);
-    QCOMPARE(!barras[n]->isHidden(), slot.Visible);
-    if (!slot.Visible) continue;
-    QCOMPARE(barras[n]->geometry(), RetanguloSlot(slot.Left, slot.Width));
-    QCOMPARE(barras[n]->Cor(), CorQt(slot.BackColor));
-  }
 }
 
 // The shown bars read back as a timeline, in slot order: one letter per time
@@ -87,20 +63,6 @@ void PreencheTabela(const Form1& janela, const QStringList& cpu, const QStringLi
   QVERIFY(Preenche(janela, "Option5", cpu));
   QVERIFY(Preenche(janela, "Option7", chegada));
   if (!prioridades.isEmpty()) QVERIFY(Preenche(janela, "Option6", prioridades));
-}
-
-// Chooses item `texto` from the quantum box's list, as the user does with the
-// popup open.
-void EscolheQuantum(const Form1& janela, const QString& texto) {
-  auto* combo = Achar<QComboBox>(janela, "Combo7");
-  const int indice = combo->findText(texto);
-  QVERIFY(indice >= 0);
-  combo->showPopup();
-  QAbstractItemView* lista = combo->view();
-  QVERIFY(lista->isVisible());
-  lista->setCurrentIndex(combo->model()->index(indice, 0));
-  QTest::keyClick(lista, Qt::Key_Return);
-  QVERIFY(!lista->isVisible());
 }
 
 void ClicaTodosOsResultados(const Form1& janela) {

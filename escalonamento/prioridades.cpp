@@ -23,7 +23,7 @@ void EscalonaPrioridades(Simulacao& s) {
   int MaiorPrior = 0;
   for (int i = 1; i <= NumeroProcessos; ++i) {
     Chegada[i] = P[i].TCheg.Numero();
-    SomaTempos += P[i].TRestante.Numero() + P[i].TCheg.Numero();
+    SomaTempos += P[i].TRestante.Numero() + Chegada[i];
     CopiaPrior[i] = P[i].Prior;
     if (P[i].Prior > MaiorPrior) MaiorPrior = P[i].Prior;
   }

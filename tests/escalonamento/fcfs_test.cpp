@@ -1,4 +1,8 @@
+// First come, first served, driven through "MOSTRAR GRAFICO".
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
 
 #include "escalonamento/tabela_teste.h"
 
@@ -10,33 +14,58 @@ Simulacao ExecutaFCFS(const Entradas& entradas) {
   return s;
 }
 
-TEST(FCFSTeste, ChegadasEmSequencia) {
-  Simulacao s = ExecutaFCFS({{{5, 0}, {3, 1}, {8, 2}, {2, 3}, {4, 4}, {1, 5}}});
-  ConfereBarras(s, {{0, 1, 0, 5}, {1, 2, 5, 8}, {2, 3, 8, 16}, {3, 4, 16, 18}, {4, 5, 18, 22},
-                    {5, 6, 22, 23}});
-  EXPECT_EQ(LinhaDoTempo(s), "AAAAABBBCCCCCCCCDDEEEEF");
-  ConfereResultados(s, {0, 4, 6, 13, 14, 17}, {0, 4, 6, 13, 14, 17}, {5, 7, 14, 15, 18, 18},
-                    {0, 0, 0, 0, 0, 0});
-  for (int k = 1; k <= NumeroProcessos; ++k) {
-    EXPECT_EQ(s.TabelaProcessos[k].Situacao, "-");
-    EXPECT_EQ(s.TabelaProcessos[k].MarcaTC, 0);
-    EXPECT_TRUE(Identico(s.TabelaProcessos[k].TRestante, s.TabelaProcessos[k].TCPU));
-  }
+// A worked schedule: the table, the timeline its bars draw from slot 0, and
+// the results. FCFS lists the same value as response and wait time and never
+// counts a context switch.
+struct CasoFCFS {
+  const char* Nome;
+  Entradas Tempos;  // {TCPU, TCheg} of A..F
+  std::string Linha;
+  Coluna Espera;  // TResp and TEsp
+  Coluna TRet;
+};
+
+void PrintTo(const CasoFCFS& caso, std::ostream* os) { *os << caso.Nome; }
+
+class FCFS : public testing::TestWithParam<CasoFCFS> {};
+
+TEST_P(FCFS, BarrasEResultados) {
+  const CasoFCFS& caso = GetParam();
+  Simulacao s = ExecutaFCFS(caso.Tempos);
+  ConfereLinha(s, caso.Linha, 0);
+  ConfereResultados(s, caso.Espera, caso.Espera, caso.TRet, {0, 0, 0, 0, 0, 0});
+  for (int k = 1; k <= NumeroProcessos; ++k) EXPECT_EQ(s.TabelaProcessos[k].MarcaTC, 0) << k;
+  // The remaining time is not counted down: it stays as the run set it.
+  ConfereTodosConcluidos(s, false);
 }
 
-TEST(FCFSTeste, EmpatePeloIndiceEOciosidadeSemBarra) {
-  Simulacao s = ExecutaFCFS({{{2, 3}, {2, 0}, {2, 0}, {2, 20}, {2, 3}, {2, 1}}});
-  ConfereBarras(s, {{0, 2, 0, 2}, {1, 3, 2, 4}, {2, 6, 4, 6}, {3, 1, 6, 8}, {4, 5, 8, 10},
-                    {5, 4, 20, 22}});
-  EXPECT_EQ(LinhaDoTempo(s), "BBCCFFAAEE..........DD");
-  ConfereResultados(s, {3, 0, 2, 0, 5, 3}, {3, 0, 2, 0, 5, 3}, {5, 2, 4, 2, 7, 5},
-                    {0, 0, 0, 0, 0, 0});
-}
-
-TEST(FCFSTeste, PrimeiraChegadaDepoisDeZero) {
-  Simulacao s = ExecutaFCFS({{{1, 4}, {1, 4}, {1, 6}, {1, 6}, {1, 9}, {1, 9}}});
-  EXPECT_EQ(LinhaDoTempo(s), "....ABCD.EF");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Escalonamentos, FCFS,
+    testing::Values(
+        CasoFCFS{"chegadas_em_sequencia",
+                 {{{5, 0}, {3, 1}, {8, 2}, {2, 3}, {4, 4}, {1, 5}}},
+                 "AAAAABBBCCCCCCCCDDEEEEF",
+                 {0, 4, 6, 13, 14, 17},
+                 {5, 7, 14, 15, 18, 18}},
+        // B and C (both at 0) go by index, then F (1), then A and E (both at
+        // 3); the processor idles from 10 to D's arrival at 20, with no bar.
+        CasoFCFS{"empate_pelo_indice_e_ociosidade_sem_barra",
+                 {{{2, 3}, {2, 0}, {2, 0}, {2, 20}, {2, 3}, {2, 1}}},
+                 "BBCCFFAAEE..........DD",
+                 {3, 0, 2, 0, 5, 3},
+                 {5, 2, 4, 2, 7, 5}},
+        CasoFCFS{"primeira_chegada_depois_de_zero",
+                 {{{1, 4}, {1, 4}, {1, 6}, {1, 6}, {1, 9}, {1, 9}}},
+                 "....ABCD.EF",
+                 {0, 1, 0, 1, 0, 1},
+                 {1, 2, 1, 2, 1, 2}},
+        // A, arrived at -2, starts at 0 and has waited 2 units by then.
+        CasoFCFS{"chegada_negativa_comeca_em_zero",
+                 {{{3, -2}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}}},
+                 "AAABCDEF",
+                 {2, 3, 4, 5, 6, 7},
+                 {5, 4, 5, 6, 7, 8}}),
+    [](const auto& info) { return std::string(info.param.Nome); });
 
 struct CasoChegadaFracionaria {
   const char* nome;
@@ -75,15 +104,6 @@ TEST(FCFSTeste, TemposFracionariosArredondamALargura) {
   EXPECT_FLOAT_EQ(s.BarraGantt[2].Left, 120 + 240 * 1.51);
   EXPECT_DOUBLE_EQ(s.TabelaProcessos[3].TEsp.Numero(), 1.01);
   EXPECT_DOUBLE_EQ(s.TabelaProcessos[3].TRet.Numero(), 3.01);
-}
-
-TEST(FCFSTeste, ChegadaNegativaComecaEmZero) {
-  Simulacao s = ExecutaFCFS({{{3, -2}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}}});
-  EXPECT_FLOAT_EQ(s.BarraGantt[0].Left, 120);
-  EXPECT_DOUBLE_EQ(s.TabelaProcessos[1].TResp.Numero(), 2);
-  EXPECT_DOUBLE_EQ(s.TabelaProcessos[1].TEsp.Numero(), 2);
-  EXPECT_DOUBLE_EQ(s.TabelaProcessos[1].TRet.Numero(), 5);
-  EXPECT_EQ(LinhaDoTempo(s), "AAABCDEF");
 }
 
 TEST(FCFSTeste, LimitesDaEntradaCabemEm16Bits) {

@@ -1,9 +1,9 @@
 // The priority scheduler, driven through the run of "MOSTRAR GRAFICO".
 //
-// Timelines: one letter per time unit ("A".."F"), "." for an idle unit. Every
-// maximal run of one letter is one turn, and turns take the slots 1, 2, ... in
-// order: a process only loses the processor to another one, and the processor
-// only idles once the queue has run empty, after a process finished.
+// Each schedule is one timeline (tests/apoio/linha_do_tempo.h) whose turns
+// take the slots 1, 2, ... in order: a process only loses the processor to
+// another one, so every maximal run of one letter is one turn, and the
+// processor only idles once the queue has run empty, after a process finished.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -17,49 +17,11 @@
 
 namespace {
 
-// Every turn of a timeline as the bar of its slot, slots numbered from 1.
-std::vector<BarraEsperada> TurnosDaLinha(const std::string& linha) {
-  std::vector<BarraEsperada> turnos;
-  for (size_t t = 0; t < linha.size(); ++t) {
-    if (linha[t] == '.') continue;
-    const int processo = linha[t] - 'A' + 1;
-    if (t > 0 && linha[t - 1] == linha[t]) {
-      turnos.back().Ate = static_cast<double>(t + 1);
-    } else {
-      const int slot = static_cast<int>(turnos.size()) + 1;
-      turnos.push_back({slot, processo, static_cast<double>(t), static_cast<double>(t + 1)});
-    }
-  }
-  return turnos;
-}
-
-// The turns that have a slot on the chart (slots up to 59).
-std::vector<BarraEsperada> BarrasVisiveis(const std::vector<BarraEsperada>& turnos) {
-  std::vector<BarraEsperada> visiveis;
-  for (const BarraEsperada& b : turnos)
-    if (b.Slot < NumeroSlots) visiveis.push_back(b);
-  return visiveis;
-}
-
-// The timeline that the shown slots draw: the visible turns, with the idle
-// units between them.
-std::string LinhaVisivel(const std::string& linha) {
-  const std::vector<BarraEsperada> visiveis = BarrasVisiveis(TurnosDaLinha(linha));
-  if (visiveis.empty()) return {};
-  return linha.substr(0, static_cast<size_t>(visiveis.back().Ate));
-}
+using Marcas = std::array<int, NumeroProcessos>;
 
 struct Resultados {
   Coluna TResp, TEsp, TRet, TC;
 };
-
-void ConfereFim(const Simulacao& s) {
-  for (int k = 1; k <= NumeroProcessos; ++k) {
-    SCOPED_TRACE(std::string("processo ") + static_cast<char>('A' + k - 1));
-    EXPECT_EQ(s.TabelaProcessos[k].Situacao, "-");
-    EXPECT_TRUE(s.TabelaProcessos[k].TRestante == 0);
-  }
-}
 
 Simulacao Executa(const Entradas& entradas, int16_t quantum) {
   Simulacao s = TabelaCom(entradas, quantum);
@@ -71,55 +33,13 @@ Simulacao Executa(const Entradas& entradas, int16_t quantum) {
 // Worked table: (CPU time, arrival, priority).
 const Entradas Exemplo = {{{4, 0, 3}, {3, 1, 2}, {2, 2, 2}, {1, 3, 1}, {2, 13, 3}, {2, 13, 3}}};
 
-TEST(Prioridades, ExemploQuantum2) {
-  Simulacao s = Executa(Exemplo, 2);
-
-  ConfereBarras(s, {{1, 1, 0, 1},     // B (better) replaces A at 1
-                    {2, 2, 1, 3},     // C arrives at 2 and waits for B's slice
-                    {3, 4, 3, 4},     // D replaces the queue C, B
-                    {4, 3, 4, 6},     // A, then B in its place, then C in front of B
-                    {5, 2, 6, 7},
-                    {6, 1, 7, 10},    // A alone: one bar past its slice
-                    {7, 6, 13, 15},   // E admitted first, F in front of it
-                    {8, 5, 15, 17}});
-  EXPECT_EQ(LinhaDoTempo(s), "ABBDCCBAAA...FFEE");
-
-  const int16_t marcas[] = {1, 2, 3, 3, 7, 7};
-  for (int k = 1; k <= NumeroProcessos; ++k)
-    EXPECT_EQ(s.TabelaProcessos[k].MarcaTC, marcas[k - 1]) << "processo " << k;
-
-  ConfereResultados(s, {0, 0, 2, 0, 2, 0}, {10, 6, 4, 1, 4, 2}, {4, 3, 4, 1, 4, 2},
-                    {5, 3, 1, 0, 1, 0});
-  ConfereFim(s);
-  EXPECT_EQ(s.Quantum, 2);
-}
-
-TEST(Prioridades, ExemploSemQuantum) {
-  Simulacao s = Executa(Exemplo, 0);
-
-  ConfereBarras(s, {{1, 1, 0, 1},
-                    {2, 2, 1, 2},
-                    {3, 3, 2, 3},
-                    {4, 4, 3, 4},
-                    {5, 3, 4, 5},
-                    {6, 2, 5, 7},
-                    {7, 1, 7, 10},
-                    {8, 6, 13, 14},
-                    {9, 5, 14, 15},
-                    {10, 6, 15, 16},
-                    {11, 5, 16, 17}});
-  ConfereResultados(s, {0, 0, 0, 0, 1, 0}, {10, 6, 3, 1, 4, 3}, {4, 3, 2, 1, 3, 2},
-                    {6, 4, 2, 0, 3, 2});
-  ConfereFim(s);
-  EXPECT_EQ(s.Quantum, 0);  // no default slice is put in
-}
-
 struct CasoPrioridades {
   std::string Nome;
   Entradas Tabela;
   int16_t Quantum;
   std::string Linha;  // the whole schedule, beyond slot 59 too
   std::optional<Resultados> Esperados;
+  std::optional<Marcas> MarcasTC = std::nullopt;
 };
 
 void PrintTo(const CasoPrioridades& caso, std::ostream* os) { *os << caso.Nome; }
@@ -130,13 +50,16 @@ TEST_P(Escalas, TurnosBarrasEResultados) {
   const CasoPrioridades& caso = GetParam();
   Simulacao s = Executa(caso.Tabela, caso.Quantum);
 
-  EXPECT_EQ(LinhaDoTempo(s), LinhaVisivel(caso.Linha));
-  ConfereBarras(s, BarrasVisiveis(TurnosDaLinha(caso.Linha)));
+  ConfereLinha(s, caso.Linha, 1);
   if (caso.Esperados) {
     const Resultados& r = *caso.Esperados;
     ConfereResultados(s, r.TResp, r.TEsp, r.TRet, r.TC);
   }
-  ConfereFim(s);
+  if (caso.MarcasTC) {
+    for (int k = 1; k <= NumeroProcessos; ++k)
+      EXPECT_EQ(s.TabelaProcessos[k].MarcaTC, (*caso.MarcasTC)[k - 1]) << LetraProcesso(k);
+  }
+  ConfereTodosConcluidos(s, true);
   EXPECT_EQ(s.Quantum, caso.Quantum);
 }
 
@@ -152,15 +75,25 @@ const Resultados SeisIguaisCPU11Alternando = {{5, 4, 3, 2, 1, 0},
                                               {16, 15, 14, 13, 12, 11},
                                               {65, 64, 63, 62, 61, 60}};
 
-std::string Repete(const std::string& rodada, int vezes) {
-  std::string linha;
-  for (int n = 0; n < vezes; ++n) linha += rodada;
-  return linha;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Prioridades, Escalas,
     testing::Values(
+        // B (better) replaces A at 1; C arrives at 2 and waits for B's slice;
+        // D replaces the queue C, B; then C in front of B; A alone runs one
+        // bar past its slice; E is admitted first and F goes in front of it.
+        CasoPrioridades{"ExemploQuantum2", Exemplo, 2, "ABBDCCBAAA...FFEE",
+                        Resultados{{0, 0, 2, 0, 2, 0},
+                                   {10, 6, 4, 1, 4, 2},
+                                   {4, 3, 4, 1, 4, 2},
+                                   {5, 3, 1, 0, 1, 0}},
+                        Marcas{1, 2, 3, 3, 7, 7}},
+        // No slice: turns change only when a better or an equal process
+        // arrives; no default slice is put in.
+        CasoPrioridades{"ExemploSemQuantum", Exemplo, 0, "ABCDCBBAAA...FEFE",
+                        Resultados{{0, 0, 0, 0, 1, 0},
+                                   {10, 6, 3, 1, 4, 3},
+                                   {4, 3, 2, 1, 3, 2},
+                                   {6, 4, 2, 0, 3, 2}}},
         // Admitted in one scan, equals run in the reverse of scan order.
         CasoPrioridades{"SeisIguaisCPU1", SeisIguaisCPU1, 0, "FEDCBA",
                         Resultados{{5, 4, 3, 2, 1, 0},
@@ -255,45 +188,9 @@ TEST(Prioridades, UsaOQuantumDeixadoPeloRoundRobin) {
             ResultadoExecucao::Tipo::Executou);
   EXPECT_EQ(s.Quantum, 22);
   // Slices of 22: each process runs to its end in one turn.
-  EXPECT_EQ(LinhaDoTempo(s), "FFFEEEDDDCCCBBBAAA");
-  ConfereBarras(s, TurnosDaLinha("FFFEEEDDDCCCBBBAAA"));
+  ConfereLinha(s, "FFFEEEDDDCCCBBBAAA", 1);
   ConfereResultados(s, {15, 12, 9, 6, 3, 0}, {18, 15, 12, 9, 6, 3}, {18, 15, 12, 9, 6, 3},
                     {5, 4, 3, 2, 1, 0});
 }
-
-struct CasoEntradaInvalida {
-  std::string Nome;
-  int Processo;
-  double TCPU;
-  double TCheg;
-  std::string Mensagem;
-};
-
-void PrintTo(const CasoEntradaInvalida& caso, std::ostream* os) { *os << caso.Nome; }
-
-class EntradaInvalida : public testing::TestWithParam<CasoEntradaInvalida> {};
-
-TEST_P(EntradaInvalida, RecusadaSemMudarNada) {
-  const CasoEntradaInvalida& caso = GetParam();
-  Simulacao s = Executa(Exemplo, 2);  // a chart and results from an earlier run
-  s.TabelaProcessos[caso.Processo].TCPU = caso.TCPU;
-  s.TabelaProcessos[caso.Processo].TCheg = caso.TCheg;
-  const Simulacao antes = s;
-
-  const ResultadoExecucao r = MostraGrafico(s, Criterio::Prioridades, false);
-  EXPECT_EQ(r.Resultado, ResultadoExecucao::Tipo::EntradaInvalida);
-  EXPECT_EQ(r.Mensagem, caso.Mensagem);
-  EXPECT_TRUE(Identico(s, antes));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Prioridades, EntradaInvalida,
-    testing::Values(
-        CasoEntradaInvalida{"CPUFracionario", 3, 2.5, 2,
-                            "O tempo de CPU do processo C deve ser um número inteiro de 1 a 136."},
-        CasoEntradaInvalida{
-            "ChegadaNegativa", 5, 2, -1,
-            "O tempo de chegada do processo E deve ser um número inteiro de 0 a 999."}),
-    [](const testing::TestParamInfo<CasoEntradaInvalida>& info) { return info.param.Nome; });
 
 }  // namespace

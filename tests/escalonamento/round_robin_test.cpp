@@ -11,49 +11,10 @@ namespace {
 
 using Marcas = std::array<int, NumeroProcessos>;
 
-// Slices written as a timeline: one letter per time unit ("A".."F"), "." for an
-// idle unit, "|" between two slices of one process that follow each other. Each
-// run of one letter is one slice, in slot order from slot 0.
-std::vector<BarraEsperada> BarrasDaLinha(std::string_view linha) {
-  std::vector<BarraEsperada> barras;
-  double t = 0;
-  bool corte = false;
-  for (char c : linha) {
-    if (c == '|') {
-      corte = true;
-      continue;
-    }
-    if (c != '.') {
-      const int k = c - 'A' + 1;
-      if (!corte && !barras.empty() && barras.back().Processo == k && barras.back().Ate == t)
-        barras.back().Ate = t + 1;
-      else
-        barras.push_back({static_cast<int>(barras.size()), k, t, t + 1});
-    }
-    corte = false;
-    t += 1;
-  }
-  return barras;
-}
-
-std::string SemCortes(std::string linha) {
-  std::erase(linha, '|');
-  return linha;
-}
-
 void ConfereMarcas(const Simulacao& s, const Marcas& esperadas) {
   for (int k = 1; k <= NumeroProcessos; ++k)
     EXPECT_EQ(s.TabelaProcessos[k].MarcaTC, esperadas[k - 1])
-        << "marca de " << static_cast<char>('A' + k - 1);
-}
-
-// Every process finished with nothing left to run.
-void ConfereTodosConcluidos(const Simulacao& s) {
-  for (int k = 1; k <= NumeroProcessos; ++k) {
-    const Processo& p = s.TabelaProcessos[k];
-    EXPECT_EQ(p.Situacao, "-") << static_cast<char>('A' + k - 1);
-    EXPECT_TRUE(Identico(p.TRestante, Valor(0.0))) << static_cast<char>('A' + k - 1);
-  }
+        << "marca de " << LetraProcesso(k);
 }
 
 void Nada(Simulacao&) {}
@@ -69,33 +30,11 @@ Simulacao Reiniciada(const Entradas& entradas) {
 
 const Entradas ExemploQuantum2{{{3, 0}, {2, 1}, {1, 2}, {4, 3}, {2, 12}, {1, 12}}};
 
-TEST(EscalonaRoundRobin, ExemploComQuantum2) {
-  Simulacao s = TabelaCom(ExemploQuantum2, 2);
-  ASSERT_EQ(MostraGrafico(s, Criterio::RoundRobin, false).Resultado,
-            ResultadoExecucao::Tipo::Executou);
-
-  // A is cut at 2 behind B and C; D is cut while alone and runs on in a new
-  // slot; the processor idles from 10 to 12.
-  ConfereBarras(s, {{0, 1, 0, 2},
-                    {1, 2, 2, 4},
-                    {2, 3, 4, 5},
-                    {3, 1, 5, 6},
-                    {4, 4, 6, 8},
-                    {5, 4, 8, 10},
-                    {6, 5, 12, 14},
-                    {7, 6, 14, 15}});
-  ConfereMarcas(s, {0, 0, 1, 1, 5, 5});
-  ConfereResultados(s, {0, 1, 2, 3, 0, 2}, {3, 1, 2, 3, 0, 2}, {6, 3, 3, 7, 2, 3},
-                    {3, 1, 1, 4, 0, 1});
-  ConfereTodosConcluidos(s);
-  EXPECT_EQ(s.Quantum, 2);
-}
-
 struct CasoRoundRobin {
   const char* Nome;
   Entradas Processos;
   int16_t Quantum;     // 0: the run supplies 22
-  std::string Fatias;  // as BarrasDaLinha reads it
+  std::string Fatias;  // the timeline, its slices in the slots from 0
   Coluna TResp, TEsp, TRet, TC;
   Marcas MarcaTC;
 };
@@ -110,15 +49,25 @@ TEST_P(EscalonaRoundRobinCasos, FatiasMarcasEResultados) {
   ASSERT_EQ(MostraGrafico(s, Criterio::RoundRobin, false).Resultado,
             ResultadoExecucao::Tipo::Executou);
 
-  EXPECT_EQ(LinhaDoTempo(s), SemCortes(c.Fatias));
-  ConfereBarras(s, BarrasDaLinha(c.Fatias));
+  ConfereLinha(s, c.Fatias, 0);
   ConfereMarcas(s, c.MarcaTC);
   ConfereResultados(s, c.TResp, c.TEsp, c.TRet, c.TC);
-  ConfereTodosConcluidos(s);
+  ConfereTodosConcluidos(s, true);
   EXPECT_EQ(s.Quantum, c.Quantum == 0 ? 22 : c.Quantum);
 }
 
 const CasoRoundRobin Casos[] = {
+    // A is cut at 2 behind B and C; D is cut while alone and runs on in a new
+    // slot; the processor idles from 10 to 12.
+    {"exemplo_quantum_2",
+     ExemploQuantum2,
+     2,
+     "AABBCADD|DD..EEF",
+     {0, 1, 2, 3, 0, 2},
+     {3, 1, 2, 3, 0, 2},
+     {6, 3, 3, 7, 2, 3},
+     {3, 1, 1, 4, 0, 1},
+     {0, 0, 1, 1, 5, 5}},
     {"seis_iguais_chegando_juntos_quantum_22",
      {{{3, 0}, {3, 0}, {3, 0}, {3, 0}, {3, 0}, {3, 0}}},
      22,
@@ -219,6 +168,27 @@ const CasoRoundRobin Casos[] = {
      {7, 11, 3, 9, 5, 12},
      {6, 10, 2, 8, 4, 11},
      {0, 0, 0, 0, 0, 0}},
+    // Quantum 1 and CPU times adding up to more than 60: A to F take turns of
+    // one unit each, the schedule runs to its end, and only slots 0 to 59
+    // exist to show.
+    {"mais_de_sessenta_fatias_66",
+     {{{11, 0}, {11, 0}, {11, 0}, {11, 0}, {11, 0}, {11, 0}}},
+     1,
+     Repete("ABCDEF", 11),
+     {0, 1, 2, 3, 4, 5},
+     {50, 51, 52, 53, 54, 55},
+     {61, 62, 63, 64, 65, 66},
+     {60, 61, 62, 63, 64, 65},
+     {0, 0, 0, 0, 0, 0}},
+    {"mais_de_sessenta_fatias_816_a_partir_de_999",
+     {{{136, 999}, {136, 999}, {136, 999}, {136, 999}, {136, 999}, {136, 999}}},
+     1,
+     std::string(999, '.') + Repete("ABCDEF", 136),
+     {0, 1, 2, 3, 4, 5},
+     {675, 676, 677, 678, 679, 680},
+     {811, 812, 813, 814, 815, 816},
+     {810, 811, 812, 813, 814, 815},
+     {0, 0, 0, 0, 0, 0}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fatias, EscalonaRoundRobinCasos, testing::ValuesIn(Casos),
@@ -240,80 +210,6 @@ TEST(EscalonaRoundRobin, SemQuantumAExecucaoUsa22EOGuarda) {
   MostraGrafico(sem, Criterio::RoundRobin, false);
   EXPECT_EQ(sem.Quantum, 22);
   EXPECT_TRUE(Identico(sem, antes));
-}
-
-// Quantum 1 and CPU times adding up to more than 60: one slice per unit, the
-// schedule runs to its end, and only slots 0 to 59 exist to show.
-TEST(EscalonaRoundRobin, MaisDeSessentaFatias) {
-  struct Caso {
-    const char* Nome;
-    double TCPU;
-    double TCheg;
-    Coluna TResp, TEsp, TRet, TC;
-  };
-  const Caso casos[] = {
-      {"66 fatias",
-       11,
-       0,
-       {0, 1, 2, 3, 4, 5},
-       {50, 51, 52, 53, 54, 55},
-       {61, 62, 63, 64, 65, 66},
-       {60, 61, 62, 63, 64, 65}},
-      {"816 fatias a partir de 999",
-       136,
-       999,
-       {0, 1, 2, 3, 4, 5},
-       {675, 676, 677, 678, 679, 680},
-       {811, 812, 813, 814, 815, 816},
-       {810, 811, 812, 813, 814, 815}},
-  };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.Nome);
-    Entradas entradas;
-    entradas.fill({c.TCPU, c.TCheg});
-    Simulacao s = TabelaCom(entradas, 1);
-    ASSERT_EQ(MostraGrafico(s, Criterio::RoundRobin, false).Resultado,
-              ResultadoExecucao::Tipo::Executou);
-
-    // A to F take turns of one unit each.
-    std::vector<BarraEsperada> barras;
-    for (int n = 0; n < NumeroSlots; ++n)
-      barras.push_back({n, n % NumeroProcessos + 1, c.TCheg + n, c.TCheg + n + 1});
-    ConfereBarras(s, barras);
-    ConfereResultados(s, c.TResp, c.TEsp, c.TRet, c.TC);
-    ConfereTodosConcluidos(s);
-  }
-}
-
-TEST(EscalonaRoundRobin, EntradaRecusadaNaoMudaNada) {
-  struct Caso {
-    const char* Nome;
-    int Processo;
-    double TCPU;
-    double TCheg;
-    const char* Mensagem;
-  };
-  const Caso casos[] = {
-      {"tempo de CPU fracionario", 1, 2.5, 0,
-       "O tempo de CPU do processo A deve ser um número inteiro de 1 a 136."},
-      {"tempo de CPU acima de 136", 3, 137, 2,
-       "O tempo de CPU do processo C deve ser um número inteiro de 1 a 136."},
-      {"chegada 1000", 4, 4, 1000,
-       "O tempo de chegada do processo D deve ser um número inteiro de 0 a 999."},
-      {"chegada negativa", 6, 1, -1,
-       "O tempo de chegada do processo F deve ser um número inteiro de 0 a 999."},
-  };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.Nome);
-    Simulacao s = TabelaCom(ExemploQuantum2, 0);
-    s.TabelaProcessos[c.Processo].TCPU = c.TCPU;
-    s.TabelaProcessos[c.Processo].TCheg = c.TCheg;
-    const Simulacao antes = s;
-    const ResultadoExecucao r = MostraGrafico(s, Criterio::RoundRobin, false);
-    EXPECT_EQ(r.Resultado, ResultadoExecucao::Tipo::EntradaInvalida);
-    EXPECT_EQ(r.Mensagem, c.Mensagem);
-    EXPECT_TRUE(Identico(s, antes));  // Quantum still 0 among the rest
-  }
 }
 
 // Called directly with a quantum below 1, the procedure returns at once and

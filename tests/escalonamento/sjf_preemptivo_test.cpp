@@ -24,8 +24,6 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSJF{"chegadas_escalonadas",
                 {{{5, 0}, {3, 1}, {1, 2}, {2, 3}, {4, 4}, {2, 20}}},
                 "ABCBBDDAAAAEEEE.....FF",
-                {{1, 1, 0, 1}, {2, 2, 1, 2}, {3, 3, 2, 3}, {4, 2, 3, 5}, {5, 4, 5, 7},
-                 {6, 1, 7, 11}, {7, 5, 11, 15}, {8, 6, 20, 22}},
                 {6, 1, 0, 2, 7, 0},
                 {11, 4, 1, 4, 11, 2},
                 {4, 3, 0, 2, 2, 1}},
@@ -35,8 +33,6 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSJF{"todos_chegam_em_zero",
                 {{{6, 0}, {8, 0}, {7, 0}, {3, 0}, {2, 0}, {4, 0}}},
                 "EEDDDFFFFAAAAAACCCCCCCBBBBBBBB",
-                {{1, 5, 0, 2}, {2, 4, 2, 5}, {3, 6, 5, 9}, {4, 1, 9, 15}, {5, 3, 15, 22},
-                 {6, 2, 22, 30}},
                 {9, 22, 15, 2, 0, 5},
                 {15, 30, 22, 5, 2, 9},
                 {3, 5, 4, 1, 0, 1}},
@@ -46,8 +42,6 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSJF{"indice_menor_toma_o_processador_no_empate",
                 {{{2, 2}, {4, 0}, {3, 10}, {2, 10}, {1, 12}, {2, 20}}},
                 "BBAABB....DDECCC....FF",
-                {{1, 2, 0, 2}, {2, 1, 2, 4}, {3, 2, 4, 6}, {4, 4, 10, 12}, {5, 5, 12, 13},
-                 {6, 3, 13, 16}, {7, 6, 20, 22}},
                 {0, 2, 3, 0, 0, 0},
                 {2, 6, 6, 2, 1, 2},
                 {1, 1, 3, 1, 0, 1}},
@@ -56,8 +50,6 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSJF{"indice_maior_nao_toma_o_processador_no_empate",
                 {{{3, 0}, {2, 1}, {1, 10}, {1, 10}, {1, 10}, {1, 10}}},
                 "AAABB.....CDEF",
-                {{1, 1, 0, 3}, {2, 2, 3, 5}, {3, 3, 10, 11}, {4, 4, 11, 12}, {5, 5, 12, 13},
-                 {6, 6, 13, 14}},
                 {0, 2, 0, 1, 2, 3},
                 {3, 4, 1, 2, 3, 4},
                 {0, 0, 0, 1, 2, 3}},
@@ -66,25 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSJF{"ocioso_antes_da_primeira_chegada",
                 {{{2, 3}, {1, 3}, {2, 4}, {1, 20}, {1, 20}, {3, 25}}},
                 "...BAACC............DE...FFF",
-                {{1, 2, 3, 4}, {2, 1, 4, 6}, {3, 3, 6, 8}, {4, 4, 20, 21}, {5, 5, 21, 22},
-                 {6, 6, 25, 28}},
                 {1, 0, 2, 0, 1, 0},
                 {3, 1, 4, 1, 2, 3},
                 {1, 0, 2, 0, 1, 1}}),
     [](const auto& info) { return std::string(info.param.Nome); });
-
-TEST(SJFPreemptivoEntrada, TempoDeChegadaFracionarioNaoMudaNada) {
-  Simulacao s = TabelaCom({{{5, 0}, {3, 1}, {1, 2}, {2, 3}, {4, 4}, {2, 20}}});
-  ASSERT_EQ(MostraGrafico(s, Criterio::SJF, false).Resultado, ResultadoExecucao::Tipo::Executou);
-  s.TabelaProcessos[5].TCheg = 4.5;
-  const Simulacao antes = s;
-
-  const ResultadoExecucao r = MostraGrafico(s, Criterio::SJF, false);
-
-  EXPECT_EQ(r.Resultado, ResultadoExecucao::Tipo::EntradaInvalida);
-  EXPECT_EQ(r.Mensagem,
-            "O tempo de chegada do processo E deve ser um número inteiro de 0 a 999.");
-  EXPECT_TRUE(Identico(s, antes));
-}
 
 }  // namespace

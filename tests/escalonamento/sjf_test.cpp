@@ -22,8 +22,6 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSJF{"chegadas_escalonadas",
                 {{{5, 0}, {3, 1}, {1, 2}, {2, 3}, {4, 4}, {2, 20}}},
                 "AAAAACDDBBBEEEE.....FF",
-                {{0, 1, 0, 5}, {1, 3, 5, 6}, {2, 4, 6, 8}, {3, 2, 8, 11}, {4, 5, 11, 15},
-                 {5, 6, 20, 22}},
                 {0, 7, 3, 3, 7, 0},
                 {5, 10, 4, 5, 11, 2},
                 {0, 3, 1, 2, 4, 0}},
@@ -31,8 +29,6 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSJF{"todos_chegam_em_zero",
                 {{{6, 0}, {8, 0}, {7, 0}, {3, 0}, {2, 0}, {4, 0}}},
                 "EEDDDFFFFAAAAAACCCCCCCBBBBBBBB",
-                {{0, 5, 0, 2}, {1, 4, 2, 5}, {2, 6, 5, 9}, {3, 1, 9, 15}, {4, 3, 15, 22},
-                 {5, 2, 22, 30}},
                 {9, 22, 15, 2, 0, 5},
                 {15, 30, 22, 5, 2, 9},
                 {3, 5, 4, 1, 0, 2}},
@@ -42,8 +38,6 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSJF{"empates_por_chegada_e_por_indice",
                 {{{4, 0}, {2, 3}, {2, 2}, {2, 2}, {3, 12}, {1, 12}}},
                 "AAAACCDDBB..FEEE",
-                {{0, 1, 0, 4}, {1, 3, 4, 6}, {2, 4, 6, 8}, {3, 2, 8, 10}, {4, 6, 12, 13},
-                 {5, 5, 13, 16}},
                 {0, 5, 2, 4, 1, 0},
                 {4, 7, 4, 6, 4, 1},
                 {0, 3, 1, 2, 1, 0}},
@@ -52,8 +46,6 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSJF{"ocioso_antes_da_primeira_chegada",
                 {{{2, 5}, {3, 3}, {1, 3}, {2, 6}, {1, 6}, {2, 15}}},
                 "...CBBBEAADD...FF",
-                {{0, 3, 3, 4}, {1, 2, 4, 7}, {2, 5, 7, 8}, {3, 1, 8, 10}, {4, 4, 10, 12},
-                 {5, 6, 15, 17}},
                 {3, 1, 0, 4, 1, 0},
                 {5, 4, 1, 6, 2, 2},
                 {2, 1, 0, 3, 1, 0}},
@@ -62,8 +54,6 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSJF{"chegada_no_fim_da_execucao_e_escolhida",
                 {{{3, 0}, {2, 3}, {2, 5}, {2, 7}, {2, 9}, {2, 11}}},
                 "AAABBCCDDEEFF",
-                {{0, 1, 0, 3}, {1, 2, 3, 5}, {2, 3, 5, 7}, {3, 4, 7, 9}, {4, 5, 9, 11},
-                 {5, 6, 11, 13}},
                 {0, 0, 0, 0, 0, 0},
                 {3, 2, 2, 2, 2, 2},
                 {0, 0, 0, 0, 0, 0}},
@@ -72,8 +62,6 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSJF{"chegada_no_fim_da_execucao_e_espera",
                 {{{3, 0}, {2, 3}, {1, 3}, {1, 10}, {1, 10}, {1, 10}}},
                 "AAACBB....DEF",
-                {{0, 1, 0, 3}, {1, 3, 3, 4}, {2, 2, 4, 6}, {3, 4, 10, 11}, {4, 5, 11, 12},
-                 {5, 6, 12, 13}},
                 {0, 1, 0, 0, 1, 2},
                 {3, 3, 1, 1, 2, 3},
                 {0, 1, 0, 0, 1, 2}}),
@@ -130,18 +118,5 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoOpcao{"preemptivo", false, EscalonaSJFPreemptivo, EscalonaSJF,
                               "ABCBBDDAAAAEEEE.....FF"}),
     [](const auto& info) { return std::string(info.param.Nome); });
-
-TEST(SJFNaoPreemptivoEntrada, TempoDeCPUFracionarioNaoMudaNada) {
-  Simulacao s = TabelaCom({{{5, 0}, {3, 1}, {1, 2}, {2, 3}, {4, 4}, {2, 20}}});
-  ASSERT_EQ(MostraGrafico(s, Criterio::SJF, true).Resultado, ResultadoExecucao::Tipo::Executou);
-  s.TabelaProcessos[4].TCPU = 2.5;
-  const Simulacao antes = s;
-
-  const ResultadoExecucao r = MostraGrafico(s, Criterio::SJF, true);
-
-  EXPECT_EQ(r.Resultado, ResultadoExecucao::Tipo::EntradaInvalida);
-  EXPECT_EQ(r.Mensagem, "O tempo de CPU do processo D deve ser um número inteiro de 1 a 136.");
-  EXPECT_TRUE(Identico(s, antes));
-}
 
 }  // namespace

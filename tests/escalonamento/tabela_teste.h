@@ -1,5 +1,6 @@
 // Shared helpers of the scheduling tests: a table as the window would leave it
 // after "Preencher", and checks of the slots and results a run leaves.
+// Schedules are written as the timelines of tests/apoio/linha_do_tempo.h.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/entrada.h"
 #include "core/simulacao.h"
 #include "escalonamento/escalonamento.h"
+#include "tests/apoio/linha_do_tempo.h"
 
 struct EntradaProcesso {
   double TCPU;
@@ -32,15 +35,6 @@ inline Simulacao TabelaCom(const Entradas& entradas, int16_t quantum = 0) {
   return s;
 }
 
-// A bar expected in slot `Slot`: process `Processo` (1 = A .. 6 = F) from time
-// `De` to time `Ate`.
-struct BarraEsperada {
-  int Slot;
-  int Processo;
-  double De;
-  double Ate;
-};
-
 // Exactly these slots are visible, each at its left edge, width and colour.
 inline void ConfereBarras(const Simulacao& s, const std::vector<BarraEsperada>& esperadas) {
   std::array<bool, NumeroSlots> esperado{};
@@ -62,36 +56,13 @@ inline void ConfereBarras(const Simulacao& s, const std::vector<BarraEsperada>& 
   }
 }
 
-// The visible slots read back as a timeline, in slot order: one letter per time
-// unit of each bar ("A".."F"), "." for every unit between one bar's end and the
-// next bar's start. Whole-unit bars only.
-inline std::string LinhaDoTempo(const Simulacao& s) {
-  std::string linha;
-  double fim = 0;
-  for (const SlotGantt& slot : s.BarraGantt) {
-    if (!slot.Visible) continue;
-    double inicio = (slot.Left - 120) / 240;
-    double duracao = slot.Width / 240;
-    while (fim < inicio) {
-      linha += '.';
-      fim += 1;
-    }
-    char letra = '?';
-    for (int k = 1; k <= NumeroProcessos; ++k)
-      if (CorDoProcesso(s, k) == slot.BackColor) letra = static_cast<char>('A' + k - 1);
-    linha.append(static_cast<size_t>(duracao), letra);
-    fim = inicio + duracao;
-  }
-  return linha;
-}
-
 using Coluna = std::array<double, NumeroProcessos>;
 
 // The four results of A to F, each a number.
 inline void ConfereResultados(const Simulacao& s, const Coluna& TResp, const Coluna& TEsp,
                               const Coluna& TRet, const Coluna& TC) {
   for (int k = 1; k <= NumeroProcessos; ++k) {
-    SCOPED_TRACE(std::string("processo ") + static_cast<char>('A' + k - 1));
+    SCOPED_TRACE("processo " + LetraProcesso(k));
     const Processo& p = s.TabelaProcessos[k];
     ASSERT_TRUE(p.TResp.EhNumero());
     ASSERT_TRUE(p.TEsp.EhNumero());
@@ -102,4 +73,30 @@ inline void ConfereResultados(const Simulacao& s, const Coluna& TResp, const Col
     EXPECT_DOUBLE_EQ(p.TRet.Numero(), TRet[k - 1]);
     EXPECT_DOUBLE_EQ(p.TC.Numero(), TC[k - 1]);
   }
+}
+
+// The chart draws this timeline, its bars from slot `primeiroSlot` on, and
+// shows no other slot.
+inline void ConfereLinha(const Simulacao& s, const std::string& linha, int primeiroSlot) {
+  EXPECT_EQ(LinhaDoTempo(s), LinhaDesenhada(linha, primeiroSlot));
+  ConfereBarras(s, BarrasDaLinha(linha, primeiroSlot));
+}
+
+// Every process finished: status "-" and, for the criteria that count it
+// down, nothing left to run; the others leave TRestante as the run set it,
+// the CPU time.
+inline void ConfereTodosConcluidos(const Simulacao& s, bool contaRestante) {
+  for (int k = 1; k <= NumeroProcessos; ++k) {
+    SCOPED_TRACE("processo " + LetraProcesso(k));
+    const Processo& p = s.TabelaProcessos[k];
+    EXPECT_EQ(p.Situacao, "-");
+    EXPECT_TRUE(Identico(p.TRestante, contaRestante ? Valor(0) : p.TCPU));
+  }
+}
+
+// `rodada` written `vezes` times: a schedule that repeats one round.
+inline std::string Repete(const std::string& rodada, int vezes) {
+  std::string linha;
+  for (int n = 0; n < vezes; ++n) linha += rodada;
+  return linha;
 }

@@ -1,0 +1,101 @@
+// The tests' timelines: a schedule written one character per time unit from
+// time 0, as in "AAAAACDDBBBEEEE.....FF" or "AA|AA|A.....BCDEF":
+//   - a process letter "A".."F" for a unit in which that process runs;
+//   - "." for a unit in which the processor idles;
+//   - each maximal run of one letter is one bar, and the bars take the chart's
+//     slots in order;
+//   - "|" between two letters of one process splits the run into two bars that
+//     follow each other (a slice cut while its process is alone).
+// Whole-unit bars only. The same text serves to write an expected schedule and
+// to read back the bars that the core's slots or the window's chart show.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/entrada.h"
+#include "core/simulacao.h"
+
+// A bar expected in slot `Slot`: process `Processo` (1 = A .. 6 = F) from time
+// `De` to time `Ate`.
+struct BarraEsperada {
+  int Slot;
+  int Processo;
+  double De;
+  double Ate;
+};
+
+// The bars of a timeline, slots numbered from `primeiroSlot`. A bar that would
+// come after slot 59 has no slot to show it and is left out.
+inline std::vector<BarraEsperada> BarrasDaLinha(std::string_view linha, int primeiroSlot) {
+  std::vector<BarraEsperada> barras;
+  double t = 0;
+  bool corte = false;
+  for (char c : linha) {
+    if (c == '|') {
+      corte = true;
+      continue;
+    }
+    if (c != '.') {
+      const int k = c - 'A' + 1;
+      if (!corte && !barras.empty() && barras.back().Processo == k && barras.back().Ate == t)
+        barras.back().Ate = t + 1;
+      else
+        barras.push_back({primeiroSlot + static_cast<int>(barras.size()), k, t, t + 1});
+    }
+    corte = false;
+    t += 1;
+  }
+  std::erase_if(barras, [](const BarraEsperada& b) { return b.Slot >= NumeroSlots; });
+  return barras;
+}
+
+// A bar as a chart shows it: the process whose colour it has (0 for none),
+// its start and its length in time units.
+struct TrechoGrafico {
+  int Processo;
+  double Inicio;
+  double Duracao;
+};
+
+// Shown bars, in slot order, written as a timeline: "." for every unit between
+// one bar's end and the next one's start, "|" between two bars of one process
+// that touch, "?" for a bar in no process's colour.
+inline std::string LinhaDosTrechos(const std::vector<TrechoGrafico>& trechos) {
+  std::string linha;
+  double fim = 0;
+  int anterior = 0;
+  for (const TrechoGrafico& t : trechos) {
+    if (t.Inicio <= fim && t.Processo == anterior && t.Processo != 0) linha += '|';
+    for (; fim < t.Inicio; fim += 1) linha += '.';
+    const char letra = t.Processo == 0 ? '?' : LetraProcesso(t.Processo)[0];
+    linha.append(static_cast<size_t>(t.Duracao), letra);
+    fim = t.Inicio + t.Duracao;
+    anterior = t.Processo;
+  }
+  return linha;
+}
+
+// The part of a timeline that its bars with a slot draw, as the chart reads
+// back: what comes after the bar in slot 59 is cut off.
+inline std::string LinhaDesenhada(std::string_view linha, int primeiroSlot) {
+  std::vector<TrechoGrafico> trechos;
+  for (const BarraEsperada& b : BarrasDaLinha(linha, primeiroSlot))
+    trechos.push_back({b.Processo, b.De, b.Ate - b.De});
+  return LinhaDosTrechos(trechos);
+}
+
+// The core's visible slots, in slot order, as a timeline.
+inline std::string LinhaDoTempo(const Simulacao& s) {
+  std::vector<TrechoGrafico> trechos;
+  for (const SlotGantt& slot : s.BarraGantt) {
+    if (!slot.Visible) continue;
+    int processo = 0;
+    for (int k = 1; k <= NumeroProcessos; ++k)
+      if (CorDoProcesso(s, k) == slot.BackColor) processo = k;
+    trechos.push_back({processo, (slot.Left - OrigemTwips) / TwipsPorUnidade,
+                       slot.Width / TwipsPorUnidade});
+  }
+  return LinhaDosTrechos(trechos);
+}

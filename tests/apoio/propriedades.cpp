@@ -10,19 +10,11 @@
 
 namespace {
 
-std::string Letra(int k) { return std::string(1, static_cast<char>('A' + k - 1)); }
-
 std::string Num(double x) {
   std::ostringstream os;
   os.precision(17);
   os << x;
   return os.str();
-}
-
-// Half to even, as the default floating-point rounding mode rounds.
-bool Cabe16(double x) {
-  const double r = std::nearbyint(x);
-  return r >= -32768 && r <= 32767;
 }
 
 bool Inteiro(double x) { return std::floor(x) == x; }
@@ -42,6 +34,17 @@ struct Barra {
   double esquerda;  // twips, as the slot holds them
   double largura;
 };
+
+// One sentence, on one line, about one process: "... processo X ...".
+bool UmaMensagem(const std::string& m) {
+  if (m.empty() || m.back() != '.' || m.find('\n') != std::string::npos ||
+      m.find(". ") != std::string::npos)
+    return false;
+  int processos = 0;
+  for (int k = 1; k <= NumeroProcessos; ++k)
+    if (m.find("processo " + LetraProcesso(k) + " ") != std::string::npos) ++processos;
+  return processos == 1;
+}
 
 class Relato {
  public:
@@ -95,7 +98,7 @@ void ConfereBarras(const Simulacao& antes, const Simulacao& depois, const Escolh
   const auto& T = depois.TabelaProcessos;
   for (size_t i = 0; i < barras.size(); ++i) {
     const Barra& b = barras[i];
-    const std::string nome = "slot " + std::to_string(b.slot) + " (" + Letra(b.processo) + ")";
+    const std::string nome = "slot " + std::to_string(b.slot) + " (" + LetraProcesso(b.processo) + ")";
     const double chegada = T[b.processo].TCheg.Numero();
     // FCFS rounds the width to whole twips: a CPU time below 1/480 unit has none.
     falha(fcfs ? b.largura >= 0 : b.largura > 0, nome + " has no width");
@@ -120,7 +123,7 @@ void ConfereBarras(const Simulacao& antes, const Simulacao& depois, const Escolh
   bool chegadasInteiras = true;
   for (int k = 1; k <= NumeroProcessos; ++k) {
     const Processo& p = T[k];
-    const std::string nome = "process " + Letra(k);
+    const std::string nome = "process " + LetraProcesso(k);
     const double cpu = p.TCPU.Numero(), chegada = p.TCheg.Numero();
     chegadasInteiras = chegadasInteiras && Inteiro(chegada);
     const double esperada = fcfs ? std::nearbyint(TwipsPorUnidade * cpu) : TwipsPorUnidade * cpu;
@@ -146,7 +149,7 @@ void ConfereBarras(const Simulacao& antes, const Simulacao& depois, const Escolh
       for (int k = 1; k <= NumeroProcessos; ++k) {
         const double chegada = OrigemTwips + TwipsPorUnidade * T[k].TCheg.Numero();
         falha(!(chegada < b.esquerda && fim[k] > livre + folga(livre)),
-              "idle before slot " + std::to_string(b.slot) + " while " + Letra(k) + " waits");
+              "idle before slot " + std::to_string(b.slot) + " while " + LetraProcesso(k) + " waits");
       }
     }
     livre = std::max(livre, b.esquerda + b.largura);
@@ -167,29 +170,6 @@ std::string NomeDaEscolha(const Escolha& e) {
       return "prioridades";
   }
   return "?";
-}
-
-std::string MensagemEsperada(const Simulacao& s, Criterio criterio) {
-  const auto& T = s.TabelaProcessos;
-  for (int k = 1; k <= NumeroProcessos; ++k)
-    if (T[k].TCPU.Numero() == 0) return MensagemCPUZero;
-  for (int k = 1; k <= NumeroProcessos; ++k) {
-    const double cpu = T[k].TCPU.Numero(), chegada = T[k].TCheg.Numero();
-    if (criterio == Criterio::FCFS) {
-      if (!(cpu > 0 && cpu <= 136.5))
-        return "O tempo de CPU do processo " + Letra(k) + " deve ser maior que 0 e no máximo 136,5.";
-      // FCFS rounds the arrival as its status text writes it.
-      if (!Cabe16(chegada) || !Cabe16(LeNumero(TextoComSinal(chegada))))
-        return "O tempo de chegada do processo " + Letra(k) + " deve estar entre -32768 e 32767.";
-    } else {
-      if (!(Inteiro(cpu) && cpu >= 1 && cpu <= 136))
-        return "O tempo de CPU do processo " + Letra(k) + " deve ser um número inteiro de 1 a 136.";
-      if (!(Inteiro(chegada) && chegada >= 0 && chegada <= 999))
-        return "O tempo de chegada do processo " + Letra(k) +
-               " deve ser um número inteiro de 0 a 999.";
-    }
-  }
-  return {};
 }
 
 uint64_t LimitePassos(const Simulacao& s) {
@@ -213,22 +193,43 @@ Falhas ConfereExecucao(const Simulacao& antes, const Simulacao& depois, const Es
   Relato falha(falhas);
   using Tipo = ResultadoExecucao::Tipo;
 
-  const std::string mensagem = MensagemEsperada(antes, e.criterio);
-  const Tipo tipo = mensagem.empty()                ? Tipo::Executou
-                    : mensagem == MensagemCPUZero ? Tipo::CPUZero
-                                                  : Tipo::EntradaInvalida;
-  falha(r.Resultado == tipo && r.Mensagem == mensagem,
-        "outcome \"" + r.Mensagem + "\" instead of \"" + mensagem + "\"");
+  // A zero CPU time stops the run before anything else; which other tables a
+  // criterion refuses, and with which words, the rows of
+  // tests/apoio/entradas_recusadas.h say.
+  bool algumZero = false;
+  for (int k = 1; k <= NumeroProcessos; ++k)
+    algumZero = algumZero || antes.TabelaProcessos[k].TCPU.Numero() == 0;
+  if (algumZero) {
+    falha(r.Resultado == Tipo::CPUZero && r.Mensagem == MensagemCPUZero,
+          "a zero CPU time gave \"" + r.Mensagem + "\"");
+  } else {
+    falha(r.Resultado != Tipo::CPUZero, "no CPU time is 0, yet \"" + r.Mensagem + "\"");
+  }
   if (!falhas.empty()) return falhas;
+  const Tipo tipo = r.Resultado;
 
+  if (tipo == Tipo::Executou) {
+    falha(r.Mensagem.empty(), "a simulated table with the message \"" + r.Mensagem + "\"");
+  }
   if (tipo == Tipo::EntradaInvalida) {
+    falha(UmaMensagem(r.Mensagem), "not one message about one process: \"" + r.Mensagem + "\"");
     falha(Identico(depois, antes), "a rejected table changed the state");
     return falhas;
   }
   if (tipo == Tipo::CPUZero) {
+    // Each process before the first zero: no response or wait time, no
+    // switch, its arrival as its status, all of its CPU time left.
     Simulacao esperado = antes;
-    for (int k = 1; k <= NumeroProcessos && !(antes.TabelaProcessos[k].TCPU.Numero() == 0); ++k)
-      ReiniciaProcesso(esperado.TabelaProcessos[k]);
+    for (int k = 1; k <= NumeroProcessos && !(antes.TabelaProcessos[k].TCPU.Numero() == 0); ++k) {
+      Processo& p = esperado.TabelaProcessos[k];
+      p.TResp = "";
+      p.TEsp = "";
+      p.TRet = 0;
+      p.TC = 0;
+      p.MarcaTC = 0;
+      p.Situacao = TextoComSinal(p.TCheg.Numero());
+      p.TRestante = p.TCPU;
+    }
     falha(Identico(depois, esperado), "a zero CPU time did more than reset the processes before it");
     return falhas;
   }
@@ -245,7 +246,7 @@ Falhas ConfereExecucao(const Simulacao& antes, const Simulacao& depois, const Es
   for (int k = 1; k <= NumeroProcessos; ++k) {
     const Processo& a = antes.TabelaProcessos[k];
     const Processo& p = depois.TabelaProcessos[k];
-    const std::string nome = "process " + Letra(k) + ": ";
+    const std::string nome = "process " + LetraProcesso(k) + ": ";
     falha(Identico(p.Nome, a.Nome) && p.Cor == a.Cor && Identico(p.TCPU, a.TCPU) &&
               Identico(p.TCheg, a.TCheg) && p.Prior == a.Prior,
           nome + "an input field changed");

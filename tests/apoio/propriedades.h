@@ -31,12 +31,6 @@ inline constexpr std::array<Escolha, 5> CincoCriterios{{
 // "fcfs", "sjf", "sjf_preemptivo", "round_robin", "prioridades".
 std::string NomeDaEscolha(const Escolha& e);
 
-// The message the run must show for this table, "" when it simulates it:
-// the zero CPU time first, then the first process A to F, CPU time before
-// arrival time, whose times the criterion does not take. Written from the
-// input rules themselves, apart from the run's own check.
-std::string MensagemEsperada(const Simulacao& s, Criterio criterio);
-
 // A bound on the loop passes of any procedure for a table the run accepts:
 // (sum of the CPU times + 6) x (latest arrival + sum of the CPU times + 2).
 // Every procedure walks the clock at most from 0 to its end, and the slowest
@@ -48,9 +42,11 @@ uint64_t LimitePassos(const Simulacao& s);
 double Conclusao(const Simulacao& depois, Criterio criterio, int k);
 
 // Faults of one run that went from `antes` to `depois` with outcome `r`:
-//  - the outcome and message the input rules give;
-//  - a rejected table changes nothing; a zero CPU time resets only the
-//    processes before it;
+//  - a zero CPU time, and only that, stops the run with its message and
+//    resets only the processes before it;
+//  - a rejected table changes nothing and gets one message, about one
+//    process (the exact texts are the rows of tests/apoio/entradas_recusadas.h);
+//  - a simulated table gets no message;
 //  - a simulated table: a bounded number of loop passes, every process
 //    finished with finite numeric results of its criterion's form, the input
 //    fields and the quantum as the run leaves them, the slots of the

@@ -9,8 +9,7 @@
 
 namespace {
 
-std::string Letra(int k) { return std::string(1, static_cast<char>('A' + k - 1)); }
-
+// Half to even, as the default floating-point rounding mode rounds.
 bool Cabe16(double x) {
   const double r = std::nearbyint(x);
   return r >= -32768 && r <= 32767;
@@ -66,9 +65,9 @@ void ConferePreenche(const Simulacao& antes, const Simulacao& depois, const Acao
     for (int k = 1; k <= NumeroProcessos; ++k) {
       const double v = LeNumero(a.textos[k - 1]);
       if (!Cabe16(v)) {
-        falha(!r.Aceito && r.Mensagem == "A prioridade do processo " + Letra(k) +
+        falha(!r.Aceito && r.Mensagem == "A prioridade do processo " + LetraProcesso(k) +
                                              " deve estar entre -32768 e 32767.",
-              "priority of " + Letra(k) + " out of 16 bits not refused: \"" + r.Mensagem + "\"");
+              "priority of " + LetraProcesso(k) + " out of 16 bits not refused: \"" + r.Mensagem + "\"");
         falha(Identico(depois, antes), "a refused priority column changed the state");
         return;
       }
@@ -88,27 +87,42 @@ void ConferePreenche(const Simulacao& antes, const Simulacao& depois, const Acao
     const Processo& p = depois.TabelaProcessos[k];
     const std::string& linha = r.Linhas[k - 1];
     if (a.modo == ModoPreenchimento::Prioridades) {
-      falha(linha == std::to_string(p.Prior), "row " + Letra(k) + " \"" + linha + "\"");
+      falha(linha == std::to_string(p.Prior), "row " + LetraProcesso(k) + " \"" + linha + "\"");
       continue;
     }
     const double v = (a.modo == ModoPreenchimento::TempoCPU ? p.TCPU : p.TCheg).Numero();
     falha(FormaDeNumero(linha, v, a.separador) &&
               QuinzeDigitos(LidoDeVolta(linha, a.separador), v),
-          "row " + Letra(k) + " \"" + linha + "\"");
+          "row " + LetraProcesso(k) + " \"" + linha + "\"");
   }
 }
 
+// "Limpar": the quantum back to 0, every slot hidden and the six processes'
+// inputs and results 0; names, colours, status, remaining time and marks, and
+// the slots' other properties, as they were.
 Falhas ConfereLimpa(const Simulacao& antes, const Simulacao& depois) {
-  Simulacao esperado = antes;
-  esperado.Quantum = 0;
-  for (SlotGantt& slot : esperado.BarraGantt) slot.Visible = false;
-  for (int k = 1; k <= NumeroProcessos; ++k) {
-    Processo& p = esperado.TabelaProcessos[k];
-    p.Prior = 0;
-    p.TCheg = p.TCPU = p.TRet = p.TEsp = p.TResp = p.TC = 0;
+  Falhas falhas;
+  if (depois.Quantum != 0) falhas.push_back("Quantum " + std::to_string(depois.Quantum));
+  for (int n = 0; n < NumeroSlots; ++n) {
+    const SlotGantt& a = antes.BarraGantt[n];
+    const SlotGantt& d = depois.BarraGantt[n];
+    if (d.Visible || d.Left != a.Left || d.Width != a.Width || d.BackColor != a.BackColor)
+      falhas.push_back("slot " + std::to_string(n) + " shown or changed");
   }
-  if (Identico(depois, esperado)) return {};
-  return {"\"Limpar\" left a different state"};
+  if (!Identico(depois.TabelaProcessos[0], antes.TabelaProcessos[0]))
+    falhas.push_back("process 0 changed");
+  for (int k = 1; k <= NumeroProcessos; ++k) {
+    const Processo& a = antes.TabelaProcessos[k];
+    const Processo& p = depois.TabelaProcessos[k];
+    const std::string nome = "process " + LetraProcesso(k) + ": ";
+    if (p.Prior != 0) falhas.push_back(nome + "Prior " + std::to_string(p.Prior));
+    for (const Valor* v : {&p.TCheg, &p.TCPU, &p.TRet, &p.TEsp, &p.TResp, &p.TC})
+      if (!Identico(*v, Valor(0))) falhas.push_back(nome + "a field is " + v->Texto() + ", not 0");
+    if (!Identico(p.Nome, a.Nome) || p.Cor != a.Cor || p.Situacao != a.Situacao ||
+        !Identico(p.TRestante, a.TRestante) || p.MarcaTC != a.MarcaTC)
+      falhas.push_back(nome + "a kept field changed");
+  }
+  return falhas;
 }
 
 Falhas ConfereColuna(const Simulacao& s, const Acao& a, const std::vector<std::string>& linhas) {
@@ -120,7 +134,7 @@ Falhas ConfereColuna(const Simulacao& s, const Acao& a, const std::vector<std::s
     const bool ok = v.EhNumero() ? FormaDeNumero(linha, v.Numero(), a.separador) &&
                                        QuinzeDigitos(LidoDeVolta(linha, a.separador), v.Numero())
                                  : linha == v.Texto();
-    if (!ok) falhas.push_back("result line " + Letra(k) + " \"" + linha + "\"");
+    if (!ok) falhas.push_back("result line " + LetraProcesso(k) + " \"" + linha + "\"");
   }
   return falhas;
 }
@@ -286,13 +300,12 @@ Falhas AplicaEConfere(Simulacao& s, const Acao& a) {
       bool todosAceitam = true;
       Falhas falhas;
       for (size_t i = 0; i < CincoCriterios.size(); ++i) {
-        Acao uma = a;
-        uma.tipo = Acao::Tipo::Executa;
-        uma.escolha = CincoCriterios[i];
+        const Escolha& e = CincoCriterios[i];
         depois[i] = antes;
-        const Falhas f = AplicaEConfere(depois[i], uma);
-        falhas.insert(falhas.end(), f.begin(), f.end());
-        todosAceitam = todosAceitam && MensagemEsperada(antes, uma.escolha.criterio).empty();
+        const ResultadoExecucao r = MostraGrafico(depois[i], e.criterio, e.naoPreemptivo);
+        for (const std::string& f : ConfereExecucao(antes, depois[i], e, r))
+          falhas.push_back(NomeDaEscolha(e) + ": " + f);
+        todosAceitam = todosAceitam && r.Resultado == ResultadoExecucao::Tipo::Executou;
       }
       if (falhas.empty() && todosAceitam) falhas = ConfereCincoCriterios(antes, depois);
       s = depois.back();

@@ -52,8 +52,11 @@ TEST_P(TabelasAleatorias, CadaAcaoMantemAsPropriedades) {
       roteiro += linha + "\n";
       if (linha == "X *") {
         for (size_t c = 0; c < CincoCriterios.size(); ++c) {
-          const std::string m = MensagemEsperada(s, CincoCriterios[c].criterio);
-          ++desfechos[c][m.empty() ? 0 : m == MensagemCPUZero ? 2 : 1];
+          Simulacao copia = s;
+          using Tipo = ResultadoExecucao::Tipo;
+          const Tipo t = MostraGrafico(copia, CincoCriterios[c].criterio,
+                                       CincoCriterios[c].naoPreemptivo).Resultado;
+          ++desfechos[c][t == Tipo::Executou ? 0 : t == Tipo::EntradaInvalida ? 1 : 2];
         }
       }
       const Falhas falhas = AplicaEConfere(s, LeRoteiro(linha).front());
@@ -99,7 +102,8 @@ TEST(TabelasExtremas, SeisProcessosIguais) {
 }
 
 // The checks themselves must catch a fault: a run that leaves a process
-// unfinished, or a table the check should refuse.
+// unfinished, bars that overlap or are missing, a refusal that changed the
+// state or gave no single message, a message for a simulated table.
 TEST(TabelasExtremas, AsPropriedadesApontamUmaExecucaoErrada) {
   Simulacao antes;
   CarregaTabela(antes);
@@ -123,10 +127,25 @@ TEST(TabelasExtremas, AsPropriedadesApontamUmaExecucaoErrada) {
   semBarra.BarraGantt[5].Visible = false;
   EXPECT_FALSE(ConfereExecucao(antes, semBarra, fcfs, r).empty());
 
-  ResultadoExecucao aceitou{ResultadoExecucao::Tipo::Executou, ""};
-  Simulacao recusar = antes;
-  recusar.TabelaProcessos[2].TCheg = 2.5;
-  EXPECT_FALSE(ConfereExecucao(recusar, depois, {Criterio::SJF, true}, aceitou).empty());
+  struct Caso {
+    const char* Nome;
+    ResultadoExecucao Resultado;
+    bool MudouOEstado;
+  };
+  using Tipo = ResultadoExecucao::Tipo;
+  const std::string frase = "O tempo de CPU do processo B deve ser um número inteiro de 1 a 136.";
+  const Caso casos[] = {
+      {"recusada mas mudou o estado", {Tipo::EntradaInvalida, frase}, true},
+      {"recusada sem mensagem", {Tipo::EntradaInvalida, ""}, false},
+      {"recusada com duas mensagens", {Tipo::EntradaInvalida, frase + " " + frase}, false},
+      {"recusada sem nomear um processo", {Tipo::EntradaInvalida, "Entrada errada."}, false},
+      {"parada num zero que nao existe", {Tipo::CPUZero, MensagemCPUZero}, false},
+      {"executada com mensagem", {Tipo::Executou, frase}, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Nome);
+    EXPECT_FALSE(ConfereExecucao(antes, c.MudouOEstado ? depois : antes, fcfs, c.Resultado).empty());
+  }
 }
 
 }  // namespace

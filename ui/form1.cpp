@@ -180,10 +180,14 @@ void Form1::LigaEventos() {
   });
 }
 
+// A name missing from the control table, or a control of another type, is a
+// fault of the program itself: stop at once with the name, in every build,
+// instead of going on with a null control.
 template <class W>
 W* Form1::Acha(const char* nome) const {
   W* w = findChild<W*>(QString::fromUtf8(nome));
-  Q_ASSERT_X(w, "Form1::Acha", nome);
+  if (!w) qFatal("Form1::Acha: no control named \"%s\" of type %s", nome,
+                 W::staticMetaObject.className());
   return w;
 }
 

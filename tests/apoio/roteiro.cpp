@@ -6,14 +6,9 @@
 
 #include "core/conversoes.h"
 #include "escalonamento/escalonamento.h"
+#include "tests/apoio/dezesseis_bits.h"
 
 namespace {
-
-// Half to even, as the default floating-point rounding mode rounds.
-bool Cabe16(double x) {
-  const double r = std::nearbyint(x);
-  return r >= -32768 && r <= 32767;
-}
 
 // A listed number read back: LeNumero after the separator is turned into ".".
 double LidoDeVolta(std::string linha, char separador) {
@@ -64,7 +59,7 @@ void ConferePreenche(const Simulacao& antes, const Simulacao& depois, const Acao
   if (a.modo == ModoPreenchimento::Prioridades) {
     for (int k = 1; k <= NumeroProcessos; ++k) {
       const double v = LeNumero(a.textos[k - 1]);
-      if (!Cabe16(v)) {
+      if (!ArredondadoCabeEm16Bits(v)) {
         falha(!r.Aceito && r.Mensagem == "A prioridade do processo " + LetraProcesso(k) +
                                              " deve estar entre -32768 e 32767.",
               "priority of " + LetraProcesso(k) + " out of 16 bits not refused: \"" + r.Mensagem + "\"");
@@ -285,7 +280,7 @@ Falhas AplicaEConfere(Simulacao& s, const Acao& a) {
       DefineQuantum(s, a.texto);
       Simulacao esperado = antes;
       const double v = LeNumero(a.texto);
-      if (Cabe16(v)) esperado.Quantum = static_cast<int16_t>(std::nearbyint(v));
+      if (ArredondadoCabeEm16Bits(v)) esperado.Quantum = static_cast<int16_t>(std::nearbyint(v));
       if (Identico(s, esperado)) return {};
       return {"Quantum " + std::to_string(s.Quantum) + " after choosing \"" + a.texto + "\""};
     }

@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "core/conversoes.h"
+#include "tests/apoio/dezesseis_bits.h"
 
 namespace {
 
@@ -56,9 +57,8 @@ void IdaEVolta(double x, std::string_view origem) {
   if (virgula != ponto) Falha("the separator changed more than itself", virgula, x);
 
   const auto r = ArredondaInt16(x);
-  const double par = std::nearbyint(x);
-  const bool cabe = par >= -32768 && par <= 32767;
-  if (r.has_value() != cabe || (cabe && *r != par)) Falha("16-bit rounding", origem, x);
+  const bool cabe = ArredondadoCabeEm16Bits(x);
+  if (r.has_value() != cabe || (cabe && *r != std::nearbyint(x))) Falha("16-bit rounding", origem, x);
 }
 
 }  // namespace

@@ -17,8 +17,6 @@
 
 namespace {
 
-using Marcas = std::array<int, NumeroProcessos>;
-
 struct Resultados {
   Coluna TResp, TEsp, TRet, TC;
 };
@@ -55,10 +53,7 @@ TEST_P(Escalas, TurnosBarrasEResultados) {
     const Resultados& r = *caso.Esperados;
     ConfereResultados(s, r.TResp, r.TEsp, r.TRet, r.TC);
   }
-  if (caso.MarcasTC) {
-    for (int k = 1; k <= NumeroProcessos; ++k)
-      EXPECT_EQ(s.TabelaProcessos[k].MarcaTC, (*caso.MarcasTC)[k - 1]) << LetraProcesso(k);
-  }
+  if (caso.MarcasTC) ConfereMarcas(s, *caso.MarcasTC);
   ConfereTodosConcluidos(s, true);
   EXPECT_EQ(s.Quantum, caso.Quantum);
 }

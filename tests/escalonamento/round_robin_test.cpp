@@ -9,25 +9,6 @@
 
 namespace {
 
-using Marcas = std::array<int, NumeroProcessos>;
-
-void ConfereMarcas(const Simulacao& s, const Marcas& esperadas) {
-  for (int k = 1; k <= NumeroProcessos; ++k)
-    EXPECT_EQ(s.TabelaProcessos[k].MarcaTC, esperadas[k - 1])
-        << "marca de " << LetraProcesso(k);
-}
-
-void Nada(Simulacao&) {}
-
-// The run's reset, with a procedure that does nothing.
-Simulacao Reiniciada(const Entradas& entradas) {
-  Simulacao s = TabelaCom(entradas, 2);
-  const Escalonadores nenhum{Nada, Nada, Nada, Nada, Nada};
-  EXPECT_EQ(ExecutaSimulacao(s, Criterio::RoundRobin, false, nenhum).Resultado,
-            ResultadoExecucao::Tipo::Executou);
-  return s;
-}
-
 const Entradas ExemploQuantum2{{{3, 0}, {2, 1}, {1, 2}, {4, 3}, {2, 12}, {1, 12}}};
 
 struct CasoRoundRobin {
@@ -217,7 +198,7 @@ TEST(EscalonaRoundRobin, SemQuantumAExecucaoUsa22EOGuarda) {
 TEST(EscalonaRoundRobin, QuantumMenorQue1NaoEscalona) {
   for (int16_t quantum : {int16_t{0}, int16_t{-1}, int16_t{-32768}}) {
     SCOPED_TRACE(quantum);
-    Simulacao s = Reiniciada(ExemploQuantum2);
+    Simulacao s = Reiniciada(TabelaCom(ExemploQuantum2, 2), Criterio::RoundRobin, false);
     s.Quantum = quantum;
     const Simulacao antes = s;
     EscalonaRoundRobin(s);

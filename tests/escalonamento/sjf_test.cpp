@@ -67,16 +67,6 @@ INSTANTIATE_TEST_SUITE_P(
                 {0, 1, 0, 0, 1, 2}}),
     [](const auto& info) { return std::string(info.param.Nome); });
 
-void NaoFazNada(Simulacao&) {}
-
-// The state the run hands to a procedure: reset, every slot hidden.
-Simulacao Reiniciada(const Simulacao& tabela, bool naoPreemptivo) {
-  Simulacao s = tabela;
-  const Escalonadores nenhum{NaoFazNada, NaoFazNada, NaoFazNada, NaoFazNada, NaoFazNada};
-  ExecutaSimulacao(s, Criterio::SJF, naoPreemptivo, nenhum);
-  return s;
-}
-
 struct CasoOpcao {
   const char* Nome;
   bool NaoPreemptivo;
@@ -96,9 +86,9 @@ TEST_P(OpcaoPreempcao, MostraGraficoChamaOProcedimentoDaOpcao) {
   Simulacao pelaExecucao = tabela;
   ASSERT_EQ(MostraGrafico(pelaExecucao, Criterio::SJF, caso.NaoPreemptivo).Resultado,
             ResultadoExecucao::Tipo::Executou);
-  Simulacao direto = Reiniciada(tabela, caso.NaoPreemptivo);
+  Simulacao direto = Reiniciada(tabela, Criterio::SJF, caso.NaoPreemptivo);
   caso.Procedimento(direto);
-  Simulacao peloOutro = Reiniciada(tabela, caso.NaoPreemptivo);
+  Simulacao peloOutro = Reiniciada(tabela, Criterio::SJF, caso.NaoPreemptivo);
   caso.Outro(peloOutro);
 
   EXPECT_TRUE(Identico(pelaExecucao, direto));

@@ -57,6 +57,23 @@ inline void ConfereBarras(const Simulacao& s, const std::vector<BarraEsperada>& 
 }
 
 using Coluna = std::array<double, NumeroProcessos>;
+using Marcas = std::array<int, NumeroProcessos>;
+
+// The context-switch marks of A to F.
+inline void ConfereMarcas(const Simulacao& s, const Marcas& esperadas) {
+  for (int k = 1; k <= NumeroProcessos; ++k)
+    EXPECT_EQ(s.TabelaProcessos[k].MarcaTC, esperadas[k - 1]) << "marca de " << LetraProcesso(k);
+}
+
+// The state the run hands to a procedure (reset, every slot hidden, for round
+// robin the quantum it supplies): the run with procedures that do nothing.
+inline Simulacao Reiniciada(const Simulacao& tabela, Criterio criterio, bool naoPreemptivo) {
+  Simulacao s = tabela;
+  const Escalonador nada = [](Simulacao&) {};
+  EXPECT_EQ(ExecutaSimulacao(s, criterio, naoPreemptivo, {nada, nada, nada, nada, nada}).Resultado,
+            ResultadoExecucao::Tipo::Executou);
+  return s;
+}
 
 // The four results of A to F, each a number.
 inline void ConfereResultados(const Simulacao& s, const Coluna& TResp, const Coluna& TEsp,

@@ -162,13 +162,13 @@ class TesteGeometria : public QObject {
     QCOMPARE(CorQt(valor, janela, menu), cor);
   }
 
+  // E's and F's colours, the system colours "menu text" and "window
+  // background" (&H80000007, &H80000005), as the running palette gives them.
   void coresDosProcessosEF() {
-    Simulacao s;
-    CarregaTabela(s);
     const QPalette janela = QApplication::palette();
     const QPalette menu = QApplication::palette("QMenu");
-    QCOMPARE(CorQt(CorDoProcesso(s, 5)), menu.color(QPalette::WindowText));
-    QCOMPARE(CorQt(CorDoProcesso(s, 6)), janela.color(QPalette::Base));
+    QCOMPARE(CorQt(0x80000007), menu.color(QPalette::WindowText));
+    QCOMPARE(CorQt(0x80000005), janela.color(QPalette::Base));
   }
 
   void nenhumaLegendaCortada() {

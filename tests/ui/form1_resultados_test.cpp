@@ -98,6 +98,23 @@ class TesteResultados : public QObject {
     ConfereGraficoComNucleo(janela);
   }
 
+  // The shared fixture holds what the worked example gives, written out.
+  void janelaAposExecucaoDoExemplo() {
+    JanelaAposExecucao apos;
+    QVERIFY(Identico(apos.janela.Estado(), EstadoAposExemplo()));
+    QCOMPARE(LinhaDoGrafico(apos.janela), QString(LinhaExemplo));
+    const std::map<QString, QStringList> listas{
+        {"List1", CPUExemplo},
+        {"List2", ChegadaExemplo},
+        {"List3", {"0", "4", "6", "13", "14", "17"}},
+        {"List4", {"0", "4", "6", "13", "14", "17"}},
+        {"List5", {"5", "7", "14", "15", "18", "18"}},
+        {"List6", {"0", "0", "0", "0", "0", "0"}},
+        {"List7", MediasExemplo},
+        {"List9", {}}};
+    QCOMPARE(TodasAsListas(apos.janela), listas);
+  }
+
   void resultadosLogoAoAbrir() {
     Form1 janela;
     Abre(janela);

@@ -217,18 +217,25 @@ Falhas ConfereExecucao(const Simulacao& antes, const Simulacao& depois, const Es
     return falhas;
   }
   if (tipo == Tipo::CPUZero) {
-    // Each process before the first zero: no response or wait time, no
-    // switch, its arrival as its status, all of its CPU time left.
+    // Each process before the first zero back to the start of a run: no
+    // response or wait time, no switch, its arrival as its status, all of its
+    // CPU time left; everything else as it was.
     Simulacao esperado = antes;
     for (int k = 1; k <= NumeroProcessos && !(antes.TabelaProcessos[k].TCPU.Numero() == 0); ++k) {
-      Processo& p = esperado.TabelaProcessos[k];
-      p.TResp = "";
-      p.TEsp = "";
-      p.TRet = 0;
-      p.TC = 0;
-      p.MarcaTC = 0;
-      p.Situacao = TextoComSinal(p.TCheg.Numero());
-      p.TRestante = p.TCPU;
+      const Processo& a = antes.TabelaProcessos[k];
+      const Processo& p = depois.TabelaProcessos[k];
+      const std::string nome = "process " + LetraProcesso(k) + " before the zero: ";
+      falha(Identico(p.Nome, a.Nome) && p.Cor == a.Cor && Identico(p.TCPU, a.TCPU) &&
+                Identico(p.TCheg, a.TCheg) && p.Prior == a.Prior,
+            nome + "an input field changed");
+      falha(p.TResp.EhTexto() && p.TResp.Texto().empty() && p.TEsp.EhTexto() &&
+                p.TEsp.Texto().empty(),
+            nome + "a response or wait time is not empty");
+      falha(Identico(p.TRet, Valor(0)) && Identico(p.TC, Valor(0)) && p.MarcaTC == 0,
+            nome + "TRet, TC or its mark is not 0");
+      falha(p.Situacao == TextoComSinal(p.TCheg.Numero()), nome + "status \"" + p.Situacao + "\"");
+      falha(Identico(p.TRestante, p.TCPU), nome + "TRestante " + p.TRestante.Texto());
+      esperado.TabelaProcessos[k] = p;
     }
     falha(Identico(depois, esperado), "a zero CPU time did more than reset the processes before it");
     return falhas;

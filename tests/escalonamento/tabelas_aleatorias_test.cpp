@@ -103,7 +103,8 @@ TEST(TabelasExtremas, SeisProcessosIguais) {
 
 // The checks themselves must catch a fault: a run that leaves a process
 // unfinished, bars that overlap or are missing, a refusal that changed the
-// state or gave no single message, a message for a simulated table.
+// state or gave no single message, a message for a simulated table, a zero
+// CPU time that did not reset the processes before it.
 TEST(TabelasExtremas, AsPropriedadesApontamUmaExecucaoErrada) {
   Simulacao antes;
   CarregaTabela(antes);
@@ -146,6 +147,16 @@ TEST(TabelasExtremas, AsPropriedadesApontamUmaExecucaoErrada) {
     SCOPED_TRACE(c.Nome);
     EXPECT_FALSE(ConfereExecucao(antes, c.MudouOEstado ? depois : antes, fcfs, c.Resultado).empty());
   }
+
+  // A zero CPU time after a run: the run resets A and B, before C's zero; a
+  // state that keeps their results is a fault.
+  Simulacao comZero = depois;
+  comZero.TabelaProcessos[3].TCPU = 0;
+  Simulacao parado = comZero;
+  const ResultadoExecucao zero = MostraGrafico(parado, Criterio::FCFS, false);
+  ASSERT_EQ(zero.Resultado, Tipo::CPUZero);
+  EXPECT_TRUE(ConfereExecucao(comZero, parado, fcfs, zero).empty());
+  EXPECT_FALSE(ConfereExecucao(comZero, comZero, fcfs, zero).empty());
 }
 
 }  // namespace

@@ -35,6 +35,12 @@ struct Barra {
   double largura;
 };
 
+// What the window filled in and loaded, which no run changes.
+bool MesmasEntradas(const Processo& a, const Processo& b) {
+  return Identico(a.Nome, b.Nome) && a.Cor == b.Cor && Identico(a.TCPU, b.TCPU) &&
+         Identico(a.TCheg, b.TCheg) && a.Prior == b.Prior;
+}
+
 // One sentence, on one line, about one process: "... processo X ...".
 bool UmaMensagem(const std::string& m) {
   if (m.empty() || m.back() != '.' || m.find('\n') != std::string::npos ||
@@ -225,9 +231,7 @@ Falhas ConfereExecucao(const Simulacao& antes, const Simulacao& depois, const Es
       const Processo& a = antes.TabelaProcessos[k];
       const Processo& p = depois.TabelaProcessos[k];
       const std::string nome = "process " + LetraProcesso(k) + " before the zero: ";
-      falha(Identico(p.Nome, a.Nome) && p.Cor == a.Cor && Identico(p.TCPU, a.TCPU) &&
-                Identico(p.TCheg, a.TCheg) && p.Prior == a.Prior,
-            nome + "an input field changed");
+      falha(MesmasEntradas(a, p), nome + "an input field changed");
       falha(p.TResp.EhTexto() && p.TResp.Texto().empty() && p.TEsp.EhTexto() &&
                 p.TEsp.Texto().empty(),
             nome + "a response or wait time is not empty");
@@ -254,9 +258,7 @@ Falhas ConfereExecucao(const Simulacao& antes, const Simulacao& depois, const Es
     const Processo& a = antes.TabelaProcessos[k];
     const Processo& p = depois.TabelaProcessos[k];
     const std::string nome = "process " + LetraProcesso(k) + ": ";
-    falha(Identico(p.Nome, a.Nome) && p.Cor == a.Cor && Identico(p.TCPU, a.TCPU) &&
-              Identico(p.TCheg, a.TCheg) && p.Prior == a.Prior,
-          nome + "an input field changed");
+    falha(MesmasEntradas(a, p), nome + "an input field changed");
     falha(p.Situacao == "-", nome + "not finished");
     falha(Identico(p.TRestante, ContaRestante(e) ? Valor(0) : a.TCPU),
           nome + "TRestante " + p.TRestante.Texto());

@@ -26,9 +26,9 @@ struct BarraEsperada {
   double Ate;
 };
 
-// The bars of a timeline, slots numbered from `primeiroSlot`. A bar that would
-// come after slot 59 has no slot to show it and is left out.
-inline std::vector<BarraEsperada> BarrasDaLinha(std::string_view linha, int primeiroSlot) {
+// Every bar of a timeline, slots numbered from `primeiroSlot`, also those
+// past slot 59 (the whole schedule keeps them).
+inline std::vector<BarraEsperada> TodasAsBarrasDaLinha(std::string_view linha, int primeiroSlot) {
   std::vector<BarraEsperada> barras;
   double t = 0;
   bool corte = false;
@@ -47,6 +47,13 @@ inline std::vector<BarraEsperada> BarrasDaLinha(std::string_view linha, int prim
     corte = false;
     t += 1;
   }
+  return barras;
+}
+
+// The bars of a timeline that have a slot: one that would come after slot 59
+// has none to show it and is left out.
+inline std::vector<BarraEsperada> BarrasDaLinha(std::string_view linha, int primeiroSlot) {
+  std::vector<BarraEsperada> barras = TodasAsBarrasDaLinha(linha, primeiroSlot);
   std::erase_if(barras, [](const BarraEsperada& b) { return b.Slot >= NumeroSlots; });
   return barras;
 }

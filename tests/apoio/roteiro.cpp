@@ -117,6 +117,7 @@ Falhas ConfereLimpa(const Simulacao& antes, const Simulacao& depois) {
         !Identico(p.TRestante, a.TRestante) || p.MarcaTC != a.MarcaTC)
       falhas.push_back(nome + "a kept field changed");
   }
+  if (!depois.Cronograma.empty()) falhas.push_back("the whole schedule is not empty");
   return falhas;
 }
 

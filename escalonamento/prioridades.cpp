@@ -3,6 +3,7 @@
 // units through the queue Fila; worse processes wait until it runs empty. Time
 // advances one unit per step, and every step examines again every process that
 // has arrived and not finished. One bar slot per turn, from slot 1 upward.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -29,6 +30,18 @@ void EscalonaPrioridades(Simulacao& s) {
   }
   const int PriorTeto = MaiorPrior + 1;
   int MelhorPrior = PriorTeto;
+
+  // The scan meets the processes instant by instant from 0, and at each
+  // instant A to F: that is, by arrival time, then by index. Only a whole
+  // arrival time from 0 is ever met; any other is left out, as the scan never
+  // reaches it.
+  std::array<int, NumeroProcessos> PorChegada{};
+  int Chegam = 0;
+  for (int i = 1; i <= NumeroProcessos; ++i)
+    if (Chegada[i] >= 0 && Chegada[i] <= INT32_MAX && Chegada[i] == static_cast<int>(Chegada[i]))
+      PorChegada[Chegam++] = i;
+  std::stable_sort(PorChegada.begin(), PorChegada.begin() + Chegam,
+                   [&](int a, int b) { return Chegada[a] < Chegada[b]; });
 
   // The queue: cell 1 is the head, which runs; the queued processes fill cells
   // 1 .. n with no gap, 0 marking an empty cell. Only cells 1 .. 6 are ever
@@ -92,17 +105,35 @@ void EscalonaPrioridades(Simulacao& s) {
 
   while (Concluidos < NumeroProcessos) {
     ++s.Passos;
-    // 1. Scan every instant from 0 up to the clock, processes A to F at each.
-    //    While nothing is queued once the clock is reached, the clock moves on:
-    //    idle time, with no step spent and no bar.
-    int TempoVarredura = 0;
-    while (TempoVarredura <= Relogio) {
-      ++s.Passos;
-      for (int i = 1; i <= NumeroProcessos; ++i)
-        if (Chegada[i] == TempoVarredura && P[i].Situacao != "-") Admite(i);
-      ++TempoVarredura;
-      if (Relogio > SomaTempos) break;
-      if (TempoVarredura > Relogio && Fila[1] == 0) ++Relogio;
+    // 1. Scan the instants from 0 up to the clock, processes A to F at each:
+    //    every arrived, unfinished process in arrival order. While nothing is
+    //    queued once the clock is reached, the clock moves on to the next
+    //    arrival: idle time, with no step spent and no bar. The clock moves
+    //    one instant at a time only while it is at most SomaTempos, so the
+    //    scan ends at the first instant past that bound; a clock already past
+    //    it at the step's start scans the instant 0 alone.
+    int Proximo = 0;  // next entry of PorChegada the scan meets
+    auto VarreAte = [&](double instante) {
+      for (; Proximo < Chegam && Chegada[PorChegada[Proximo]] <= instante; ++Proximo) {
+        ++s.Passos;
+        const int i = PorChegada[Proximo];
+        if (P[i].Situacao != "-") Admite(i);
+      }
+    };
+    if (Relogio > SomaTempos) {
+      VarreAte(0);
+    } else {
+      VarreAte(Relogio);
+      while (Fila[1] == 0) {
+        while (Proximo < Chegam && P[PorChegada[Proximo]].Situacao == "-") ++Proximo;
+        if (Proximo == Chegam) break;
+        // The clock passes every instant up to this arrival only while each
+        // one before it is at most SomaTempos.
+        const int ProximaChegada = static_cast<int>(Chegada[PorChegada[Proximo]]);
+        if (ProximaChegada - 1 > SomaTempos) break;
+        Relogio = ProximaChegada;
+        VarreAte(Relogio);
+      }
     }
 
     // 2. The head runs this step.

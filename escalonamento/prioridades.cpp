@@ -6,10 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <string>
 
 #include "core/conversoes.h"
+#include "escalonamento/barra_crescente.h"
 #include "escalonamento/escalonamento.h"
+#include "escalonamento/mesmo_nome.h"
 
 void EscalonaPrioridades(Simulacao& s) {
   auto& P = s.TabelaProcessos;
@@ -18,12 +19,16 @@ void EscalonaPrioridades(Simulacao& s) {
   // PriorTeto, worse than every priority present (and than 0).
   double SomaTempos = 0;
   std::array<int16_t, 8> CopiaPrior{};  // cells 1 .. 6; 0 and 7 are never read
-  // The arrival times, which the procedure only reads: every step's scan
-  // compares them with every instant up to the clock.
-  std::array<double, 7> Chegada{};
+  // The time fields hold numbers, as the input stores them. The arrival times
+  // are only read; the remaining times are kept here and written back at
+  // every unit; Respondido says whether TResp holds a number yet.
+  std::array<double, 7> Chegada{}, Restante{};
+  std::array<bool, 7> Respondido{};
   int MaiorPrior = 0;
   for (int i = 1; i <= NumeroProcessos; ++i) {
     Chegada[i] = P[i].TCheg.Numero();
+    Restante[i] = P[i].TRestante.Numero();
+    Respondido[i] = !(P[i].TResp == "");
     SomaTempos += P[i].TRestante.Numero() + Chegada[i];
     CopiaPrior[i] = P[i].Prior;
     if (P[i].Prior > MaiorPrior) MaiorPrior = P[i].Prior;
@@ -58,8 +63,10 @@ void EscalonaPrioridades(Simulacao& s) {
   int16_t NumBarra = 0;    // bar slot of the current turn
   double InicioBarra = 0;  // twips: 240 x the clock at the turn's dispatch
   int16_t LarguraBarra = 0;
+  BarraCrescente Barra(s);
   int Trocas = 1;  // changes of the running process, the first unit included
-  Valor UltimoNome = "";  // Nome of the process that ran during the previous unit
+  const MesmoNome Mesmo(s);
+  int UltimoNome = 0;  // the process whose Nome ran during the previous unit; 0 = the empty text
 
   // The admission of candidate i, arrived and not finished, during the scan.
   auto Admite = [&](int i) {
@@ -141,7 +148,7 @@ void EscalonaPrioridades(Simulacao& s) {
     Anterior = Atual;
     // Only a process whose arrival time is no whole instant leaves the queue
     // empty past SomaTempos; the run refuses such a table.
-    if (Atual == 0) return;
+    if (Atual == 0) break;
     Processo& p = P[Atual];
 
     // 3. Dispatch: a new turn in a new slot.
@@ -150,25 +157,29 @@ void EscalonaPrioridades(Simulacao& s) {
       Corrente = static_cast<int16_t>(Atual);
       ++NumBarra;
       Fatia = 1;
-      if (p.TResp == "") p.TResp = Relogio - p.TCheg.Numero();
+      if (!Respondido[Atual]) {
+        p.TResp = Relogio - Chegada[Atual];
+        Respondido[Atual] = true;
+      }
       InicioBarra = TwipsPorUnidade * Relogio;
     }
 
     // 4. One unit of processor time.
     ++Relogio;
-    p.TRestante = p.TRestante.Numero() - 1;
+    Restante[Atual] -= 1;
+    p.TRestante = Restante[Atual];
 
     // 5. Finish: the head leaves the queue and writes its results.
-    if (p.TRestante <= 0) {
+    if (Restante[Atual] <= 0) {
       p.Situacao = "-";
       ++Concluidos;
       for (int j = 1; j <= NumeroProcessos; ++j) Fila[j] = Fila[j + 1];
       if (Fila[1] == 0) MelhorPrior = PriorTeto;
       PodeTrocar = true;
       p.TRet = p.TCPU.Numero() + p.TResp.Numero();
-      p.TEsp = Relogio - p.TCheg.Numero();
+      p.TEsp = Relogio - Chegada[Atual];
       int TC = Trocas - p.MarcaTC;
-      if (p.Nome == UltimoNome) --TC;  // it also ran during the unit before
+      if (Mesmo(Atual, UltimoNome)) --TC;  // it also ran during the unit before
       p.TC = TC;
     }
 
@@ -179,7 +190,7 @@ void EscalonaPrioridades(Simulacao& s) {
     ++Fatia;
     if (Fatia > s.Quantum) {
       PodeTrocar = true;
-      if (p.TRestante != 0) {
+      if (Restante[Atual] != 0) {
         int pos = 1;
         while (pos <= NumeroProcessos && Fila[pos + 1] != 0) {
           Fila[pos] = Fila[pos + 1];
@@ -190,10 +201,12 @@ void EscalonaPrioridades(Simulacao& s) {
     }
 
     // 7. Count a change of the running process.
-    if (p.Nome != UltimoNome) ++Trocas;
-    UltimoNome = p.Nome;
+    if (!Mesmo(Atual, UltimoNome)) ++Trocas;
+    UltimoNome = Atual;
 
-    // 8. The turn's bar, one unit wider after every unit.
-    MostraBarraTwips(s, NumBarra, InicioBarra + OrigemTwips, LarguraBarra, Atual);
+    // 8. The turn's bar, one unit wider after every unit; shown once the turn
+    //    ends, as it stands then.
+    Barra.Define(NumBarra, InicioBarra + OrigemTwips, LarguraBarra, Atual);
   }
+  Barra.Mostra();
 }

@@ -21,14 +21,16 @@ void EscalonaPrioridades(Simulacao& s) {
   std::array<int16_t, 8> CopiaPrior{};  // cells 1 .. 6; 0 and 7 are never read
   // The time fields hold numbers, as the input stores them. The arrival times
   // are only read; the remaining times are kept here and written back at
-  // every unit; Respondido says whether TResp holds a number yet.
+  // every unit; Respondido says whether TResp holds a number yet, Terminado
+  // whether Situacao is "-".
   std::array<double, 7> Chegada{}, Restante{};
-  std::array<bool, 7> Respondido{};
+  std::array<bool, 7> Respondido{}, Terminado{};
   int MaiorPrior = 0;
   for (int i = 1; i <= NumeroProcessos; ++i) {
     Chegada[i] = P[i].TCheg.Numero();
     Restante[i] = P[i].TRestante.Numero();
     Respondido[i] = !(P[i].TResp == "");
+    Terminado[i] = P[i].Situacao == "-";
     SomaTempos += P[i].TRestante.Numero() + Chegada[i];
     CopiaPrior[i] = P[i].Prior;
     if (P[i].Prior > MaiorPrior) MaiorPrior = P[i].Prior;
@@ -124,7 +126,7 @@ void EscalonaPrioridades(Simulacao& s) {
       for (; Proximo < Chegam && Chegada[PorChegada[Proximo]] <= instante; ++Proximo) {
         ++s.Passos;
         const int i = PorChegada[Proximo];
-        if (P[i].Situacao != "-") Admite(i);
+        if (!Terminado[i]) Admite(i);
       }
     };
     if (Relogio > SomaTempos) {
@@ -132,7 +134,7 @@ void EscalonaPrioridades(Simulacao& s) {
     } else {
       VarreAte(Relogio);
       while (Fila[1] == 0) {
-        while (Proximo < Chegam && P[PorChegada[Proximo]].Situacao == "-") ++Proximo;
+        while (Proximo < Chegam && Terminado[PorChegada[Proximo]]) ++Proximo;
         if (Proximo == Chegam) break;
         // The clock passes every instant up to this arrival only while each
         // one before it is at most SomaTempos.
@@ -172,6 +174,7 @@ void EscalonaPrioridades(Simulacao& s) {
     // 5. Finish: the head leaves the queue and writes its results.
     if (Restante[Atual] <= 0) {
       p.Situacao = "-";
+      Terminado[Atual] = true;
       ++Concluidos;
       for (int j = 1; j <= NumeroProcessos; ++j) Fila[j] = Fila[j + 1];
       if (Fila[1] == 0) MelhorPrior = PriorTeto;

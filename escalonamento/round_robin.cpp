@@ -36,13 +36,15 @@ void EscalonaRoundRobin(Simulacao& s) {
 
   // The time fields hold numbers, as the input stores them. The arrival times
   // are only read; the remaining times are kept here and written back at
-  // every slice; Respondido says whether TResp holds a number yet.
+  // every slice; Respondido says whether TResp holds a number yet, Terminado
+  // whether Situacao is "-".
   std::array<double, NumeroProcessos + 1> Chegada{}, Restante{};
-  std::array<bool, NumeroProcessos + 1> Respondido{};
+  std::array<bool, NumeroProcessos + 1> Respondido{}, Terminado{};
   for (int i = 1; i <= NumeroProcessos; ++i) {
     Chegada[i] = P[i].TCheg.Numero();
     Restante[i] = P[i].TRestante.Numero();
     Respondido[i] = !(P[i].TResp == "");
+    Terminado[i] = P[i].Situacao == "-";
   }
 
   while (Concluidos < NumeroProcessos) {
@@ -52,7 +54,7 @@ void EscalonaRoundRobin(Simulacao& s) {
     while (TempoVarredura <= Relogio) {
       ++s.Passos;
       for (int i = 1; i <= NumeroProcessos; ++i) {
-        if (P[i].Situacao == "-" || !(Chegada[i] == TempoVarredura)) continue;
+        if (Terminado[i] || !(Chegada[i] == TempoVarredura)) continue;
 
         // The newcomer takes the first empty cell, or the cell of the process
         // whose slice was just cut, which then moves one cell back and stays last.
@@ -93,6 +95,7 @@ void EscalonaRoundRobin(Simulacao& s) {
     if (Restante[Atual] <= Quantum) {
       Fila[1] = 0;
       p.Situacao = "-";
+      Terminado[Atual] = true;
       --TamanhoFila;
       ++Concluidos;
       Fatia = static_cast<int>(Restante[Atual]);

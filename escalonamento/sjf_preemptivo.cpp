@@ -28,9 +28,12 @@ void EscalonaSJFPreemptivo(Simulacao& s) {
   // Each status text holds its process's arrival time until the process
   // finishes, when it becomes "-" and is no longer read: read it once. The
   // time fields hold numbers, as the input stores them; the remaining times
-  // are kept here and written back at every unit.
+  // are kept here and written back at every unit; Terminado says whether
+  // Situacao is "-".
   std::array<double, NumeroProcessos + 1> ChegadaLida{}, Chegada{}, Restante{};
+  std::array<bool, NumeroProcessos + 1> Terminado{};
   for (int i = 1; i <= NumeroProcessos; ++i) {
+    Terminado[i] = P[i].Situacao == "-";
     ChegadaLida[i] = LeNumero(P[i].Situacao);
     Chegada[i] = P[i].TCheg.Numero();
     Restante[i] = P[i].TRestante.Numero();
@@ -41,7 +44,7 @@ void EscalonaSJFPreemptivo(Simulacao& s) {
     // Earliest arrival among the unfinished processes, the lower index among equals.
     int16_t MinCheg = 0;
     for (int i = 1; i <= NumeroProcessos; ++i) {
-      if (P[i].Situacao == "-") continue;
+      if (Terminado[i]) continue;
       const double c = ChegadaLida[i];
       if (!Achou || (Restante[i] > 0 && c < MinCheg)) {
         MinCheg = Arredonda16(c);
@@ -61,7 +64,7 @@ void EscalonaSJFPreemptivo(Simulacao& s) {
     Achou = false;
     for (int i = 1; i <= NumeroProcessos; ++i) {
       Processo& p = P[i];
-      if (!(Chegada[i] <= Relogio) || p.Situacao == "-") continue;
+      if (!(Chegada[i] <= Relogio) || Terminado[i]) continue;
       if (!Achou || Restante[i] < Restante[Escolhido]) {
         Escolhido = i;
         Achou = true;
@@ -79,6 +82,7 @@ void EscalonaSJFPreemptivo(Simulacao& s) {
 
     if (Restante[k] <= 0) {
       p.Situacao = "-";
+      Terminado[k] = true;
       ++Concluidos;
       const double Retorno = Relogio - Chegada[k];
       const double Espera = Retorno - p.TCPU.Numero();

@@ -1,37 +1,58 @@
-// The run of every criterion on the heaviest tables the input check accepts:
-// six CPU times of 136, arrivals spread up to 999, and for priorities and
-// round robin the smallest slices. A click on "MOSTRAR GRAFICO" must answer at
-// once on any of them.
+// The run of "MOSTRAR GRAFICO" for every criterion, from the reset to the last
+// bar, on its worked example and on the heaviest tables the input check
+// accepts. Each table is filled once; every iteration runs a fresh copy.
 #include <benchmark/benchmark.h>
 
+#include <stdexcept>
+#include <string>
+
+#include "bench/tabelas_bench.h"
 #include "core/entrada.h"
 #include "escalonamento/escalonamento.h"
 
 namespace {
 
-Simulacao Pesada(int16_t quantum) {
+std::array<std::string, NumeroProcessos> Textos(const std::array<const char*, 6>& t) {
+  return {t[0], t[1], t[2], t[3], t[4], t[5]};
+}
+
+Simulacao Preenchida(const TabelaBancada& t) {
   Simulacao s;
   CarregaTabela(s);
-  Preenche(s, ModoPreenchimento::TempoCPU, {"136", "136", "136", "136", "136", "136"}, '.');
-  Preenche(s, ModoPreenchimento::TempoChegada, {"999", "0", "500", "998", "1", "999"}, '.');
-  Preenche(s, ModoPreenchimento::Prioridades, {"1", "1", "1", "1", "1", "1"}, '.');
-  s.Quantum = quantum;
+  Preenche(s, ModoPreenchimento::TempoCPU, Textos(t.CPU), '.');
+  Preenche(s, ModoPreenchimento::TempoChegada, Textos(t.Chegada), '.');
+  Preenche(s, ModoPreenchimento::Prioridades, Textos(t.Prioridade), '.');
+  DefineQuantum(s, t.Quantum);
   return s;
 }
 
-void Executa(benchmark::State& estado, Criterio criterio, bool naoPreemptivo, int16_t quantum) {
-  const Simulacao inicial = Pesada(quantum);
-  for (auto _ : estado) {
-    Simulacao s = inicial;
-    benchmark::DoNotOptimize(MostraGrafico(s, criterio, naoPreemptivo));
-  }
+void Registra(const CriterioBancada& c, const TabelaBancada& t) {
+  const Simulacao inicial = Preenchida(t);
+  // A table the run refuses would time the input check, not the criterion.
+  if (!VerificaEntrada(inicial, c.Escolha).empty())
+    throw std::logic_error(std::string("table refused: ") + t.Nome);
+  benchmark::RegisterBenchmark((std::string(c.Nome) + "/" + t.Nome).c_str(),
+                               [inicial, c](benchmark::State& estado) {
+                                 for (auto _ : estado) {
+                                   Simulacao s = inicial;
+                                   benchmark::DoNotOptimize(
+                                       MostraGrafico(s, c.Escolha, c.NaoPreemptivo));
+                                   benchmark::ClobberMemory();
+                                 }
+                               })
+      ->Unit(benchmark::kMicrosecond);
 }
 
-BENCHMARK_CAPTURE(Executa, fcfs, Criterio::FCFS, false, 0);
-BENCHMARK_CAPTURE(Executa, sjf, Criterio::SJF, true, 0);
-BENCHMARK_CAPTURE(Executa, sjf_preemptivo, Criterio::SJF, false, 0);
-BENCHMARK_CAPTURE(Executa, round_robin_quantum_1, Criterio::RoundRobin, false, 1);
-BENCHMARK_CAPTURE(Executa, prioridades_quantum_0, Criterio::Prioridades, false, 0);
-BENCHMARK_CAPTURE(Executa, prioridades_quantum_8, Criterio::Prioridades, false, 8);
-
 }  // namespace
+
+int main(int argc, char** argv) {
+  for (const CriterioBancada& c : CriteriosBancada()) {
+    Registra(c, ExemploDoCriterio(c));
+    for (const TabelaBancada& t : TabelasExtremas()) Registra(c, t);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

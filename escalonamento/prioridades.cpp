@@ -3,12 +3,14 @@
 // units through the queue Fila; worse processes wait until it runs empty. Time
 // advances one unit per step, and every step examines again every process that
 // has arrived and not finished. One bar slot per turn, from slot 1 upward.
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <string>
 
 #include "core/conversoes.h"
+#include "escalonamento/barra_crescente.h"
 #include "escalonamento/escalonamento.h"
+#include "escalonamento/mesmo_nome.h"
 
 void EscalonaPrioridades(Simulacao& s) {
   auto& P = s.TabelaProcessos;
@@ -17,18 +19,36 @@ void EscalonaPrioridades(Simulacao& s) {
   // PriorTeto, worse than every priority present (and than 0).
   double SomaTempos = 0;
   std::array<int16_t, 8> CopiaPrior{};  // cells 1 .. 6; 0 and 7 are never read
-  // The arrival times, which the procedure only reads: every step's scan
-  // compares them with every instant up to the clock.
-  std::array<double, 7> Chegada{};
+  // The time fields hold numbers, as the input stores them. The arrival times
+  // are only read; the remaining times are kept here and written back at
+  // every unit; Respondido says whether TResp holds a number yet, Terminado
+  // whether Situacao is "-".
+  std::array<double, 7> Chegada{}, Restante{};
+  std::array<bool, 7> Respondido{}, Terminado{};
   int MaiorPrior = 0;
   for (int i = 1; i <= NumeroProcessos; ++i) {
     Chegada[i] = P[i].TCheg.Numero();
+    Restante[i] = P[i].TRestante.Numero();
+    Respondido[i] = !(P[i].TResp == "");
+    Terminado[i] = P[i].Situacao == "-";
     SomaTempos += P[i].TRestante.Numero() + Chegada[i];
     CopiaPrior[i] = P[i].Prior;
     if (P[i].Prior > MaiorPrior) MaiorPrior = P[i].Prior;
   }
   const int PriorTeto = MaiorPrior + 1;
   int MelhorPrior = PriorTeto;
+
+  // The scan meets the processes instant by instant from 0, and at each
+  // instant A to F: that is, by arrival time, then by index. Only a whole
+  // arrival time from 0 is ever met; any other is left out, as the scan never
+  // reaches it.
+  std::array<int, NumeroProcessos> PorChegada{};
+  int Chegam = 0;
+  for (int i = 1; i <= NumeroProcessos; ++i)
+    if (Chegada[i] >= 0 && Chegada[i] <= INT32_MAX && Chegada[i] == static_cast<int>(Chegada[i]))
+      PorChegada[Chegam++] = i;
+  std::stable_sort(PorChegada.begin(), PorChegada.begin() + Chegam,
+                   [&](int a, int b) { return Chegada[a] < Chegada[b]; });
 
   // The queue: cell 1 is the head, which runs; the queued processes fill cells
   // 1 .. n with no gap, 0 marking an empty cell. Only cells 1 .. 6 are ever
@@ -45,8 +65,10 @@ void EscalonaPrioridades(Simulacao& s) {
   int16_t NumBarra = 0;    // bar slot of the current turn
   double InicioBarra = 0;  // twips: 240 x the clock at the turn's dispatch
   int16_t LarguraBarra = 0;
+  BarraCrescente Barra(s);
   int Trocas = 1;  // changes of the running process, the first unit included
-  Valor UltimoNome = "";  // Nome of the process that ran during the previous unit
+  const MesmoNome Mesmo(s);
+  int UltimoNome = 0;  // the process whose Nome ran during the previous unit; 0 = the empty text
 
   // The admission of candidate i, arrived and not finished, during the scan.
   auto Admite = [&](int i) {
@@ -92,17 +114,35 @@ void EscalonaPrioridades(Simulacao& s) {
 
   while (Concluidos < NumeroProcessos) {
     ++s.Passos;
-    // 1. Scan every instant from 0 up to the clock, processes A to F at each.
-    //    While nothing is queued once the clock is reached, the clock moves on:
-    //    idle time, with no step spent and no bar.
-    int TempoVarredura = 0;
-    while (TempoVarredura <= Relogio) {
-      ++s.Passos;
-      for (int i = 1; i <= NumeroProcessos; ++i)
-        if (Chegada[i] == TempoVarredura && P[i].Situacao != "-") Admite(i);
-      ++TempoVarredura;
-      if (Relogio > SomaTempos) break;
-      if (TempoVarredura > Relogio && Fila[1] == 0) ++Relogio;
+    // 1. Scan the instants from 0 up to the clock, processes A to F at each:
+    //    every arrived, unfinished process in arrival order. While nothing is
+    //    queued once the clock is reached, the clock moves on to the next
+    //    arrival: idle time, with no step spent and no bar. The clock moves
+    //    one instant at a time only while it is at most SomaTempos, so the
+    //    scan ends at the first instant past that bound; a clock already past
+    //    it at the step's start scans the instant 0 alone.
+    int Proximo = 0;  // next entry of PorChegada the scan meets
+    auto VarreAte = [&](double instante) {
+      for (; Proximo < Chegam && Chegada[PorChegada[Proximo]] <= instante; ++Proximo) {
+        ++s.Passos;
+        const int i = PorChegada[Proximo];
+        if (!Terminado[i]) Admite(i);
+      }
+    };
+    if (Relogio > SomaTempos) {
+      VarreAte(0);
+    } else {
+      VarreAte(Relogio);
+      while (Fila[1] == 0) {
+        while (Proximo < Chegam && Terminado[PorChegada[Proximo]]) ++Proximo;
+        if (Proximo == Chegam) break;
+        // The clock passes every instant up to this arrival only while each
+        // one before it is at most SomaTempos.
+        const int ProximaChegada = static_cast<int>(Chegada[PorChegada[Proximo]]);
+        if (ProximaChegada - 1 > SomaTempos) break;
+        Relogio = ProximaChegada;
+        VarreAte(Relogio);
+      }
     }
 
     // 2. The head runs this step.
@@ -110,7 +150,7 @@ void EscalonaPrioridades(Simulacao& s) {
     Anterior = Atual;
     // Only a process whose arrival time is no whole instant leaves the queue
     // empty past SomaTempos; the run refuses such a table.
-    if (Atual == 0) return;
+    if (Atual == 0) break;
     Processo& p = P[Atual];
 
     // 3. Dispatch: a new turn in a new slot.
@@ -119,25 +159,30 @@ void EscalonaPrioridades(Simulacao& s) {
       Corrente = static_cast<int16_t>(Atual);
       ++NumBarra;
       Fatia = 1;
-      if (p.TResp == "") p.TResp = Relogio - p.TCheg.Numero();
+      if (!Respondido[Atual]) {
+        p.TResp = Relogio - Chegada[Atual];
+        Respondido[Atual] = true;
+      }
       InicioBarra = TwipsPorUnidade * Relogio;
     }
 
     // 4. One unit of processor time.
     ++Relogio;
-    p.TRestante = p.TRestante.Numero() - 1;
+    Restante[Atual] -= 1;
+    p.TRestante = Restante[Atual];
 
     // 5. Finish: the head leaves the queue and writes its results.
-    if (p.TRestante <= 0) {
+    if (Restante[Atual] <= 0) {
       p.Situacao = "-";
+      Terminado[Atual] = true;
       ++Concluidos;
       for (int j = 1; j <= NumeroProcessos; ++j) Fila[j] = Fila[j + 1];
       if (Fila[1] == 0) MelhorPrior = PriorTeto;
       PodeTrocar = true;
       p.TRet = p.TCPU.Numero() + p.TResp.Numero();
-      p.TEsp = Relogio - p.TCheg.Numero();
+      p.TEsp = Relogio - Chegada[Atual];
       int TC = Trocas - p.MarcaTC;
-      if (p.Nome == UltimoNome) --TC;  // it also ran during the unit before
+      if (Mesmo(Atual, UltimoNome)) --TC;  // it also ran during the unit before
       p.TC = TC;
     }
 
@@ -148,7 +193,7 @@ void EscalonaPrioridades(Simulacao& s) {
     ++Fatia;
     if (Fatia > s.Quantum) {
       PodeTrocar = true;
-      if (p.TRestante != 0) {
+      if (Restante[Atual] != 0) {
         int pos = 1;
         while (pos <= NumeroProcessos && Fila[pos + 1] != 0) {
           Fila[pos] = Fila[pos + 1];
@@ -159,10 +204,12 @@ void EscalonaPrioridades(Simulacao& s) {
     }
 
     // 7. Count a change of the running process.
-    if (p.Nome != UltimoNome) ++Trocas;
-    UltimoNome = p.Nome;
+    if (!Mesmo(Atual, UltimoNome)) ++Trocas;
+    UltimoNome = Atual;
 
-    // 8. The turn's bar, one unit wider after every unit.
-    MostraBarraTwips(s, NumBarra, InicioBarra + OrigemTwips, LarguraBarra, Atual);
+    // 8. The turn's bar, one unit wider after every unit; shown once the turn
+    //    ends, as it stands then.
+    Barra.Define(NumBarra, InicioBarra + OrigemTwips, LarguraBarra, Atual);
   }
+  Barra.Mostra();
 }

@@ -4,10 +4,10 @@
 // bar per slice, from slot 0 upward in dispatch order.
 #include <array>
 #include <cstdint>
-#include <string>
 
 #include "core/conversoes.h"
 #include "escalonamento/escalonamento.h"
+#include "escalonamento/mesmo_nome.h"
 
 void EscalonaRoundRobin(Simulacao& s) {
   // A slice shorter than one unit would never move the clock on (or would move
@@ -28,10 +28,24 @@ void EscalonaRoundRobin(Simulacao& s) {
   int Concluidos = 0;
   int Preemptado = 0;  // the process whose slice was just cut, until the next dispatch
   int Trocas = 0;      // dispatches of a process other than the one dispatched before
-  std::string UltimoNome;
+  const MesmoNome Mesmo(s);
+  int UltimoNome = 0;  // the process whose Nome was dispatched last; 0 = the empty text
   int16_t ProximaBarra = 0;
   double InicioBarra = 0;  // twips from the time origin
   int16_t LarguraBarra = 0;
+
+  // The time fields hold numbers, as the input stores them. The arrival times
+  // are only read; the remaining times are kept here and written back at
+  // every slice; Respondido says whether TResp holds a number yet, Terminado
+  // whether Situacao is "-".
+  std::array<double, NumeroProcessos + 1> Chegada{}, Restante{};
+  std::array<bool, NumeroProcessos + 1> Respondido{}, Terminado{};
+  for (int i = 1; i <= NumeroProcessos; ++i) {
+    Chegada[i] = P[i].TCheg.Numero();
+    Restante[i] = P[i].TRestante.Numero();
+    Respondido[i] = !(P[i].TResp == "");
+    Terminado[i] = P[i].Situacao == "-";
+  }
 
   while (Concluidos < NumeroProcessos) {
     ++s.Passos;
@@ -40,7 +54,7 @@ void EscalonaRoundRobin(Simulacao& s) {
     while (TempoVarredura <= Relogio) {
       ++s.Passos;
       for (int i = 1; i <= NumeroProcessos; ++i) {
-        if (P[i].Situacao == "-" || !(P[i].TCheg == TempoVarredura)) continue;
+        if (Terminado[i] || !(Chegada[i] == TempoVarredura)) continue;
 
         // The newcomer takes the first empty cell, or the cell of the process
         // whose slice was just cut, which then moves one cell back and stays last.
@@ -70,21 +84,24 @@ void EscalonaRoundRobin(Simulacao& s) {
     Preemptado = 0;
 
     // 3. Response time, at the first dispatch only.
-    if (p.TResp == "") {
-      const double Resposta = Relogio - p.TCheg.Numero();
+    if (!Respondido[Atual]) {
+      const double Resposta = Relogio - Chegada[Atual];
       p.TResp = Resposta;
+      Respondido[Atual] = true;
     }
 
     // 4. Slice: a remaining time equal to the quantum still finishes.
     int Fatia;
-    if (p.TRestante <= Quantum) {
+    if (Restante[Atual] <= Quantum) {
       Fila[1] = 0;
       p.Situacao = "-";
+      Terminado[Atual] = true;
       --TamanhoFila;
       ++Concluidos;
-      Fatia = static_cast<int>(p.TRestante.Numero());
+      Fatia = static_cast<int>(Restante[Atual]);
+      Restante[Atual] = 0;
       p.TRestante = 0;
-      const int16_t Retorno = Arredonda16((Relogio + Fatia) - p.TCheg.Numero());
+      const int16_t Retorno = Arredonda16((Relogio + Fatia) - Chegada[Atual]);
       const double Espera = Retorno - p.TCPU.Numero();
       p.TRet = Retorno;
       // Trocas does not count the switch to this last slice yet (step 5).
@@ -92,15 +109,16 @@ void EscalonaRoundRobin(Simulacao& s) {
       p.TEsp = Espera;
     } else {
       Fatia = Quantum;
-      p.TRestante = p.TRestante.Numero() - Quantum;
+      Restante[Atual] -= Quantum;
+      p.TRestante = Restante[Atual];
       Fila[TamanhoFila + 1] = Atual;  // one cell past the last; TamanhoFila unchanged
       Fila[1] = 0;
       Preemptado = Atual;
     }
 
     // 5. Context switch: a process cut while alone runs on without one.
-    if (!(p.Nome == UltimoNome)) {
-      UltimoNome = p.Nome.Texto();
+    if (!Mesmo(Atual, UltimoNome)) {
+      UltimoNome = Atual;
       ++Trocas;
     }
 

@@ -1,6 +1,7 @@
 // Shortest job first without preemption: whenever the processor is free it goes
 // to the arrived, unfinished process with the smallest CPU time, which then runs
 // to its end. The processor idles, without a bar, until the next arrival.
+#include <array>
 #include <cstdint>
 
 #include "core/conversoes.h"
@@ -13,6 +14,14 @@ void EscalonaSJF(Simulacao& s) {
   int Concluidos = 0;  // also the slot of the next bar
   int Trocas = 1;      // number of the dispatch being made, counted from 1
   double InicioVarredura = 0;
+
+  // The time fields hold numbers, as the input stores them; the procedure
+  // only reads them.
+  std::array<double, NumeroProcessos + 1> Chegada{}, CPU{};
+  for (int i = 1; i <= NumeroProcessos; ++i) {
+    Chegada[i] = P[i].TCheg.Numero();
+    CPU[i] = P[i].TCPU.Numero();
+  }
 
   while (Concluidos < NumeroProcessos) {
     ++s.Passos;
@@ -32,13 +41,13 @@ void EscalonaSJF(Simulacao& s) {
       ++s.Passos;
       for (int i = 1; i <= NumeroProcessos; ++i) {
         Processo& p = P[i];
-        if (!(p.TCheg == TempoVarredura) || p.Situacao == "-") continue;
+        if (!(Chegada[i] == TempoVarredura) || p.Situacao == "-") continue;
         if (p.MarcaTC == 0) {
           // An arrival while the processor was busy counts the run in progress
           // as one it waited through; an arrival now does not.
           p.MarcaTC = static_cast<int16_t>(TempoVarredura < Relogio ? Trocas - 1 : Trocas);
         }
-        if (!Achou || p.TCPU < P[Escolhido].TCPU) {
+        if (!Achou || CPU[i] < CPU[Escolhido]) {
           Escolhido = i;
           Achou = true;
         }

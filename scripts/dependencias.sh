@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the tests need, when missing.
 # With the argument "verificacao", also clang and its sanitizer and libFuzzer
-# runtimes, for the sanitizer build and the fuzzing.
+# runtimes, for the sanitizer build and the fuzzing; with "partida", also
+# Xvfb, for the start-up measurement.
 set -euo pipefail
 
 pacotes=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev fonts-liberation locales)
 if [ "${1:-}" = verificacao ]; then
   pacotes+=(clang libclang-rt-14-dev)
+fi
+if [ "${1:-}" = partida ]; then
+  pacotes+=(xvfb)
 fi
 
 faltando=()

@@ -1,0 +1,70 @@
+// A probe loaded with LD_PRELOAD into a Qt Widgets program, for
+// scripts/mede_partida.sh: it notes the time at which main is entered and,
+// when the first flush of a window's backing store to the screen returns (the
+// end of the first paint), writes to the file named by SONDA_PARTIDA the
+// milliseconds since main and the peak resident memory so far in kB (VmHWM),
+// then ends the process. The program itself is not changed or rebuilt.
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+using Principal = int (*)(int, char**, char**);
+Principal principal = nullptr;
+timespec inicio{};
+
+int PrincipalMedida(int argc, char** argv, char** ambiente) {
+  clock_gettime(CLOCK_MONOTONIC, &inicio);
+  return principal(argc, argv, ambiente);
+}
+
+long PicoResidenteKb() {
+  long kb = -1;
+  if (FILE* status = std::fopen("/proc/self/status", "r")) {
+    char linha[256];
+    while (std::fgets(linha, sizeof linha, status))
+      if (std::strncmp(linha, "VmHWM:", 6) == 0) kb = std::strtol(linha + 6, nullptr, 10);
+    std::fclose(status);
+  }
+  return kb;
+}
+
+}  // namespace
+
+// glibc's entry into main: main is wrapped so that its first instant is noted.
+extern "C" int __libc_start_main(Principal main, int argc, char** argv, void (*init)(),
+                                 void (*fini)(), void (*rtld_fini)(), void* pilha) {
+  using Inicio = int (*)(Principal, int, char**, void (*)(), void (*)(), void (*)(), void*);
+  principal = main;
+  auto real = reinterpret_cast<Inicio>(dlsym(RTLD_NEXT, "__libc_start_main"));
+  return real(PrincipalMedida, argc, argv, init, fini, rtld_fini, pilha);
+}
+
+// QBackingStore::flush(const QRegion&, QWindow*, const QPoint&), by its
+// exported name: every paint of a widget window reaches the screen through it.
+extern "C" void _ZN13QBackingStore5flushERK7QRegionP7QWindowRK6QPoint(void* loja,
+                                                                      const void* regiao,
+                                                                      void* janela,
+                                                                      const void* deslocamento) {
+  using Flush = void (*)(void*, const void*, void*, const void*);
+  static const auto real = reinterpret_cast<Flush>(
+      dlsym(RTLD_NEXT, "_ZN13QBackingStore5flushERK7QRegionP7QWindowRK6QPoint"));
+  real(loja, regiao, janela, deslocamento);
+
+  timespec fim{};
+  clock_gettime(CLOCK_MONOTONIC, &fim);
+  const double ms = (fim.tv_sec - inicio.tv_sec) * 1e3 + (fim.tv_nsec - inicio.tv_nsec) / 1e6;
+  const long kb = PicoResidenteKb();
+  if (const char* destino = std::getenv("SONDA_PARTIDA")) {
+    if (FILE* saida = std::fopen(destino, "w")) {
+      std::fprintf(saida, "%.3f %ld\n", ms, kb);
+      std::fclose(saida);
+    }
+  }
+  _exit(0);
+}

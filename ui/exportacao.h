@@ -1,0 +1,39 @@
+// The ways out of the window, with no visible control of their own: the
+// window's context menu and the platform's shortcuts copy the table and the
+// chart, save the chart and print the table, results and chart on one page.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "ui/tabela_exportada.h"
+
+class Form1;
+class QAction;
+class QKeySequence;
+class QMenu;
+
+class Exportacao : public QObject {
+  Q_OBJECT
+
+ public:
+  // Adds the actions and their shortcuts to `janela` and shows its context
+  // menu wherever a right click or the menu key reaches the window's client
+  // area: the chart, the lists, the buttons, the frames; a combo box's text
+  // field keeps its own editing menu. Lives as long as the window.
+  explicit Exportacao(Form1& janela);
+
+  // The table as the window's lists show it now.
+  QList<QStringList> Tabela() const;
+
+  void CopiaTabela() const;
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  void MostraErro(const QString& texto);
+  QAction* NovaAcao(const char* nome, const char* legenda, const QKeySequence& atalho);
+
+  Form1& janela_;
+  QMenu* menu_;
+};

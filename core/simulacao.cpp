@@ -32,6 +32,10 @@ uint32_t CorDoProcesso(const Simulacao& s, int k) {
 }
 
 void MostraBarraTwips(Simulacao& s, int n, double esquerda, double largura, int k) {
+  if (n >= 0 && n < LimiteCronograma) {
+    if (static_cast<size_t>(n) >= s.Cronograma.size()) s.Cronograma.resize(n + 1);
+    s.Cronograma[n] = {k, static_cast<float>(esquerda), static_cast<float>(largura)};
+  }
   if (n < 0 || n >= NumeroSlots) return;
   SlotGantt& slot = s.BarraGantt[n];
   slot.Visible = true;
@@ -46,6 +50,7 @@ void MostraBarra(Simulacao& s, int n, double inicio, double duracao, int k) {
 
 void EscondeBarras(Simulacao& s) {
   for (SlotGantt& slot : s.BarraGantt) slot.Visible = false;
+  s.Cronograma.clear();
 }
 
 void LimpaTabela(Simulacao& s) {

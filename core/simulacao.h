@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/valor.h"
 
@@ -38,8 +39,21 @@ struct SlotGantt {
 
 bool Identico(const SlotGantt& a, const SlotGantt& b);
 
+// One entry of the whole schedule: the last bar shown in a slot number, with
+// the slot's own number types, so that an entry below 60 and its visible slot
+// hold the same values. Processo 0 marks a slot number no bar was shown in.
+struct BarraCronograma {
+  int Processo = 0;  // 1 .. 6
+  float Left = 0;    // twips, as SlotGantt::Left
+  float Width = 0;   // twips, as SlotGantt::Width
+
+  bool operator==(const BarraCronograma&) const = default;
+};
+
 inline constexpr int NumeroProcessos = 6;
 inline constexpr int NumeroSlots = 60;
+// Slot numbers the schedule records: those a procedure's 16-bit bar counter holds.
+inline constexpr int LimiteCronograma = 32768;
 
 // Chart scale: time t lies at 120 + 240 t twips inside the frame.
 inline constexpr double TwipsPorUnidade = 240;
@@ -54,6 +68,12 @@ struct Simulacao {
   std::array<Processo, NumeroProcessos + 1> TabelaProcessos;
   int16_t Quantum = 0;  // time slice; 0 while none is chosen
   std::array<SlotGantt, NumeroSlots> BarraGantt;
+  // The whole schedule since the slots were last hidden: entry n is the last
+  // bar shown in slot number n, for every n from 0, the slots past 59 that
+  // draw nothing included. Kept beside the slots for what leaves the window
+  // (the command line, the chart as a file); Identico does not compare it,
+  // as it compares none of this bookkeeping.
+  std::vector<BarraCronograma> Cronograma;
   // Passes of the last run's procedure through its loops (its outer loop and
   // its arrival scan): a measure of the work done, which the tests bound. Set
   // to 0 by the run before the procedure; not part of the state Identico compares.
@@ -61,6 +81,7 @@ struct Simulacao {
 };
 
 // Whole-state identity: every field of every process, the quantum, every slot.
+// Neither Cronograma nor Passos: two states that show the same are identical.
 bool Identico(const Simulacao& a, const Simulacao& b);
 
 // The 32-bit colour value of process k: its Cor text read as a signed decimal.
@@ -69,13 +90,16 @@ uint32_t CorDoProcesso(const Simulacao& s, int k);
 // Slot n as the bar of process k starting at time `inicio`, lasting `duracao`
 // units. Sets, in order: Visible, Left = 120 + 240 inicio, BackColor, Width =
 // 240 duracao. A slot number outside 0 .. 59 names no slot: nothing is drawn.
+// Every slot number from 0 below LimiteCronograma also records the bar as
+// Cronograma's entry n, growing it as needed.
 void MostraBarra(Simulacao& s, int n, double inicio, double duracao, int k);
 
 // As MostraBarra, with the left edge and the width already in twips, for the
 // procedures that round the width first.
 void MostraBarraTwips(Simulacao& s, int n, double esquerda, double largura, int k);
 
-// Hides the slots 0 .. 59; nothing else of a slot changes.
+// Hides the slots 0 .. 59; nothing else of a slot changes. The schedule they
+// showed is over: Cronograma is emptied.
 void EscondeBarras(Simulacao& s);
 
 // The clear action of "Limpar": Quantum 0, every slot hidden, and for the six

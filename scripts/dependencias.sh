@@ -4,7 +4,7 @@
 # runtimes, for the sanitizer build and the fuzzing.
 set -euo pipefail
 
-pacotes=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation locales)
+pacotes=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev fonts-liberation locales)
 if [ "${1:-}" = verificacao ]; then
   pacotes+=(clang libclang-rt-14-dev)
 fi

@@ -204,23 +204,7 @@ QWidget* NovoWidget(const Controle& c, QWidget* pai) {
 
 }  // namespace
 
-int Pixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPorPixel)); }
-
-QRect RetanguloTwips(double esquerda, double topo, double largura, double altura) {
-  const int x0 = Pixels(esquerda), y0 = Pixels(topo);
-  const int x1 = Pixels(esquerda + largura), y1 = Pixels(topo + altura);
-  return QRect(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
-}
-
 std::span<const Controle> Controles() { return TabelaControles; }
-
-QFont FonteDoControle(double pontos) {
-  QFont fonte(QStringLiteral("Liberation Sans"));
-  fonte.setStyleHint(QFont::SansSerif);
-  fonte.setPointSizeF(pontos > 0 ? pontos : 8.25);
-  fonte.setBold(pontos > 0);
-  return fonte;
-}
 
 QWidget* CriaControle(const Controle& c, QWidget* pai) {
   QWidget* w = NovoWidget(c, pai);

@@ -7,10 +7,6 @@
 #include "ui/cores.h"
 #include "ui/retangulo.h"
 
-QRect RetanguloSlot(float Left, float Width) {
-  return RetanguloTwips(Left, SlotTopo, Width, SlotAltura);
-}
-
 GraficoGantt::GraficoGantt(const QString& legenda, QWidget* pai)
     : Moldura(legenda, pai), areaBarras_(new QWidget(this)) {
   areaBarras_->setObjectName(QStringLiteral("AreaBarras"));

@@ -9,14 +9,11 @@
 #include <QRect>
 
 #include "core/simulacao.h"
+#include "desenho/geometria.h"
 #include "ui/moldura.h"
 
 class Retangulo;
 
-// The pixel rectangle, relative to the chart frame, of a bar slot whose left
-// edge and width are `Left` and `Width` twips: top 1080 and height 375 twips,
-// each edge rounded to the nearest pixel.
-QRect RetanguloSlot(float Left, float Width);
 
 class GraficoGantt : public Moldura {
   Q_OBJECT

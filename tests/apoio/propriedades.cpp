@@ -79,6 +79,29 @@ void ConfereBarras(const Simulacao& antes, const Simulacao& depois, const Escolh
   falha(!barras.empty(), "no bar shown");
   if (barras.empty()) return;
 
+  // The whole schedule: its first 60 entries are the visible slots, and what
+  // goes past slot 59 joins the bars read from the slots.
+  const auto& cronograma = depois.Cronograma;
+  for (int n = 0; n < NumeroSlots; ++n) {
+    const SlotGantt& slot = depois.BarraGantt[n];
+    const bool registrada = static_cast<size_t>(n) < cronograma.size() && cronograma[n].Processo != 0;
+    falha(registrada == slot.Visible, "schedule entry " + std::to_string(n) +
+                                          (slot.Visible ? " missing for a shown slot"
+                                                        : " recorded for a hidden slot"));
+    if (!registrada || !slot.Visible) continue;
+    const BarraCronograma& b = cronograma[n];
+    falha(b.Left == slot.Left && b.Width == slot.Width &&
+              CorDoProcesso(depois, b.Processo) == slot.BackColor,
+          "schedule entry " + std::to_string(n) + " differs from its slot");
+  }
+  for (size_t n = NumeroSlots; n < cronograma.size(); ++n) {
+    const BarraCronograma& b = cronograma[n];
+    falha(b.Processo >= 1 && b.Processo <= NumeroProcessos,
+          "schedule entry " + std::to_string(n) + " of process " + std::to_string(b.Processo));
+    if (b.Processo < 1 || b.Processo > NumeroProcessos) return;
+    barras.push_back({static_cast<int>(n), b.Processo, b.Left, b.Width});
+  }
+
   // The slots in use: 0 to 5 for the two that run each process once, from 1 up
   // for the two that grow a bar per stretch or turn, from 0 up for round robin.
   const bool umaPorProcesso = fcfs || (c == Criterio::SJF && e.naoPreemptivo);
@@ -106,10 +129,6 @@ void ConfereBarras(const Simulacao& antes, const Simulacao& depois, const Escolh
       falha(b.esquerda >= a.esquerda + a.largura - folga(b.esquerda), nome + " overlaps the bar before");
     }
   }
-
-  // Slot 59 shown: the schedule may go on past the last slot, so the bars need
-  // not hold all of it.
-  if (barras.back().slot == NumeroSlots - 1) return;
 
   std::map<int, double> largura, inicio, fim;
   for (const Barra& b : barras) {
@@ -222,14 +241,16 @@ Falhas ConfereExecucao(const Simulacao& antes, const Simulacao& depois, const Es
   if (!falhas.empty()) return falhas;
 
   if (tipo == Tipo::EntradaInvalida) {
-    falha(Identico(depois, antes), "a rejected table changed the state");
+    falha(Identico(depois, antes) && depois.Cronograma == antes.Cronograma,
+          "a rejected table changed the state");
     return falhas;
   }
   if (tipo == Tipo::CPUZero) {
     Simulacao esperado = antes;
     for (int k = 1; k <= NumeroProcessos && !(antes.TabelaProcessos[k].TCPU.Numero() == 0); ++k)
       ReiniciaProcesso(esperado.TabelaProcessos[k]);
-    falha(Identico(depois, esperado), "a zero CPU time did more than reset the processes before it");
+    falha(Identico(depois, esperado) && depois.Cronograma == antes.Cronograma,
+          "a zero CPU time did more than reset the processes before it");
     return falhas;
   }
 

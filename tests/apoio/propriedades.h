@@ -49,15 +49,16 @@ double Conclusao(const Simulacao& depois, Criterio criterio, int k);
 
 // Faults of one run that went from `antes` to `depois` with outcome `r`:
 //  - the outcome and message the input rules give;
-//  - a rejected table changes nothing; a zero CPU time resets only the
-//    processes before it;
+//  - a rejected table changes nothing, the schedule included; a zero CPU time
+//    resets only the processes before it;
 //  - a simulated table: a bounded number of loop passes, every process
 //    finished with finite numeric results of its criterion's form, the input
 //    fields and the quantum as the run leaves them, the slots of the
 //    criterion's range and no other shown, hidden slots keeping their
-//    properties, and the bars a single-processor schedule (no overlap, nothing
-//    before its arrival, each process's bars its CPU time, no idle time while a
-//    process waits) wherever all of them fit the 60 slots.
+//    properties, the whole schedule's first 60 entries equal to the visible
+//    slots and the rest without gaps, and the whole schedule a
+//    single-processor schedule (no overlap, nothing before its arrival, each
+//    process's bars its CPU time, no idle time while a process waits).
 Falhas ConfereExecucao(const Simulacao& antes, const Simulacao& depois, const Escolha& e,
                        const ResultadoExecucao& r);
 

@@ -107,7 +107,7 @@ Falhas ConfereLimpa(const Simulacao& antes, const Simulacao& depois) {
     p.Prior = 0;
     p.TCheg = p.TCPU = p.TRet = p.TEsp = p.TResp = p.TC = 0;
   }
-  if (Identico(depois, esperado)) return {};
+  if (Identico(depois, esperado) && depois.Cronograma.empty()) return {};
   return {"\"Limpar\" left a different state"};
 }
 

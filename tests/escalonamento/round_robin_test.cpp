@@ -11,31 +11,6 @@ namespace {
 
 using Marcas = std::array<int, NumeroProcessos>;
 
-// Slices written as a timeline: one letter per time unit ("A".."F"), "." for an
-// idle unit, "|" between two slices of one process that follow each other. Each
-// run of one letter is one slice, in slot order from slot 0.
-std::vector<BarraEsperada> BarrasDaLinha(std::string_view linha) {
-  std::vector<BarraEsperada> barras;
-  double t = 0;
-  bool corte = false;
-  for (char c : linha) {
-    if (c == '|') {
-      corte = true;
-      continue;
-    }
-    if (c != '.') {
-      const int k = c - 'A' + 1;
-      if (!corte && !barras.empty() && barras.back().Processo == k && barras.back().Ate == t)
-        barras.back().Ate = t + 1;
-      else
-        barras.push_back({static_cast<int>(barras.size()), k, t, t + 1});
-    }
-    corte = false;
-    t += 1;
-  }
-  return barras;
-}
-
 std::string SemCortes(std::string linha) {
   std::erase(linha, '|');
   return linha;

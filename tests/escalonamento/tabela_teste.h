@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/simulacao.h"
@@ -40,6 +41,31 @@ struct BarraEsperada {
   double De;
   double Ate;
 };
+
+// Slices written as a timeline: one letter per time unit ("A".."F"), "." for an
+// idle unit, "|" between two slices of one process that follow each other. Each
+// run of one letter is one slice, in slot order from slot `primeiro`.
+inline std::vector<BarraEsperada> BarrasDaLinha(std::string_view linha, int primeiro = 0) {
+  std::vector<BarraEsperada> barras;
+  double t = 0;
+  bool corte = false;
+  for (char c : linha) {
+    if (c == '|') {
+      corte = true;
+      continue;
+    }
+    if (c != '.') {
+      const int k = c - 'A' + 1;
+      if (!corte && !barras.empty() && barras.back().Processo == k && barras.back().Ate == t)
+        barras.back().Ate = t + 1;
+      else
+        barras.push_back({primeiro + static_cast<int>(barras.size()), k, t, t + 1});
+    }
+    corte = false;
+    t += 1;
+  }
+  return barras;
+}
 
 // Exactly these slots are visible, each at its left edge, width and colour.
 inline void ConfereBarras(const Simulacao& s, const std::vector<BarraEsperada>& esperadas) {

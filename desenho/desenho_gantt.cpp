@@ -1,0 +1,180 @@
+#include "desenho/desenho_gantt.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include "desenho/fonte.h"
+
+namespace {
+
+// Room right of the last tick for its label, and the page's height: that of
+// the window's chart frame.
+constexpr double MargemDireita = 360;
+constexpr double AlturaPagina = 1815;
+// Times far past anything a table the run accepts reaches (FCFS arrivals
+// stop at 32767, its six bars at 819 units): a bound that keeps every
+// coordinate an int.
+constexpr int TempoExtremo = 40000;
+// 96 dots per inch, the logical resolution the window's pixels are measured in.
+constexpr int PontosPorMetro = 3780;
+
+bool Finita(const BarraCronograma& b) {
+  return b.Processo != 0 && std::isfinite(b.Left) && std::isfinite(b.Width);
+}
+
+int MultiploDe5Abaixo(double t) {
+  return static_cast<int>(std::floor(std::clamp(t, -1.0 * TempoExtremo, 1.0 * TempoExtremo) / 5) * 5);
+}
+
+int MultiploDe5Acima(double t) {
+  return static_cast<int>(std::ceil(std::clamp(t, -1.0 * TempoExtremo, 1.0 * TempoExtremo) / 5) * 5);
+}
+
+// Black letters on light bars, white on dark ones (the menu-text colour of E).
+QColor CorDaLetra(const QColor& fundo) { return fundo.lightness() < 128 ? Qt::white : Qt::black; }
+
+}  // namespace
+
+EscalaGantt EscalaDoCronograma(const Simulacao& s) {
+  EscalaGantt escala;
+  for (const BarraCronograma& b : s.Cronograma) {
+    if (!Finita(b)) continue;
+    const double inicio = (b.Left - OrigemTwips) / TwipsPorUnidade;
+    const double fim = inicio + std::max(0.0f, b.Width) / TwipsPorUnidade;
+    escala.Inicio = std::min(escala.Inicio, MultiploDe5Abaixo(inicio));
+    escala.Fim = std::max(escala.Fim, MultiploDe5Acima(fim));
+  }
+  return escala;
+}
+
+double TwipsDoTempo(const EscalaGantt& escala, double t) {
+  return OrigemTwips + TwipsPorUnidade * (t - escala.Inicio);
+}
+
+QRect RetanguloBarraDesenho(const EscalaGantt& escala, const BarraCronograma& barra) {
+  return RetanguloTwips(barra.Left - TwipsPorUnidade * escala.Inicio, SlotTopo, barra.Width,
+                        SlotAltura);
+}
+
+QSize TamanhoDesenhoGantt(const Simulacao& s) {
+  const EscalaGantt escala = EscalaDoCronograma(s);
+  return QSize(Pixels(TwipsDoTempo(escala, escala.Fim) + MargemDireita), Pixels(AlturaPagina));
+}
+
+void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas) {
+  const EscalaGantt escala = EscalaDoCronograma(s);
+  const QSize tamanho = TamanhoDesenhoGantt(s);
+  pintor.save();
+  pintor.fillRect(QRect(QPoint(0, 0), tamanho), Qt::white);
+
+  // The scale: a one-digit label starts at its tick, each further character
+  // moves it 120 twips left, as "10" to "50" stand in the window.
+  const QFont fonte = FonteDoControle(8.25);
+  pintor.setFont(fonte);
+  pintor.setPen(Qt::black);
+  for (int t = escala.Inicio; t <= escala.Fim; t += 5) {
+    const QString texto = QString::number(t);
+    const double esquerda = TwipsDoTempo(escala, t) - 120.0 * (texto.size() - 1);
+    pintor.drawText(RetanguloTwips(esquerda, EscalaTopo, 120.0 * texto.size() + 255, EscalaAltura),
+                    Qt::AlignLeft | Qt::AlignVCenter, texto);
+  }
+
+  pintor.setPen(QPen(Qt::black, 0));
+  const int baseMarcas = Pixels(EixoAltura);
+  for (int t = escala.Inicio; t <= escala.Fim; ++t) {
+    const int x = Pixels(TwipsDoTempo(escala, t));
+    pintor.drawLine(x, Pixels(t % 5 == 0 ? MarcaLongaTopo : MarcaCurtaTopo), x, baseMarcas);
+  }
+  const int inicioEixo = Pixels(TwipsDoTempo(escala, escala.Inicio));
+  const int fimEixo = Pixels(TwipsDoTempo(escala, escala.Fim));
+  pintor.fillRect(QRect(inicioEixo, baseMarcas - EspessuraEixoPixels / 2, fimEixo - inicioEixo + 1,
+                        EspessuraEixoPixels),
+                  CorQt(CorMolduraJanela, paletas.Janela, paletas.Menu));
+
+  // Bars in slot order, a later one over an earlier one, each with the thin
+  // border that shows a bar in the page's own colour.
+  for (const BarraCronograma& b : s.Cronograma) {
+    if (!Finita(b)) continue;
+    const QRect r = RetanguloBarraDesenho(escala, b);
+    const QColor cor = CorQt(CorDoProcesso(s, b.Processo), paletas.Janela, paletas.Menu);
+    pintor.fillRect(r, cor);
+    pintor.setPen(QPen(Qt::black, 0));
+    pintor.setBrush(Qt::NoBrush);
+    if (r.width() > 1)
+      pintor.drawRect(r.adjusted(0, 0, -1, -1));
+    else
+      pintor.drawLine(r.left(), r.top(), r.left(), r.bottom());
+    pintor.setPen(CorDaLetra(cor));
+    pintor.drawText(r.adjusted(-8, 0, 8, 0), Qt::AlignCenter,
+                    QString(QChar('A' + b.Processo - 1)));
+  }
+  pintor.restore();
+}
+
+void DesenhaGantt(QPainter& pintor, const Simulacao& s) {
+  DesenhaGantt(pintor, s, PaletasDaAplicacao());
+}
+
+QImage ImagemGantt(const Simulacao& s) {
+  const QSize tamanho = TamanhoDesenhoGantt(s);
+  if (tamanho.width() > LarguraMaximaPng) return {};
+  QImage imagem(tamanho, QImage::Format_RGB32);
+  imagem.setDotsPerMeterX(PontosPorMetro);
+  imagem.setDotsPerMeterY(PontosPorMetro);
+  QPainter pintor(&imagem);
+  DesenhaGantt(pintor, s);
+  pintor.end();
+  return imagem;
+}
+
+QByteArray SvgGantt(const Simulacao& s) {
+  QByteArray svg;
+  QBuffer buffer(&svg);
+  QSvgGenerator gerador;
+  gerador.setOutputDevice(&buffer);
+  const QSize tamanho = TamanhoDesenhoGantt(s);
+  gerador.setSize(tamanho);
+  gerador.setViewBox(QRect(QPoint(0, 0), tamanho));
+  gerador.setResolution(PontosPorMetro * 254 / 10000);
+  gerador.setTitle(QStringLiteral("Gráfico de Gant"));
+  QPainter pintor(&gerador);
+  DesenhaGantt(pintor, s);
+  pintor.end();
+  return svg;
+}
+
+bool SalvaGantt(const Simulacao& s, const QString& arquivo, QString* erro) {
+  const auto falha = [&](const QString& motivo) {
+    if (erro) *erro = motivo;
+    return false;
+  };
+  const QString extensao = QFileInfo(arquivo).suffix().toLower();
+  QByteArray conteudo;
+  if (extensao == QLatin1String("svg")) {
+    conteudo = SvgGantt(s);
+  } else if (extensao == QLatin1String("png")) {
+    const QImage imagem = ImagemGantt(s);
+    if (imagem.isNull())
+      return falha(QStringLiteral("O gráfico tem %1 pixels de largura, mais que os %2 de um PNG; "
+                                  "grave-o como SVG.")
+                       .arg(TamanhoDesenhoGantt(s).width())
+                       .arg(LarguraMaximaPng));
+    QBuffer buffer(&conteudo);
+    buffer.open(QIODevice::WriteOnly);
+    if (!imagem.save(&buffer, "PNG")) return falha(QStringLiteral("Não foi possível gerar o PNG."));
+  } else {
+    return falha(QStringLiteral("O nome %1 não termina em .svg nem em .png.").arg(arquivo));
+  }
+
+  QSaveFile saida(arquivo);
+  if (!saida.open(QIODevice::WriteOnly) || saida.write(conteudo) != conteudo.size() ||
+      !saida.commit())
+    return falha(QStringLiteral("Não foi possível gravar %1: %2.").arg(arquivo, saida.errorString()));
+  return true;
+}

@@ -1,0 +1,57 @@
+// The whole schedule of a run drawn as the window draws its chart, for a file:
+// every bar of Cronograma, past slot 59 and time 54.5 too, each labelled with
+// its process letter, over the axis and scale extended to the schedule's end,
+// on a white page. Positions in twips map to pixels as in the window.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include "core/simulacao.h"
+#include "desenho/cores.h"
+#include "desenho/geometria.h"
+
+class QPainter;
+
+// The time span a drawing covers, in whole time units, both multiples of 5:
+// from 0, or earlier when a bar starts before 0, to the schedule's end rounded
+// up, at least 50 as in the window. Bars with no finite edges are left out.
+struct EscalaGantt {
+  int Inicio = 0;
+  int Fim = UltimaMarca;
+};
+
+EscalaGantt EscalaDoCronograma(const Simulacao& s);
+
+// Distance in twips from the page's left edge of time t: 120 + 240 (t - Inicio).
+double TwipsDoTempo(const EscalaGantt& escala, double t);
+
+// The pixel rectangle of a schedule entry on the page: the slot's rectangle of
+// the window, moved right by the time before 0 the page shows.
+QRect RetanguloBarraDesenho(const EscalaGantt& escala, const BarraCronograma& barra);
+
+// Page size in pixels: the scale's last tick and a margin wide, the chart
+// frame's 1815 twips high.
+QSize TamanhoDesenhoGantt(const Simulacao& s);
+
+// Draws the page at the painter's origin. The system colours of processes E
+// and F come from `paletas`; without them, from the application's palette.
+void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas);
+void DesenhaGantt(QPainter& pintor, const Simulacao& s);
+
+// Pages wider than this are not drawn as PNG: the raster engine's coordinates
+// end there. An FCFS table with arrival times in the thousands gets that wide.
+inline constexpr int LarguraMaximaPng = 32767;
+
+// The page as an image at 96 dots per inch; a null image past LarguraMaximaPng.
+QImage ImagemGantt(const Simulacao& s);
+
+// The page as an SVG document.
+QByteArray SvgGantt(const Simulacao& s);
+
+// Writes the page to `arquivo`, SVG or PNG by its extension (either case).
+// On failure returns false and, when `erro` is given, says why in Portuguese.
+bool SalvaGantt(const Simulacao& s, const QString& arquivo, QString* erro);

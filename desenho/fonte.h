@@ -1,0 +1,9 @@
+// The design's font on this desktop.
+#pragma once
+
+#include <QFont>
+
+// "MS Sans Serif" as this desktop has it: Liberation Sans, or the default
+// sans-serif when it is missing. Bold at `pontos`; 0 gives the window's font,
+// 8.25 points regular.
+QFont FonteDoControle(double pontos);

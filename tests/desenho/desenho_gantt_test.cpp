@@ -1,0 +1,215 @@
+// The whole schedule drawn onto a page: its scale, its bars as the window
+// places them, the SVG and PNG files.
+#include <QBuffer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include "desenho/desenho_gantt.h"
+#include "escalonamento/escalonamento.h"
+
+namespace {
+
+struct Tempos {
+  double TCPU[NumeroProcessos];
+  double TCheg[NumeroProcessos];
+};
+
+// The loaded table with these times, run with the criterion.
+Simulacao Executada(const Tempos& t, Criterio criterio, int16_t quantum = 0) {
+  Simulacao s;
+  CarregaTabela(s);
+  for (int k = 1; k <= NumeroProcessos; ++k) {
+    s.TabelaProcessos[k].TCPU = t.TCPU[k - 1];
+    s.TabelaProcessos[k].TCheg = t.TCheg[k - 1];
+  }
+  s.Quantum = quantum;
+  const ResultadoExecucao r = MostraGrafico(s, criterio, true);
+  if (r.Resultado != ResultadoExecucao::Tipo::Executou) qFatal("%s", r.Mensagem.c_str());
+  return s;
+}
+
+// 122 slices of round robin with quantum 1, to time 122.
+Simulacao RoundRobinLongo() {
+  return Executada({{20, 20, 20, 20, 20, 22}, {0, 0, 0, 0, 0, 0}}, Criterio::RoundRobin, 1);
+}
+
+// A schedule of hand-placed bars: (process, start, duration) in slot order.
+struct BarraTempo {
+  int Processo;
+  double Inicio, Duracao;
+};
+
+Simulacao ComBarras(std::initializer_list<BarraTempo> barras) {
+  Simulacao s;
+  CarregaTabela(s);
+  int n = 0;
+  for (const BarraTempo& b : barras) MostraBarra(s, n++, b.Inicio, b.Duracao, b.Processo);
+  return s;
+}
+
+QString Letras(const Simulacao& s) {
+  QString r;
+  for (const BarraCronograma& b : s.Cronograma)
+    if (b.Processo != 0) r += QChar('A' + b.Processo - 1);
+  return r;
+}
+
+}  // namespace
+
+class DesenhoGanttTeste : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void escala_data() {
+    QTest::addColumn<Simulacao>("s");
+    QTest::addColumn<int>("inicio");
+    QTest::addColumn<int>("fim");
+    QTest::newRow("sem barras") << ComBarras({}) << 0 << 50;
+    QTest::newRow("dentro dos 50") << ComBarras({{1, 0, 5}, {2, 5, 40}}) << 0 << 50;
+    QTest::newRow("termina em 55 exato") << ComBarras({{1, 50, 5}}) << 0 << 55;
+    QTest::newRow("termina em 55.5") << ComBarras({{1, 50, 5.5}}) << 0 << 60;
+    QTest::newRow("comeca antes do 0") << ComBarras({{1, -3, 4}}) << -5 << 50;
+    QTest::newRow("comeca em -10 exato") << ComBarras({{4, -10, 2}}) << -10 << 50;
+    QTest::newRow("round robin de 122") << RoundRobinLongo() << 0 << 125;
+  }
+
+  // The scale covers every bar, in whole multiples of 5, and the page is that
+  // span, its last label's margin and the frame's height.
+  void escala() {
+    QFETCH(Simulacao, s);
+    QFETCH(int, inicio);
+    QFETCH(int, fim);
+    const EscalaGantt escala = EscalaDoCronograma(s);
+    QCOMPARE(escala.Inicio, inicio);
+    QCOMPARE(escala.Fim, fim);
+    QCOMPARE(TamanhoDesenhoGantt(s), QSize(Pixels(120 + 240.0 * (fim - inicio) + 360), 121));
+  }
+
+  // On a page that starts at 0 every bar stands where the window puts its slot.
+  void barrasOndeAJanelaAsPoe() {
+    const Simulacao s = RoundRobinLongo();
+    const EscalaGantt escala = EscalaDoCronograma(s);
+    for (int n = 0; n < NumeroSlots; ++n)
+      QCOMPARE(RetanguloBarraDesenho(escala, s.Cronograma[n]),
+               RetanguloSlot(s.BarraGantt[n].Left, s.BarraGantt[n].Width));
+    const BarraCronograma ultima = s.Cronograma.back();
+    QCOMPARE(RetanguloBarraDesenho(escala, ultima), RetanguloTwips(120 + 240 * 121, 1080, 240, 375));
+    // Moved with the scale when it starts before 0.
+    const EscalaGantt antes{-5, 50};
+    QCOMPARE(RetanguloBarraDesenho(antes, ultima), RetanguloTwips(120 + 240 * 126, 1080, 240, 375));
+  }
+
+  void svg_data() {
+    QTest::addColumn<Simulacao>("s");
+    QTest::newRow("round robin de 122 fatias") << RoundRobinLongo();
+    QTest::newRow("fcfs") << Executada({{5, 3, 8, 2, 4, 1}, {0, 1, 2, 3, 4, 5}}, Criterio::FCFS);
+    QTest::newRow("sjf com ociosidade")
+        << Executada({{2, 2, 2, 2, 2, 2}, {0, 10, 10, 30, 30, 60}}, Criterio::SJF);
+  }
+
+  // Well-formed, and one bar labelled with its letter per schedule entry, in
+  // slot order, each in its process's colour.
+  void svg() {
+    QFETCH(Simulacao, s);
+    QXmlStreamReader xml(SvgGantt(s));
+    QString letras;
+    QStringList preenchimentos;
+    QString preenchimentoDoGrupo;
+    while (!xml.atEnd()) {
+      if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+      const auto atributos = xml.attributes();
+      if (xml.name() == QLatin1String("g")) preenchimentoDoGrupo = atributos.value("fill").toString();
+      if (xml.name() == QLatin1String("rect") &&
+          atributos.value("y").toInt() == Pixels(1080) && atributos.value("height").toInt() == 25)
+        preenchimentos << preenchimentoDoGrupo;
+      if (xml.name() == QLatin1String("text")) {
+        const QString texto = xml.readElementText();
+        if (texto.size() == 1 && texto[0] >= 'A' && texto[0] <= 'F') letras += texto;
+      }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(letras, Letras(s));
+    QCOMPARE(preenchimentos.size(), letras.size());
+    for (int i = 0; i < letras.size(); ++i) {
+      const int k = letras[i].unicode() - 'A' + 1;
+      const PaletasSistema p = PaletasDaAplicacao();
+      QCOMPARE(preenchimentos[i], CorQt(CorDoProcesso(s, k), p.Janela, p.Menu).name());
+    }
+  }
+
+  // Each bar's inside, clear of its border and letter, in its process's
+  // colour, the axis in the window-frame colour, the page white.
+  void png() {
+    const Simulacao s = RoundRobinLongo();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(ImagemGantt(s).save(&buffer, "PNG"));
+    const QImage imagem = QImage::fromData(buffer.data(), "PNG");
+    QVERIFY(!imagem.isNull());
+    QCOMPARE(imagem.size(), TamanhoDesenhoGantt(s));
+    const EscalaGantt escala = EscalaDoCronograma(s);
+    const PaletasSistema p = PaletasDaAplicacao();
+    for (const BarraCronograma& b : s.Cronograma) {
+      const QRect r = RetanguloBarraDesenho(escala, b);
+      QCOMPARE(imagem.pixelColor(r.left() + 2, r.top() + 2),
+               CorQt(CorDoProcesso(s, b.Processo), p.Janela, p.Menu));
+    }
+    QCOMPARE(imagem.pixelColor(Pixels(TwipsDoTempo(escala, 100.5)), Pixels(960)),
+             CorQt(CorMolduraJanela, p.Janela, p.Menu));
+    QCOMPARE(imagem.pixelColor(Pixels(TwipsDoTempo(escala, 123.5)), Pixels(1200)), QColor(Qt::white));
+  }
+
+  void salva_data() {
+    QTest::addColumn<Simulacao>("s");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<bool>("grava");
+    QTest::addColumn<QString>("erro");
+    const Simulacao longe =
+        Executada({{5, 3, 8, 2, 4, 1}, {32000, 1, 2, 3, 4, 5}}, Criterio::FCFS);
+    QTest::newRow("svg") << RoundRobinLongo() << "g.svg" << true << "";
+    QTest::newRow("png em maiusculas") << RoundRobinLongo() << "G.PNG" << true << "";
+    QTest::newRow("outra extensao") << RoundRobinLongo() << "g.txt" << false
+                                    << "O nome %1 não termina em .svg nem em .png.";
+    QTest::newRow("pasta inexistente") << RoundRobinLongo() << "nao/existe/g.svg" << false
+                                       << "Não foi possível gravar %1: ";
+    // Arrival 32000: a page of more than 2000 times 32 units.
+    QVERIFY(TamanhoDesenhoGantt(longe).width() > LarguraMaximaPng);
+    QTest::newRow("largo demais para png")
+        << longe << "g.png" << false
+        << QStringLiteral("O gráfico tem %1 pixels de largura, mais que os 32767 de um PNG")
+               .arg(TamanhoDesenhoGantt(longe).width());
+    QTest::newRow("largo, em svg") << longe << "g.svg" << true << "";
+  }
+
+  void salva() {
+    QFETCH(Simulacao, s);
+    QFETCH(QString, nome);
+    QFETCH(bool, grava);
+    QFETCH(QString, erro);
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(nome);
+    QString motivo;
+    QCOMPARE(SalvaGantt(s, arquivo, &motivo), grava);
+    QCOMPARE(QFile::exists(arquivo), grava);
+    if (!grava) {
+      if (erro.contains("%1")) erro = erro.arg(arquivo);
+    QVERIFY2(motivo.startsWith(erro), qPrintable(motivo));
+      return;
+    }
+    QFile f(arquivo);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray conteudo = f.readAll();
+    if (nome.endsWith("svg"))
+      QCOMPARE(conteudo, SvgGantt(s));
+    else
+      QCOMPARE(QImage::fromData(conteudo, "PNG"), ImagemGantt(s));
+  }
+};
+
+QTEST_MAIN(DesenhoGanttTeste)
+#include "desenho_gantt_test.moc"

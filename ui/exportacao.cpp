@@ -16,8 +16,10 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include "desenho/desenho_gantt.h"
 #include "ui/controles.h"
 #include "ui/form1.h"
+#include "ui/pagina_impressao.h"
 
 namespace {
 
@@ -31,6 +33,9 @@ QStringList Linhas(const QListWidget* lista) {
   return linhas;
 }
 
+const QString FiltroPNG = QStringLiteral("Imagem PNG (*.png)");
+const QString FiltroSVG = QStringLiteral("Desenho SVG (*.svg)");
+
 }  // namespace
 
 Exportacao::Exportacao(Form1& janela)
@@ -40,13 +45,25 @@ Exportacao::Exportacao(Form1& janela)
   menu_->setAccessibleName(QString::fromUtf8("Copiar, salvar e imprimir"));
 
   QAction* tabela = NovaAcao("AcaoCopiarTabela", "&Copiar tabela", QKeySequence::Copy);
+  QAction* grafico = NovaAcao("AcaoCopiarGrafico", "Copiar &gráfico", QKeySequence());
+  QAction* salvar = NovaAcao("AcaoSalvarGrafico", "&Salvar gráfico como…", QKeySequence::Save);
+  QAction* imprimir = NovaAcao("AcaoImprimir", "&Imprimir…", QKeySequence::Print);
   connect(tabela, &QAction::triggered, this, &Exportacao::CopiaTabela);
+  connect(grafico, &QAction::triggered, this, &Exportacao::CopiaGrafico);
+  connect(salvar, &QAction::triggered, this, &Exportacao::SalvaGraficoComo);
+  connect(imprimir, &QAction::triggered, this, &Exportacao::ImprimeComDialogo);
   menu_->addAction(tabela);
+  menu_->addAction(grafico);
+  menu_->addSeparator();
+  menu_->addAction(salvar);
+  menu_->addAction(imprimir);
 
   // A context menu request that no control takes (a text field takes its
   // own) travels up to the client area.
   if (auto* cliente = janela.findChild<QWidget*>(QStringLiteral("AreaCliente")))
     cliente->installEventFilter(this);
+
+  pastaGrafico_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
 }
 
 QAction* Exportacao::NovaAcao(const char* nome, const char* legenda,
@@ -77,6 +94,60 @@ QList<QStringList> Exportacao::Tabela() const {
 }
 
 void Exportacao::CopiaTabela() const { QApplication::clipboard()->setText(TextoTabela(Tabela())); }
+
+void Exportacao::CopiaGrafico() const {
+  auto* dados = new QMimeData;
+  dados->setImageData(ImagemGantt(janela_.Estado()));
+  dados->setData(QStringLiteral("image/svg+xml"), SvgGantt(janela_.Estado()));
+  QApplication::clipboard()->setMimeData(dados);
+}
+
+bool Exportacao::SalvaGrafico(const QString& arquivo) {
+  QString erro;
+  if (SalvaGantt(janela_.Estado(), arquivo, &erro)) return true;
+  MostraErro(erro);
+  return false;
+}
+
+void Exportacao::SalvaGraficoComo() {
+  QFileDialog dialogo(&janela_, QString::fromUtf8("Salvar gráfico como"), pastaGrafico_,
+                      FiltroPNG + QStringLiteral(";;") + FiltroSVG);
+  dialogo.setAcceptMode(QFileDialog::AcceptSave);
+  // A name typed without an extension takes that of the chosen kind.
+  dialogo.setDefaultSuffix(QStringLiteral("png"));
+  connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&dialogo](const QString& filtro) {
+    dialogo.setDefaultSuffix(filtro == FiltroSVG ? QStringLiteral("svg") : QStringLiteral("png"));
+  });
+  dialogo.selectFile(QStringLiteral("grafico-gantt.png"));
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return;
+  const QString arquivo = dialogo.selectedFiles().constFirst();
+  if (SalvaGrafico(arquivo)) pastaGrafico_ = QFileInfo(arquivo).absolutePath();
+}
+
+void Exportacao::PreparaImpressora(QPrinter& impressora) {
+  impressora.setPageOrientation(QPageLayout::Landscape);
+  impressora.setDocName(QString::fromUtf8(TituloJanela));
+}
+
+bool Exportacao::Imprime(QPrinter& impressora) {
+  QPainter pintor;
+  if (!pintor.begin(&impressora)) {
+    MostraErro(QString::fromUtf8("Não foi possível imprimir: a impressora não abriu."));
+    return false;
+  }
+  const QRect area(QPoint(0, 0),
+                   impressora.pageLayout().paintRectPixels(impressora.resolution()).size());
+  DesenhaPagina(pintor, area, Tabela(), janela_.Estado());
+  return pintor.end();
+}
+
+void Exportacao::ImprimeComDialogo() {
+  QPrinter impressora(QPrinter::HighResolution);
+  PreparaImpressora(impressora);
+  QPrintDialog dialogo(&impressora, &janela_);
+  dialogo.setWindowTitle(QStringLiteral("Imprimir"));
+  if (dialogo.exec() == QDialog::Accepted) Imprime(impressora);
+}
 
 void Exportacao::MostraErro(const QString& texto) {
   QMessageBox caixa(QMessageBox::NoIcon, QString::fromUtf8(TituloJanela), texto,

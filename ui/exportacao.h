@@ -12,6 +12,7 @@ class Form1;
 class QAction;
 class QKeySequence;
 class QMenu;
+class QPrinter;
 
 class Exportacao : public QObject {
   Q_OBJECT
@@ -27,13 +28,32 @@ class Exportacao : public QObject {
   QList<QStringList> Tabela() const;
 
   void CopiaTabela() const;
+  // The whole schedule's chart, as an image and as an SVG drawing.
+  void CopiaGrafico() const;
+
+  // The whole schedule's chart into `arquivo`, PNG or SVG by its extension;
+  // a failure is told in a message box. What "Salvar gráfico como…" calls
+  // with the chosen name.
+  bool SalvaGrafico(const QString& arquivo);
+
+  // The printer as the print dialog first offers it: landscape, the window's
+  // title as the document's name.
+  static void PreparaImpressora(QPrinter& impressora);
+
+  // The page of the table, results and chart on `impressora`; a printer that
+  // cannot be opened is told in a message box. What "Imprimir…" calls once
+  // the dialog is accepted.
+  bool Imprime(QPrinter& impressora);
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
+  void SalvaGraficoComo();
+  void ImprimeComDialogo();
   void MostraErro(const QString& texto);
   QAction* NovaAcao(const char* nome, const char* legenda, const QKeySequence& atalho);
 
   Form1& janela_;
   QMenu* menu_;
+  QString pastaGrafico_;  // where the last chart was saved, offered again
 };

@@ -5,8 +5,10 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QSvgRenderer>
 
 #include "desenho/desenho_gantt.h"
+#include "desenho/fonte.h"
 #include "ui/controles.h"
 
 namespace {
@@ -71,7 +73,7 @@ QRectF LugarNaPagina(const QSizeF& desenho, const QRectF& livre) {
   return QRectF(livre.topLeft(), desenho * escala);
 }
 
-void DesenhaPagina(QPainter& pintor, const QRect& area, const QList<QStringList>& tabela,
+QRectF DesenhaPagina(QPainter& pintor, const QRect& area, const QList<QStringList>& tabela,
                    const Simulacao& simulacao) {
   pintor.save();
   const QFont titulo = FontePagina(PontosTitulo, true);
@@ -86,12 +88,9 @@ void DesenhaPagina(QPainter& pintor, const QRect& area, const QList<QStringList>
   livre.setTop(livre.top() + DesenhaTabela(pintor, livre.topLeft(), livre.width(), tabela) +
                espaco);
 
-  const QSize tamanho = TamanhoDesenhoGantt(simulacao);
-  const QRectF lugar = LugarNaPagina(QSizeF(tamanho), livre);
-  if (!lugar.isEmpty()) {
-    pintor.translate(lugar.topLeft());
-    pintor.scale(lugar.width() / tamanho.width(), lugar.height() / tamanho.height());
-    DesenhaGantt(pintor, simulacao);
-  }
+  QSvgRenderer grafico(SvgGantt(simulacao));
+  const QRectF lugar = LugarNaPagina(grafico.viewBoxF().size(), livre);
+  if (!lugar.isEmpty()) grafico.render(&pintor, lugar);
   pintor.restore();
+  return lugar;
 }

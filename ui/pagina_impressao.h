@@ -18,6 +18,8 @@ QRectF LugarNaPagina(const QSizeF& desenho, const QRectF& livre);
 
 // Draws the page inside `area`, in the device pixels of the painter's
 // device; the fonts follow the device's resolution. `tabela` is the table's
-// rows, the header first (LinhasTabela).
-void DesenhaPagina(QPainter& pintor, const QRect& area, const QList<QStringList>& tabela,
+// rows, the header first (LinhasTabela). The chart is the saved file's SVG
+// drawing, so that its letters keep their size against its bars on a device
+// of any resolution. Returns where the chart went.
+QRectF DesenhaPagina(QPainter& pintor, const QRect& area, const QList<QStringList>& tabela,
                    const Simulacao& simulacao);

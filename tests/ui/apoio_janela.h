@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -99,10 +100,10 @@ inline char* toString(const CaixaVista& c) {
                              .arg(c.Modal));
 }
 
-// Clicks the button and answers with OK every modal message box it opens; a
-// click that opens none returns Quantas 0 (and a box that should not appear
+// Does `acao` and answers with OK every modal message box it opens; an
+// action that opens none returns Quantas 0 (and a box that should not appear
 // cannot hang the test).
-inline CaixaVista ClicaComCaixa(QAbstractButton* botao) {
+inline CaixaVista ComCaixa(const std::function<void()>& acao) {
   CaixaVista vista;
   QTimer vigia;
   vigia.setInterval(0);
@@ -122,9 +123,14 @@ inline CaixaVista ClicaComCaixa(QAbstractButton* botao) {
       caixa->reject();
   });
   vigia.start();
-  Clica(botao);
+  acao();
   vigia.stop();
   return vista;
+}
+
+// Clicks the button, answering its message boxes as ComCaixa does.
+inline CaixaVista ClicaComCaixa(QAbstractButton* botao) {
+  return ComCaixa([botao] { Clica(botao); });
 }
 
 // Clicks a button that must open no message box.

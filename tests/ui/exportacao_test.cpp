@@ -1,6 +1,8 @@
 // The ways out of the window: the table copied as tab-separated text, where
-// the window-wide Ctrl+C applies and where a text field keeps it, and the
-// window's context menu, reached by the mouse and by the keyboard alone.
+// the window-wide Ctrl+C applies and where a text field keeps it, the chart
+// copied and saved as PNG and SVG, the page printed to a PDF file, and the
+// window's context menu and shortcuts, reached by the mouse and by the
+// keyboard alone.
 #include <functional>
 
 #include <QAccessible>
@@ -10,12 +12,19 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QStyleFactory>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
 
 #include "apoio_janela.h"
 #include "ui/exportacao.h"
+#include "ui/pagina_impressao.h"
 #include "ui/tabela_exportada.h"
 
 namespace {
@@ -40,6 +49,16 @@ void ListaResultadosEMedias(Form1& janela) {
     QVERIFY(ClicaSemCaixa(Botao(janela, botao)));
 }
 
+// Round robin with quantum 1 over 122 time units: 122 slices, far past the
+// 60 slots and past time 54.5, where the window's frame ends.
+void ExemploLongo(Form1& janela) {
+  QVERIFY(Preenche(janela, "Option5", {"20", "20", "20", "20", "20", "22"}));
+  QVERIFY(Preenche(janela, "Option7", {"0", "1", "2", "3", "4", "5"}));
+  Clica(Botao(janela, "Option8"));
+  EscolheQuantum(janela, QStringLiteral("1"));
+  QVERIFY(ClicaSemCaixa(Botao(janela, "BotaoMostraGrafico")));
+}
+
 const QString Cabecalho = QStringLiteral("Processo\tPrior\tTCPU\tTCheg\tTResp\tTEsp\tTRet\tTC\n");
 
 // A window just opened: the header, and each process with empty cells.
@@ -55,6 +74,63 @@ const QString TabelaVazia = Cabecalho + QStringLiteral(
 void CtrlC(QWidget* foco) {
   foco->setFocus(Qt::OtherFocusReason);
   QTest::keyClick(foco, Qt::Key_C, Qt::ControlModifier);
+}
+
+// The chart's page is 121 pixels high; its width runs to the scale's last
+// tick (time 50 at least, else the schedule's end rounded up to a multiple
+// of 5) and 360 twips beyond: 832 pixels up to time 50, 2032 up to 125.
+constexpr int AlturaGrafico = 121;
+
+// The four process colours a chart can show besides black and white (E and
+// F have the system's menu-text and window-background colours).
+const QList<QColor> CoresDosProcessos{QColor(255, 0, 0), QColor(0, 255, 0), QColor(128, 128, 255),
+                                      QColor(255, 255, 0)};
+
+// Pixels of `imagem` in one of the four process colours, and how many of
+// them lie outside `dentro`.
+struct PixelsColoridos {
+  int Total = 0;
+  int Fora = 0;
+};
+
+PixelsColoridos ContaCores(const QImage& imagem, const QRect& dentro) {
+  PixelsColoridos conta;
+  for (int y = 0; y < imagem.height(); ++y)
+    for (int x = 0; x < imagem.width(); ++x)
+      if (CoresDosProcessos.contains(imagem.pixelColor(x, y))) {
+        ++conta.Total;
+        if (!dentro.contains(x, y)) ++conta.Fora;
+      }
+  return conta;
+}
+
+// A point well inside the first bar of slot 0 (from time 0), away from its
+// border and its letter.
+const QPoint DentroDaPrimeiraBarra(11, 76);
+
+Exportacao& ExportacaoDe(Form1& janela) {
+  auto* exportacao = janela.findChild<Exportacao*>(QStringLiteral("Exportacao"));
+  if (!exportacao) throw std::runtime_error("no Exportacao");
+  return *exportacao;
+}
+
+// Does `acao` and closes, without accepting, the dialog it opens; returns
+// the dialog's class and title, empty when none opened.
+QStringList DialogoAberto(const std::function<void()>& acao) {
+  QStringList visto;
+  QTimer vigia;
+  vigia.setInterval(0);
+  QObject::connect(&vigia, &QTimer::timeout, [&visto] {
+    auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialogo || !dialogo->isVisible()) return;
+    visto = QStringList{QString::fromLatin1(dialogo->metaObject()->className()),
+                        dialogo->windowTitle()};
+    dialogo->reject();
+  });
+  vigia.start();
+  acao();
+  vigia.stop();
+  return visto;
 }
 
 QMenu* MenuAberto() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
@@ -300,7 +376,227 @@ class TesteExportacao : public QObject {
       QAccessibleInterface* item = interface->child(i);
       if (item->role() != QAccessible::Separator) itens << item->text(QAccessible::Name);
     }
-    QCOMPARE(itens, QStringList{QString::fromUtf8("Copiar tabela")});
+    QCOMPARE(itens, (QStringList{QString::fromUtf8("Copiar tabela"),
+                                 QString::fromUtf8("Copiar gráfico"),
+                                 QString::fromUtf8("Salvar gráfico como…"),
+                                 QString::fromUtf8("Imprimir…")}));
+  }
+
+  // The platform's save and print keys open their dialogs from anywhere in
+  // the window, a combo box's text field included.
+  void atalhosAbremOsDialogos_data() {
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<QString>("controle");
+    QTest::addColumn<QStringList>("dialogo");
+
+    const QStringList salvar{"QFileDialog", QString::fromUtf8("Salvar gráfico como")};
+    const QStringList imprimir{"QPrintDialog", "Imprimir"};
+    QTest::newRow("salvar no botao") << int(QKeySequence::Save) << "BotaoMostraGrafico" << salvar;
+    QTest::newRow("salvar no texto do Combo2") << int(QKeySequence::Save) << "Combo2" << salvar;
+    QTest::newRow("imprimir no botao") << int(QKeySequence::Print) << "BotaoMedias" << imprimir;
+    QTest::newRow("imprimir no texto do Combo7") << int(QKeySequence::Print) << "Combo7" << imprimir;
+  }
+  void atalhosAbremOsDialogos() {
+    QFETCH(int, tecla);
+    QFETCH(QString, controle);
+    QFETCH(QStringList, dialogo);
+    Form1 janela;
+    Abre(janela);
+    QWidget* foco = Achar<QWidget>(janela, controle);
+    if (auto* combo = qobject_cast<QComboBox*>(foco)) foco = combo->lineEdit();
+    foco->setFocus(Qt::OtherFocusReason);
+    const QKeyCombination combinacao =
+        QKeySequence(QKeySequence::StandardKey(tecla))[0];
+    QCOMPARE(DialogoAberto([&] {
+               QTest::keyClick(foco, combinacao.key(), combinacao.keyboardModifiers());
+             }),
+             dialogo);
+  }
+
+  // "Copiar gráfico" puts the whole schedule's drawing on the clipboard as an
+  // image and as SVG; with no schedule, the axis alone.
+  void graficoCopiado_data() {
+    QTest::addColumn<Preparo>("preparo");
+    QTest::addColumn<int>("largura");
+    QTest::addColumn<bool>("comBarras");
+
+    QTest::newRow("janela recem-aberta") << Preparo([](Form1&) {}) << 832 << false;
+    QTest::newRow("exemplo circular") << Preparo(ExemploCircular) << 832 << true;
+    QTest::newRow("depois de Limpar so o eixo") << Preparo([](Form1& janela) {
+      ExemploLongo(janela);
+      QVERIFY(ClicaSemCaixa(Botao(janela, "botaoLimpar")));
+    }) << 832 << false;
+    QTest::newRow("alem de 60 fatias e do tempo 54,5") << Preparo(ExemploLongo) << 2032 << true;
+  }
+  void graficoCopiado() {
+    QFETCH(Preparo, preparo);
+    QFETCH(int, largura);
+    QFETCH(bool, comBarras);
+    Form1 janela;
+    Abre(janela);
+    preparo(janela);
+    if (QTest::currentTestFailed()) return;
+    auto* acao = Achar<QAction>(janela, "AcaoCopiarGrafico");
+    acao->trigger();
+
+    const QMimeData* dados = QApplication::clipboard()->mimeData();
+    QVERIFY(dados && dados->hasImage());
+    const QImage imagem = qvariant_cast<QImage>(dados->imageData());
+    QCOMPARE(imagem.size(), QSize(largura, AlturaGrafico));
+    const PixelsColoridos cores = ContaCores(imagem, imagem.rect());
+    QCOMPARE(cores.Total > 0, comBarras);
+    if (comBarras) QCOMPARE(imagem.pixelColor(DentroDaPrimeiraBarra), QColor(255, 0, 0));
+
+    QSvgRenderer svg(dados->data(QStringLiteral("image/svg+xml")));
+    QVERIFY(svg.isValid());
+    QCOMPARE(svg.viewBox(), QRect(0, 0, largura, AlturaGrafico));
+  }
+
+  // "Salvar gráfico como…" writes the file the chosen name gives, through the
+  // same call the dialog makes; a name of neither kind is refused in a message.
+  void graficoSalvo_data() {
+    QTest::addColumn<Preparo>("preparo");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<int>("largura");
+
+    QTest::newRow("png do exemplo") << Preparo(ExemploCircular) << "aula.png" << 832;
+    QTest::newRow("svg do exemplo") << Preparo(ExemploCircular) << "aula.svg" << 832;
+    QTest::newRow("PNG em maiusculas") << Preparo(ExemploCircular) << "AULA.PNG" << 832;
+    QTest::newRow("png alem de 60 fatias") << Preparo(ExemploLongo) << "longo.png" << 2032;
+    QTest::newRow("svg alem de 60 fatias") << Preparo(ExemploLongo) << "longo.svg" << 2032;
+    QTest::newRow("svg da janela recem-aberta") << Preparo([](Form1&) {}) << "vazio.svg" << 832;
+  }
+  void graficoSalvo() {
+    QFETCH(Preparo, preparo);
+    QFETCH(QString, nome);
+    QFETCH(int, largura);
+    Form1 janela;
+    Abre(janela);
+    preparo(janela);
+    if (QTest::currentTestFailed()) return;
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(nome);
+    QVERIFY(ComCaixa([&] { QVERIFY(ExportacaoDe(janela).SalvaGrafico(arquivo)); }).Quantas == 0);
+
+    QImage imagem;
+    if (nome.endsWith(QStringLiteral(".svg"))) {
+      QSvgRenderer svg(arquivo);
+      QVERIFY(svg.isValid());
+      QCOMPARE(svg.viewBox(), QRect(0, 0, largura, AlturaGrafico));
+      imagem = QImage(svg.viewBox().size(), QImage::Format_RGB32);
+      QPainter pintor(&imagem);
+      svg.render(&pintor);
+    } else {
+      QVERIFY(imagem.load(arquivo, "PNG"));
+    }
+    QCOMPARE(imagem.size(), QSize(largura, AlturaGrafico));
+    const bool comBarras = !janela.Estado().Cronograma.empty();
+    QCOMPARE(ContaCores(imagem, imagem.rect()).Total > 0, comBarras);
+    if (comBarras) QCOMPARE(imagem.pixelColor(DentroDaPrimeiraBarra), QColor(255, 0, 0));
+  }
+
+  void graficoComNomeDeOutroTipo() {
+    Form1 janela;
+    Abre(janela);
+    ExemploCircular(janela);
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("aula.jpg"));
+    bool salvou = true;
+    const CaixaVista caixa = ComCaixa([&] { salvou = ExportacaoDe(janela).SalvaGrafico(arquivo); });
+    QVERIFY(!salvou);
+    QCOMPARE(caixa, CaixaDoSimulador(QString::fromUtf8("O nome %1 não termina em .svg nem em .png.")
+                                         .arg(arquivo)));
+    QVERIFY(!QFile::exists(arquivo));
+  }
+
+  // Where the page puts a drawing: as large as fits, proportions kept.
+  void lugarNaPagina_data() {
+    QTest::addColumn<QSizeF>("desenho");
+    QTest::addColumn<QRectF>("livre");
+    QTest::addColumn<QRectF>("esperado");
+
+    QTest::newRow("largo: a largura limita")
+        << QSizeF(832, 121) << QRectF(10, 20, 1664, 1000) << QRectF(10, 20, 1664, 242);
+    QTest::newRow("alto: a altura limita")
+        << QSizeF(100, 200) << QRectF(0, 50, 1000, 100) << QRectF(0, 50, 50, 100);
+    QTest::newRow("menor que o lugar cresce")
+        << QSizeF(10, 5) << QRectF(0, 0, 40, 40) << QRectF(0, 0, 40, 20);
+    QTest::newRow("sem lugar") << QSizeF(832, 121) << QRectF(0, 0, 500, 0) << QRectF();
+    QTest::newRow("sem desenho") << QSizeF() << QRectF(0, 0, 500, 500) << QRectF();
+  }
+  void lugarNaPagina() {
+    QFETCH(QSizeF, desenho);
+    QFETCH(QRectF, livre);
+    QFETCH(QRectF, esperado);
+    QCOMPARE(LugarNaPagina(desenho, livre), esperado);
+  }
+
+  // "Imprimir…" prints the table, results and chart on one landscape page:
+  // printed to a PDF file through the call the accepted dialog makes, and the
+  // same page drawn into an image, where the bars' colours stand only in
+  // the chart, below the title and the table.
+  void impressao_data() {
+    QTest::addColumn<Preparo>("preparo");
+    QTest::addColumn<int>("largura");
+    QTest::addColumn<bool>("comBarras");
+
+    QTest::newRow("janela recem-aberta") << Preparo([](Form1&) {}) << 832 << false;
+    QTest::newRow("exemplo circular com medias") << Preparo([](Form1& janela) {
+      ExemploCircular(janela);
+      ListaResultadosEMedias(janela);
+    }) << 832 << true;
+    QTest::newRow("alem de 60 fatias") << Preparo(ExemploLongo) << 2032 << true;
+  }
+  void impressao() {
+    QFETCH(Preparo, preparo);
+    QFETCH(int, largura);
+    QFETCH(bool, comBarras);
+    Form1 janela;
+    Abre(janela);
+    preparo(janela);
+    if (QTest::currentTestFailed()) return;
+    Exportacao& exportacao = ExportacaoDe(janela);
+
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("pagina.pdf"));
+    QPrinter impressora(QPrinter::HighResolution);
+    Exportacao::PreparaImpressora(impressora);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(arquivo);
+    QVERIFY(ComCaixa([&] { QVERIFY(exportacao.Imprime(impressora)); }).Quantas == 0);
+    QFile pdf(arquivo);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray conteudo = pdf.readAll();
+    QVERIFY(conteudo.startsWith("%PDF-"));
+    QCOMPARE(QString::fromLatin1(conteudo).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))), 1);
+    const QRegularExpressionMatch caixa =
+        QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)"))
+            .match(QString::fromLatin1(conteudo));
+    QVERIFY(caixa.hasMatch());
+    QVERIFY2(caixa.captured(1).toDouble() > caixa.captured(2).toDouble(), "paisagem");
+
+    // The page at 96 dots per inch, as the printer lays it out.
+    const QSize tamanho = impressora.pageLayout().paintRectPixels(96).size();
+    QImage pagina(tamanho, QImage::Format_RGB32);
+    pagina.fill(Qt::white);
+    QPainter pintor(&pagina);
+    const QRectF lugar =
+        DesenhaPagina(pintor, pagina.rect(), exportacao.Tabela(), janela.Estado());
+    pintor.end();
+
+    // As wide as the page, in the drawing's proportions.
+    QCOMPARE(lugar.width(), double(pagina.width()));
+    QCOMPARE(lugar.height(), lugar.width() * AlturaGrafico / largura);
+    const QRect grafico = lugar.toAlignedRect();
+    QVERIFY(pagina.rect().contains(grafico));
+    const PixelsColoridos cores = ContaCores(pagina, grafico);
+    QCOMPARE(cores.Total > 0, comBarras);
+    QCOMPARE(cores.Fora, 0);
+    // The title and the table above the chart: dark text and grid lines.
+    int escuros = 0;
+    for (int y = 0; y < grafico.top(); ++y)
+      for (int x = 0; x < pagina.width(); ++x) escuros += qGray(pagina.pixel(x, y)) < 64;
+    QVERIFY(escuros > 1000);
   }
 };
 

@@ -45,7 +45,7 @@ Exportacao::Exportacao(Form1& janela)
   menu_->setAccessibleName(QString::fromUtf8("Copiar, salvar e imprimir"));
 
   QAction* tabela = NovaAcao("AcaoCopiarTabela", "&Copiar tabela", QKeySequence::Copy);
-  QAction* grafico = NovaAcao("AcaoCopiarGrafico", "Copiar &gráfico", QKeySequence());
+  QAction* grafico = NovaAcao("AcaoCopiarGrafico", "Copiar &gráfico", QKeySequence::UnknownKey);
   QAction* salvar = NovaAcao("AcaoSalvarGrafico", "&Salvar gráfico como…", QKeySequence::Save);
   QAction* imprimir = NovaAcao("AcaoImprimir", "&Imprimir…", QKeySequence::Print);
   connect(tabela, &QAction::triggered, this, &Exportacao::CopiaTabela);
@@ -67,10 +67,11 @@ Exportacao::Exportacao(Form1& janela)
 }
 
 QAction* Exportacao::NovaAcao(const char* nome, const char* legenda,
-                              const QKeySequence& atalho) {
+                              QKeySequence::StandardKey atalho) {
   auto* acao = new QAction(QString::fromUtf8(legenda), &janela_);
   acao->setObjectName(QString::fromUtf8(nome));
-  acao->setShortcut(atalho);
+  // Every key the platform binds to it (Ctrl+C and Ctrl+Insert copy).
+  acao->setShortcuts(atalho);
   // In the whole window, unless the focused control uses the keys itself:
   // a text field keeps Ctrl+C for its selected text.
   acao->setShortcutContext(Qt::WindowShortcut);
@@ -97,7 +98,9 @@ void Exportacao::CopiaTabela() const { QApplication::clipboard()->setText(TextoT
 
 void Exportacao::CopiaGrafico() const {
   auto* dados = new QMimeData;
-  dados->setImageData(ImagemGantt(janela_.Estado()));
+  // A chart too wide for an image goes out as SVG alone.
+  const QImage imagem = ImagemGantt(janela_.Estado());
+  if (!imagem.isNull()) dados->setImageData(imagem);
   dados->setData(QStringLiteral("image/svg+xml"), SvgGantt(janela_.Estado()));
   QApplication::clipboard()->setMimeData(dados);
 }

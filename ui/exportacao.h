@@ -3,6 +3,7 @@
 // chart, save the chart and print the table, results and chart on one page.
 #pragma once
 
+#include <QKeySequence>
 #include <QObject>
 #include <QString>
 
@@ -10,7 +11,6 @@
 
 class Form1;
 class QAction;
-class QKeySequence;
 class QMenu;
 class QPrinter;
 
@@ -51,7 +51,7 @@ class Exportacao : public QObject {
   void SalvaGraficoComo();
   void ImprimeComDialogo();
   void MostraErro(const QString& texto);
-  QAction* NovaAcao(const char* nome, const char* legenda, const QKeySequence& atalho);
+  QAction* NovaAcao(const char* nome, const char* legenda, QKeySequence::StandardKey atalho);
 
   Form1& janela_;
   QMenu* menu_;

@@ -253,6 +253,21 @@ class TesteExportacao : public QObject {
     QCOMPARE(QApplication::clipboard()->text(), esperado);
   }
 
+  // Every key the platform binds to copying copies the table.
+  void todasAsTeclasDeCopiar() {
+    Form1 janela;
+    Abre(janela);
+    const QList<QKeySequence> teclas = QKeySequence::keyBindings(QKeySequence::Copy);
+    QVERIFY(!teclas.isEmpty());
+    QWidget* botao = Achar<QWidget>(janela, "BotaoMedias");
+    botao->setFocus(Qt::OtherFocusReason);
+    for (const QKeySequence& tecla : teclas) {
+      QApplication::clipboard()->setText(QStringLiteral("antes"));
+      QTest::keyClick(botao, tecla[0].key(), tecla[0].keyboardModifiers());
+      QVERIFY2(QApplication::clipboard()->text() == TabelaVazia, qPrintable(tecla.toString()));
+    }
+  }
+
   // The window-wide Ctrl+C copies the table wherever the focus is, except in
   // a combo box's text field, which copies its own selected text.
   void ctrlCConformeOFoco_data() {
@@ -414,24 +429,34 @@ class TesteExportacao : public QObject {
   }
 
   // "Copiar gráfico" puts the whole schedule's drawing on the clipboard as an
-  // image and as SVG; with no schedule, the axis alone.
+  // image and as SVG; with no schedule, the axis alone; a drawing too wide
+  // for an image, as SVG alone.
   void graficoCopiado_data() {
     QTest::addColumn<Preparo>("preparo");
     QTest::addColumn<int>("largura");
     QTest::addColumn<bool>("comBarras");
+    QTest::addColumn<bool>("comImagem");
 
-    QTest::newRow("janela recem-aberta") << Preparo([](Form1&) {}) << 832 << false;
-    QTest::newRow("exemplo circular") << Preparo(ExemploCircular) << 832 << true;
+    QTest::newRow("janela recem-aberta") << Preparo([](Form1&) {}) << 832 << false << true;
+    QTest::newRow("exemplo circular") << Preparo(ExemploCircular) << 832 << true << true;
     QTest::newRow("depois de Limpar so o eixo") << Preparo([](Form1& janela) {
       ExemploLongo(janela);
       QVERIFY(ClicaSemCaixa(Botao(janela, "botaoLimpar")));
-    }) << 832 << false;
-    QTest::newRow("alem de 60 fatias e do tempo 54,5") << Preparo(ExemploLongo) << 2032 << true;
+    }) << 832 << false << true;
+    QTest::newRow("alem de 60 fatias e do tempo 54,5")
+        << Preparo(ExemploLongo) << 2032 << true << true;
+    // F arrives at 3000 and ends at 3001: the scale runs to 3005.
+    QTest::newRow("chegada em 3000 larga demais para imagem") << Preparo([](Form1& janela) {
+      QVERIFY(Preenche(janela, "Option5", {"1", "1", "1", "1", "1", "1"}));
+      QVERIFY(Preenche(janela, "Option7", {"0", "1", "2", "3", "4", "3000"}));
+      QVERIFY(ClicaSemCaixa(Botao(janela, "BotaoMostraGrafico")));
+    }) << 48112 << true << false;
   }
   void graficoCopiado() {
     QFETCH(Preparo, preparo);
     QFETCH(int, largura);
     QFETCH(bool, comBarras);
+    QFETCH(bool, comImagem);
     Form1 janela;
     Abre(janela);
     preparo(janela);
@@ -440,16 +465,18 @@ class TesteExportacao : public QObject {
     acao->trigger();
 
     const QMimeData* dados = QApplication::clipboard()->mimeData();
-    QVERIFY(dados && dados->hasImage());
+    QVERIFY(dados);
+    QSvgRenderer svg(dados->data(QStringLiteral("image/svg+xml")));
+    QVERIFY(svg.isValid());
+    QCOMPARE(svg.viewBox(), QRect(0, 0, largura, AlturaGrafico));
+
+    QCOMPARE(dados->hasImage(), comImagem);
+    if (!comImagem) return;
     const QImage imagem = qvariant_cast<QImage>(dados->imageData());
     QCOMPARE(imagem.size(), QSize(largura, AlturaGrafico));
     const PixelsColoridos cores = ContaCores(imagem, imagem.rect());
     QCOMPARE(cores.Total > 0, comBarras);
     if (comBarras) QCOMPARE(imagem.pixelColor(DentroDaPrimeiraBarra), QColor(255, 0, 0));
-
-    QSvgRenderer svg(dados->data(QStringLiteral("image/svg+xml")));
-    QVERIFY(svg.isValid());
-    QCOMPARE(svg.viewBox(), QRect(0, 0, largura, AlturaGrafico));
   }
 
   // "Salvar gráfico como…" writes the file the chosen name gives, through the

@@ -118,19 +118,23 @@ Exportacao& ExportacaoDe(Form1& janela) {
 // the dialog's class and title, empty when none opened.
 QStringList DialogoAberto(const std::function<void()>& acao) {
   QStringList visto;
-  QTimer vigia;
-  vigia.setInterval(0);
-  QObject::connect(&vigia, &QTimer::timeout, [&visto] {
-    auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialogo || !dialogo->isVisible()) return;
+  ComJanelasModais(acao, [&visto](QWidget* modal) {
+    auto* dialogo = qobject_cast<QDialog*>(modal);
+    if (!dialogo) return;
     visto = QStringList{QString::fromLatin1(dialogo->metaObject()->className()),
                         dialogo->windowTitle()};
     dialogo->reject();
   });
-  vigia.start();
-  acao();
-  vigia.stop();
   return visto;
+}
+
+// The part of a control that takes the keys and clicks: a list's viewport,
+// a combo box's text field, or the control itself.
+QWidget* ParteQueRecebe(const Form1& janela, const QString& nome) {
+  QWidget* controle = Achar<QWidget>(janela, nome);
+  if (auto* lista = qobject_cast<QListWidget*>(controle)) return lista->viewport();
+  if (auto* combo = qobject_cast<QComboBox*>(controle)) return combo->lineEdit();
+  return controle;
 }
 
 QMenu* MenuAberto() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
@@ -272,40 +276,37 @@ class TesteExportacao : public QObject {
   // a combo box's text field, which copies its own selected text.
   void ctrlCConformeOFoco_data() {
     QTest::addColumn<QString>("controle");
-    QTest::addColumn<bool>("campoDeTexto");
     QTest::addColumn<bool>("copiaTabela");
 
-    QTest::newRow("texto do Combo1") << "Combo1" << true << false;
-    QTest::newRow("texto do Combo7") << "Combo7" << true << false;
-    QTest::newRow("botao Preencher") << "BotaoPreencher" << false << true;
-    QTest::newRow("opcao Round Robin") << "Option8" << false << true;
-    QTest::newRow("lista TCPU com uma linha escolhida") << "List1" << false << true;
-    QTest::newRow("lista das medias") << "List7" << false << true;
+    QTest::newRow("texto do Combo1") << "Combo1" << false;
+    QTest::newRow("texto do Combo7") << "Combo7" << false;
+    QTest::newRow("botao Preencher") << "BotaoPreencher" << true;
+    QTest::newRow("opcao Round Robin") << "Option8" << true;
+    QTest::newRow("lista TCPU com uma linha escolhida") << "List1" << true;
+    QTest::newRow("lista das medias") << "List7" << true;
   }
   void ctrlCConformeOFoco() {
     QFETCH(QString, controle);
-    QFETCH(bool, campoDeTexto);
     QFETCH(bool, copiaTabela);
     Form1 janela;
     Abre(janela);
     QVERIFY(Preenche(janela, "Option5", {"12", "3", "1", "4", "2", "1"}));
     QVERIFY(ClicaSemCaixa(Botao(janela, "BotaoMedias")));
 
-    QWidget* foco = Achar<QWidget>(janela, controle);
+    QWidget* foco = ParteQueRecebe(janela, controle);
     QString textoDoCampo;
-    if (campoDeTexto) {
-      QLineEdit* campo = Achar<QComboBox>(janela, controle)->lineEdit();
+    if (auto* campo = qobject_cast<QLineEdit*>(foco)) {
       campo->selectAll();
       textoDoCampo = campo->selectedText();
       QVERIFY(!textoDoCampo.isEmpty());
-      foco = campo;
-    } else if (auto* lista = qobject_cast<QListWidget*>(foco)) {
+    } else if (auto* lista = qobject_cast<QListWidget*>(foco->parentWidget())) {
       // A click on a row, as before the copy a student would.
       if (lista->count() > 0) {
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier,
+        QTest::mouseClick(foco, Qt::LeftButton, Qt::NoModifier,
                           lista->visualItemRect(lista->item(0)).center());
         QVERIFY(lista->currentItem());
       }
+      foco = lista;
     }
     CtrlC(foco);
 
@@ -340,9 +341,7 @@ class TesteExportacao : public QObject {
     QFETCH(bool, menuDaJanela);
     Form1 janela;
     Abre(janela);
-    QWidget* alvo = Achar<QWidget>(janela, controle);
-    if (auto* lista = qobject_cast<QListWidget*>(alvo)) alvo = lista->viewport();
-    if (auto* combo = qobject_cast<QComboBox*>(alvo)) alvo = combo->lineEdit();
+    QWidget* alvo = ParteQueRecebe(janela, controle);
 
     const QPoint ponto = alvo->rect().center();
     QContextMenuEvent clique(QContextMenuEvent::Mouse, ponto, alvo->mapToGlobal(ponto));
@@ -417,8 +416,7 @@ class TesteExportacao : public QObject {
     QFETCH(QStringList, dialogo);
     Form1 janela;
     Abre(janela);
-    QWidget* foco = Achar<QWidget>(janela, controle);
-    if (auto* combo = qobject_cast<QComboBox*>(foco)) foco = combo->lineEdit();
+    QWidget* foco = ParteQueRecebe(janela, controle);
     foco->setFocus(Qt::OtherFocusReason);
     const QKeyCombination combinacao =
         QKeySequence(QKeySequence::StandardKey(tecla))[0];

@@ -28,7 +28,7 @@ cmake -S "$raiz" -B "$raiz/build/fuzz" -DCMAKE_CXX_COMPILER=clang++ -DSIMULADOR_
   -DSIMULADOR_SANITIZADORES=ON -DSIMULADOR_TESTS=OFF -DSIMULADOR_UI=OFF
 cmake --build "$raiz/build/fuzz" -j"$nucleos"
 mkdir -p "$raiz/build/fuzz/artefatos"
-for alvo in le_numero roteiro; do
+for alvo in le_numero roteiro tabela; do
   corpus="$raiz/build/fuzz/corpus/$alvo"
   mkdir -p "$corpus"
   opcoes=(-max_total_time="$segundos" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1

@@ -1,0 +1,39 @@
+// A file of tables, one per line: five fields separated by ";" — the
+// criterion, the six CPU times, the six arrival times, the six priorities
+// (each group separated by commas; the priorities may be left empty) and the
+// quantum (empty for none). For example:
+//   rr;3,2,1,4,2,1;0,1,2,3,12,12;0,0,0,0,0,0;2
+// The first line may be a heading, told by its first field "criterio" or
+// "critério" (any case). Blank lines are skipped; line ends may be "\n" or
+// "\r\n"; a UTF-8 byte order mark at the start is skipped.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "linha/pedido.h"
+
+inline constexpr size_t LimiteBytesLinha = 4096;  // a line's bytes, its line end aside
+inline constexpr size_t LimiteLinhas = 10000;     // the file's lines, blank ones included
+
+struct LinhaTabela {
+  int Numero = 0;     // 1 for the file's first line
+  Pedido Tabela;      // when Erro is empty
+  std::string Erro;   // why the line is no table
+};
+
+struct ArquivoTabela {
+  std::string Erro;                // why the file as a whole is refused; then no Linhas
+  std::vector<LinhaTabela> Linhas;  // the lines that are neither heading nor blank, in order
+};
+
+// Reads the tables of a file's bytes. Refuses the whole file when it is not
+// text (a NUL or another control character than tab, CR and LF, or bytes that
+// are not UTF-8), when a line is longer than LimiteBytesLinha bytes or when
+// there are more than LimiteLinhas lines. `nome` names the file in messages.
+ArquivoTabela LeTabela(std::string_view conteudo, const std::string& nome);
+
+// LeTabela of the file at `caminho`, which it reads no further than needed to
+// find a limit passed. A missing or unreadable file is refused with its reason.
+ArquivoTabela LeArquivoTabela(const std::string& caminho);

@@ -1,0 +1,38 @@
+// An answered table written out: one JSON object, or aligned Portuguese text.
+// Numbers carry at most 15 significant digits with a point, as the window
+// lists them, whatever the locale; nothing here depends on it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "linha/resposta.h"
+
+// A number as JSON writes it: 15 significant digits, no trailing zeros, an
+// exponent "e" where one is needed; "null" for an infinity or a NaN.
+std::string NumeroJson(double x);
+
+// One line of JSON, without its line end:
+// {"criterio": "rr", "quantum": 2, "processos": [{"nome": "A", "TResp": 0,
+//  "TEsp": 0, "TRet": 5, "TC": 0}, ...], "medias": {"TResp": .., "TEsp": ..,
+//  "TRet": ..}, "barras": [{"processo": "A", "inicio": 0, "fim": 5}, ...]}
+// `barras` holds every bar of the whole schedule in slot order: inicio =
+// (Left - 120) / 240, fim = inicio + Width / 240. A `linha` above 0 comes
+// first as "linha", for the answers to a file of tables.
+std::string RespostaJson(const Resposta& r, int linha = 0);
+
+// The answer as a text: the criterion and quantum, a table of the four results
+// of A to F with the averages under them, and the bars in slot order.
+std::string RespostaTexto(const Resposta& r);
+
+// The answers to a file of tables as one aligned table: LinhaDeResposta gives
+// the row of the table read from line `linha`, TabelaDeRespostas puts a
+// heading over the rows.
+std::vector<std::string> LinhaDeResposta(int linha, const Resposta& r);
+std::string TabelaDeRespostas(const std::vector<std::vector<std::string>>& linhas);
+
+// Rows of cells as columns two blanks apart, each as wide as its widest cell
+// (counted in characters of UTF-8); a column whose `aDireita` is true is
+// aligned right, the others left. Trailing blanks are not written.
+std::string AlinhaColunas(const std::vector<std::vector<std::string>>& linhas,
+                          const std::vector<bool>& aDireita);

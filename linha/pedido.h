@@ -1,0 +1,49 @@
+// One table asked for outside the window: the texts its boxes would hold.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/execucao.h"
+#include "core/simulacao.h"
+
+struct Pedido {
+  std::string Criterio;                   // "fcfs", "sjf", "srtf", "rr" or "prioridades"
+  std::string CPU;                        // six texts separated by commas, A to F
+  std::string Chegada;                    // likewise
+  std::optional<std::string> Prioridade;  // likewise; none leaves every priority 0
+  std::optional<std::string> Quantum;     // an item of the quantum box; none or blank: none chosen
+};
+
+// What the messages about a malformed part call each part: the option or the
+// field of a table line.
+struct NomesCampos {
+  std::string Criterio, CPU, Chegada, Prioridade, Quantum;
+};
+
+// "--criterio", "--cpu", "--chegada", "--prioridade", "--quantum".
+NomesCampos NomesDasOpcoes();
+// "campo 1 (critério)" .. "campo 5 (quantum)".
+NomesCampos NomesDosCampos();
+
+// A criterion as the command line names it, and how the window chooses it.
+struct CriterioLinha {
+  std::string_view Nome;       // as typed: "fcfs", "sjf", "srtf", "rr", "prioridades"
+  std::string_view Descricao;  // in the answers
+  Criterio criterio;
+  bool naoPreemptivo;          // the SJF option "Não Preemptivo"
+};
+
+// The criterion of a name (blanks around it and case ignored); none for another.
+std::optional<CriterioLinha> CriterioDoNome(std::string_view nome);
+
+// The six texts of a list separated by commas, as they would be typed into
+// the combo boxes of A to F; none unless there are exactly six.
+std::optional<std::array<std::string, NumeroProcessos>> SeparaSeis(std::string_view lista);
+
+// The text without the blanks and tabs around it.
+std::string_view SemBrancos(std::string_view texto);
+
+inline constexpr const char* MensagemQuantum = "O quantum deve ser um número inteiro de 1 a 8.";

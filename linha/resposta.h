@@ -1,0 +1,22 @@
+// A table answered as the window answers it: "Preencher" in each mode with
+// the given texts, the quantum box, the criterion's option and "MOSTRAR
+// GRAFICO", on a freshly loaded state.
+#pragma once
+
+#include <string>
+
+#include "core/simulacao.h"
+#include "linha/pedido.h"
+
+struct Resposta {
+  bool Aceita = false;
+  std::string Mensagem;   // why the table was refused: the window's own message when it has one
+  CriterioLinha Criterio{};
+  Simulacao Estado;       // after the run: results, Quantum, Cronograma
+};
+
+// Refuses, in this order: an unknown criterion, a list without six texts, a
+// quantum other than the box's items "1" .. "8" (blanks around it aside), a
+// priority the fill refuses, and whatever the run refuses (a CPU time of 0,
+// times the criterion cannot simulate). `nomes` names the malformed part.
+Resposta Responde(const Pedido& pedido, const NomesCampos& nomes);

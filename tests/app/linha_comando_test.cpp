@@ -1,0 +1,358 @@
+// The program answering tables from its options: the worked examples of every
+// criterion in JSON, field by field; refused options and tables (their
+// message on standard error, nothing on standard output, exit status 2); a
+// file of tables mixing good and bad lines; files it must refuse whole; the
+// chart written as SVG and PNG. The program runs without a display.
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+struct Saida {
+  int Status = -1;
+  QByteArray Padrao, Erro;
+};
+
+// Runs the program with no display to use: DISPLAY and WAYLAND_DISPLAY unset,
+// the X11 platform asked for, which would fail if a window were made.
+Saida Executa(const QStringList& argumentos) {
+  QProcess processo;
+  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+  ambiente.remove("DISPLAY");
+  ambiente.remove("WAYLAND_DISPLAY");
+  ambiente.insert("QT_QPA_PLATFORM", "xcb");
+  processo.setProcessEnvironment(ambiente);
+  processo.start(SIMULADOR, argumentos);
+  if (!processo.waitForFinished(60000)) qFatal("the program did not end");
+  Saida s;
+  s.Status = processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1;
+  s.Padrao = processo.readAllStandardOutput();
+  s.Erro = processo.readAllStandardError();
+  return s;
+}
+
+// Standard error without what Qt itself may warn about a missing runtime folder.
+QString ErroSemAvisos(const QByteArray& erro) {
+  QStringList linhas;
+  for (const QString& l : QString::fromUtf8(erro).split('\n', Qt::SkipEmptyParts))
+    if (!l.startsWith("QStandardPaths:")) linhas << l;
+  return linhas.join('\n');
+}
+
+QString Grava(const QTemporaryDir& pasta, const QString& nome, const QByteArray& conteudo) {
+  QFile f(pasta.filePath(nome));
+  if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size()) qFatal("cannot write");
+  return f.fileName();
+}
+
+QJsonObject Json(const QByteArray& texto) {
+  QJsonParseError erro;
+  const QJsonDocument d = QJsonDocument::fromJson(texto, &erro);
+  if (erro.error != QJsonParseError::NoError) qWarning() << erro.errorString() << texto;
+  return d.object();
+}
+
+}  // namespace
+
+class LinhaComandoTeste : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void exemplosEmJson_data() {
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<QByteArray>("esperado");
+    QTest::newRow("fcfs")
+        << QStringList{"--criterio", "fcfs", "--cpu", "5,3,8,2,4,1", "--chegada", "0,1,2,3,4,5"}
+        << QByteArray(R"({"criterio": "fcfs", "quantum": 0, "processos": [
+             {"nome": "A", "TResp": 0, "TEsp": 0, "TRet": 5, "TC": 0},
+             {"nome": "B", "TResp": 4, "TEsp": 4, "TRet": 7, "TC": 0},
+             {"nome": "C", "TResp": 6, "TEsp": 6, "TRet": 14, "TC": 0},
+             {"nome": "D", "TResp": 13, "TEsp": 13, "TRet": 15, "TC": 0},
+             {"nome": "E", "TResp": 14, "TEsp": 14, "TRet": 18, "TC": 0},
+             {"nome": "F", "TResp": 17, "TEsp": 17, "TRet": 18, "TC": 0}],
+           "medias": {"TResp": 9, "TEsp": 9, "TRet": 12.8333333333333},
+           "barras": [{"processo": "A", "inicio": 0, "fim": 5}, {"processo": "B", "inicio": 5, "fim": 8},
+             {"processo": "C", "inicio": 8, "fim": 16}, {"processo": "D", "inicio": 16, "fim": 18},
+             {"processo": "E", "inicio": 18, "fim": 22}, {"processo": "F", "inicio": 22, "fim": 23}]})");
+    QTest::newRow("sjf")
+        << QStringList{"--criterio", "sjf", "--cpu", "5,3,1,2,4,2", "--chegada", "0,1,2,3,4,20"}
+        << QByteArray(R"({"criterio": "sjf", "quantum": 0, "processos": [
+             {"nome": "A", "TResp": 0, "TEsp": 0, "TRet": 5, "TC": 0},
+             {"nome": "B", "TResp": 7, "TEsp": 7, "TRet": 10, "TC": 3},
+             {"nome": "C", "TResp": 3, "TEsp": 3, "TRet": 4, "TC": 1},
+             {"nome": "D", "TResp": 3, "TEsp": 3, "TRet": 5, "TC": 2},
+             {"nome": "E", "TResp": 7, "TEsp": 7, "TRet": 11, "TC": 4},
+             {"nome": "F", "TResp": 0, "TEsp": 0, "TRet": 2, "TC": 0}],
+           "medias": {"TResp": 3.33333333333333, "TEsp": 3.33333333333333, "TRet": 6.16666666666667},
+           "barras": [{"processo": "A", "inicio": 0, "fim": 5}, {"processo": "C", "inicio": 5, "fim": 6},
+             {"processo": "D", "inicio": 6, "fim": 8}, {"processo": "B", "inicio": 8, "fim": 11},
+             {"processo": "E", "inicio": 11, "fim": 15}, {"processo": "F", "inicio": 20, "fim": 22}]})");
+    QTest::newRow("srtf")
+        << QStringList{"--criterio", "srtf", "--cpu", "5,3,1,2,4,2", "--chegada", "0,1,2,3,4,20"}
+        << QByteArray(R"({"criterio": "srtf", "quantum": 0, "processos": [
+             {"nome": "A", "TResp": 6, "TEsp": 6, "TRet": 11, "TC": 4},
+             {"nome": "B", "TResp": 1, "TEsp": 1, "TRet": 4, "TC": 3},
+             {"nome": "C", "TResp": 0, "TEsp": 0, "TRet": 1, "TC": 0},
+             {"nome": "D", "TResp": 2, "TEsp": 2, "TRet": 4, "TC": 2},
+             {"nome": "E", "TResp": 7, "TEsp": 7, "TRet": 11, "TC": 2},
+             {"nome": "F", "TResp": 0, "TEsp": 0, "TRet": 2, "TC": 1}],
+           "medias": {"TResp": 2.66666666666667, "TEsp": 2.66666666666667, "TRet": 5.5},
+           "barras": [{"processo": "A", "inicio": 0, "fim": 1}, {"processo": "B", "inicio": 1, "fim": 2},
+             {"processo": "C", "inicio": 2, "fim": 3}, {"processo": "B", "inicio": 3, "fim": 5},
+             {"processo": "D", "inicio": 5, "fim": 7}, {"processo": "A", "inicio": 7, "fim": 11},
+             {"processo": "E", "inicio": 11, "fim": 15}, {"processo": "F", "inicio": 20, "fim": 22}]})");
+    QTest::newRow("rr")
+        << QStringList{"--criterio", "rr", "--cpu", "3,2,1,4,2,1", "--chegada", "0,1,2,3,12,12",
+                       "--quantum", "2"}
+        << QByteArray(R"({"criterio": "rr", "quantum": 2, "processos": [
+             {"nome": "A", "TResp": 0, "TEsp": 3, "TRet": 6, "TC": 3},
+             {"nome": "B", "TResp": 1, "TEsp": 1, "TRet": 3, "TC": 1},
+             {"nome": "C", "TResp": 2, "TEsp": 2, "TRet": 3, "TC": 1},
+             {"nome": "D", "TResp": 3, "TEsp": 3, "TRet": 7, "TC": 4},
+             {"nome": "E", "TResp": 0, "TEsp": 0, "TRet": 2, "TC": 0},
+             {"nome": "F", "TResp": 2, "TEsp": 2, "TRet": 3, "TC": 1}],
+           "medias": {"TResp": 1.33333333333333, "TEsp": 1.83333333333333, "TRet": 4},
+           "barras": [{"processo": "A", "inicio": 0, "fim": 2}, {"processo": "B", "inicio": 2, "fim": 4},
+             {"processo": "C", "inicio": 4, "fim": 5}, {"processo": "A", "inicio": 5, "fim": 6},
+             {"processo": "D", "inicio": 6, "fim": 8}, {"processo": "D", "inicio": 8, "fim": 10},
+             {"processo": "E", "inicio": 12, "fim": 14}, {"processo": "F", "inicio": 14, "fim": 15}]})");
+    QTest::newRow("prioridades")
+        << QStringList{"--criterio", "prioridades", "--cpu", "4,3,2,1,2,2", "--chegada",
+                       "0,1,2,3,13,13", "--prioridade", "3,2,2,1,3,3", "--quantum", "2"}
+        << QByteArray(R"({"criterio": "prioridades", "quantum": 2, "processos": [
+             {"nome": "A", "TResp": 0, "TEsp": 10, "TRet": 4, "TC": 5},
+             {"nome": "B", "TResp": 0, "TEsp": 6, "TRet": 3, "TC": 3},
+             {"nome": "C", "TResp": 2, "TEsp": 4, "TRet": 4, "TC": 1},
+             {"nome": "D", "TResp": 0, "TEsp": 1, "TRet": 1, "TC": 0},
+             {"nome": "E", "TResp": 2, "TEsp": 4, "TRet": 4, "TC": 1},
+             {"nome": "F", "TResp": 0, "TEsp": 2, "TRet": 2, "TC": 0}],
+           "medias": {"TResp": 0.666666666666667, "TEsp": 4.5, "TRet": 3},
+           "barras": [{"processo": "A", "inicio": 0, "fim": 1}, {"processo": "B", "inicio": 1, "fim": 3},
+             {"processo": "D", "inicio": 3, "fim": 4}, {"processo": "C", "inicio": 4, "fim": 6},
+             {"processo": "B", "inicio": 6, "fim": 7}, {"processo": "A", "inicio": 7, "fim": 10},
+             {"processo": "F", "inicio": 13, "fim": 15}, {"processo": "E", "inicio": 15, "fim": 17}]})");
+    QTest::newRow("rr sem quantum: 22")
+        << QStringList{"--criterio", "rr", "--cpu", "3,2,1,4,2,1", "--chegada", "0,0,0,0,0,0"}
+        << QByteArray(R"({"criterio": "rr", "quantum": 22, "processos": [
+             {"nome": "A", "TResp": 0, "TEsp": 0, "TRet": 3, "TC": 0},
+             {"nome": "B", "TResp": 3, "TEsp": 3, "TRet": 5, "TC": 1},
+             {"nome": "C", "TResp": 5, "TEsp": 5, "TRet": 6, "TC": 2},
+             {"nome": "D", "TResp": 6, "TEsp": 6, "TRet": 10, "TC": 3},
+             {"nome": "E", "TResp": 10, "TEsp": 10, "TRet": 12, "TC": 4},
+             {"nome": "F", "TResp": 12, "TEsp": 12, "TRet": 13, "TC": 5}],
+           "medias": {"TResp": 6, "TEsp": 6, "TRet": 8.16666666666667},
+           "barras": [{"processo": "A", "inicio": 0, "fim": 3}, {"processo": "B", "inicio": 3, "fim": 5},
+             {"processo": "C", "inicio": 5, "fim": 6}, {"processo": "D", "inicio": 6, "fim": 10},
+             {"processo": "E", "inicio": 10, "fim": 12}, {"processo": "F", "inicio": 12, "fim": 13}]})");
+  }
+
+  // One line of JSON on standard output, nothing on standard error, status 0;
+  // every field as the worked example has it.
+  void exemplosEmJson() {
+    QFETCH(QStringList, argumentos);
+    QFETCH(QByteArray, esperado);
+    const Saida s = Executa(argumentos + QStringList{"--json"});
+    QCOMPARE(ErroSemAvisos(s.Erro), QString());
+    QCOMPARE(s.Status, 0);
+    QCOMPARE(s.Padrao.count('\n'), 1);
+    QVERIFY(s.Padrao.endsWith('\n'));
+    const QJsonObject obtido = Json(s.Padrao), objetivo = Json(esperado);
+    QVERIFY(!objetivo.isEmpty());
+    QCOMPARE(obtido.keys(), objetivo.keys());
+    for (const QString& chave : objetivo.keys()) QCOMPARE(obtido[chave], objetivo[chave]);
+  }
+
+  void recusas_data() {
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<QString>("mensagem");
+    const QStringList tabela{"--cpu", "5,3,8,2,4,1", "--chegada", "0,1,2,3,4,5"};
+    QTest::newRow("cpu zero") << QStringList{"--criterio", "fcfs", "--cpu", "5,3,0,2,4,1",
+                                             "--chegada", "0,1,2,3,4,5"}
+                              << "Os tempos de CPUS estão com valores zeros. Favor preenche-lo";
+    QTest::newRow("cpu fracionaria no rr")
+        << QStringList{"--criterio", "rr", "--cpu", "5,3,8,2.5,4,1", "--chegada", "0,1,2,3,4,5"}
+        << "O tempo de CPU do processo D deve ser um número inteiro de 1 a 136.";
+    QTest::newRow("chegada negativa no srtf")
+        << QStringList{"--criterio", "srtf", "--cpu", "5,3,8,2,4,1", "--chegada", "0,1,2,3,-4,5"}
+        << "O tempo de chegada do processo E deve ser um número inteiro de 0 a 999.";
+    QTest::newRow("cpu grande no fcfs")
+        << QStringList{"--criterio", "fcfs", "--cpu", "137,3,8,2,4,1", "--chegada", "0,1,2,3,4,5"}
+        << "O tempo de CPU do processo A deve ser maior que 0 e no máximo 136,5.";
+    QTest::newRow("prioridade fora de 16 bits")
+        << QStringList{"--criterio", "prioridades", "--prioridade", "1,2,-32769,4,5,6"} + tabela
+        << "A prioridade do processo C deve estar entre -32768 e 32767.";
+    QTest::newRow("quantum 9") << QStringList{"--criterio", "rr", "--quantum", "9"} + tabela
+                               << "O quantum deve ser um número inteiro de 1 a 8.";
+    QTest::newRow("quantum 2.5") << QStringList{"--criterio", "rr", "--quantum", "2.5"} + tabela
+                                 << "O quantum deve ser um número inteiro de 1 a 8.";
+    QTest::newRow("criterio desconhecido")
+        << QStringList{"--criterio", "lifo"} + tabela
+        << "--criterio: \"lifo\" não é um critério; use fcfs, sjf, srtf, rr ou prioridades.";
+    QTest::newRow("cinco tempos")
+        << QStringList{"--criterio", "fcfs", "--cpu", "5,3,8,2,4", "--chegada", "0,1,2,3,4,5"}
+        << "--cpu: são esperados 6 números separados por vírgulas, não 5.";
+    QTest::newRow("sete chegadas")
+        << QStringList{"--criterio", "fcfs", "--cpu", "5,3,8,2,4,1", "--chegada", "0,1,2,3,4,5,6"}
+        << "--chegada: são esperados 6 números separados por vírgulas, não 7.";
+    QTest::newRow("sem criterio") << tabela << "Falta a opção --criterio.";
+    QTest::newRow("svg com nome de png")
+        << QStringList{"--criterio", "fcfs", "--svg", "grafico.png"} + tabela
+        << "--svg: o nome grafico.png não termina em .svg.";
+    QTest::newRow("tabela com --cpu") << QStringList{"--tabela", "t.csv", "--cpu", "1,1,1,1,1,1"}
+                                      << "--tabela: não se combina com --cpu; cada linha do "
+                                         "arquivo traz a sua tabela.";
+    QTest::newRow("argumento solto") << QStringList{"--criterio", "fcfs", "extra"} + tabela
+                                     << "Argumento sem opção: extra.";
+  }
+
+  // The message on standard error, nothing on standard output, status 2,
+  // with and without --json.
+  void recusas() {
+    QFETCH(QStringList, argumentos);
+    QFETCH(QString, mensagem);
+    for (const QStringList& extra : {QStringList{}, QStringList{"--json"}}) {
+      const Saida s = Executa(argumentos + extra);
+      QCOMPARE(s.Padrao, QByteArray());
+      QCOMPARE(ErroSemAvisos(s.Erro), mensagem);
+      QCOMPARE(s.Status, 2);
+    }
+  }
+
+  // Good lines answered in order, bad ones named on standard error, status 2.
+  void arquivoMisturado() {
+    QTemporaryDir pasta;
+    const QString arquivo = Grava(pasta, "turma.csv",
+                                  "criterio;cpu;chegada;prioridades;quantum\r\n"
+                                  "rr;3,2,1,4,2,1;0,1,2,3,12,12;0,0,0,0,0,0;2\r\n"
+                                  "fcfs;5,3,0,2,4,1;0,1,2,3,4,5;;\n"
+                                  "\n"
+                                  "sjf;5,3,1,2,4,2;0,1,2,3,4,20;;\n"
+                                  "rr;3,2,1,4,2,1;0,1,2,3,12,12\n"
+                                  "prioridades;4,3,2,1,2,2;0,1,2,3,13,13;3,2,2,1,3,3;2\n"
+                                  "rr;3,2,1,4,2,1;0,1,2,3,12,12;;0\n");
+    const Saida s = Executa({"--tabela", arquivo, "--json"});
+    QCOMPARE(s.Status, 2);
+    QCOMPARE(ErroSemAvisos(s.Erro),
+             arquivo + ", linha 3: Os tempos de CPUS estão com valores zeros. Favor preenche-lo\n" +
+                 arquivo + ", linha 6: são esperados 5 campos separados por \";\", não 3.\n" +
+                 arquivo + ", linha 8: O quantum deve ser um número inteiro de 1 a 8.");
+    const QList<QByteArray> linhas = s.Padrao.trimmed().split('\n');
+    QCOMPARE(linhas.size(), 3);
+    const int numeros[] = {2, 5, 7};
+    const char* criterios[] = {"rr", "sjf", "prioridades"};
+    for (int i = 0; i < 3; ++i) {
+      const QJsonObject o = Json(linhas[i]);
+      QCOMPARE(o["linha"].toInt(), numeros[i]);
+      QCOMPARE(o["criterio"].toString(), QString(criterios[i]));
+      QCOMPARE(o["processos"].toArray().size(), 6);
+    }
+    // The rr line answers as the same table given by options.
+    const Saida unica = Executa({"--criterio", "rr", "--cpu", "3,2,1,4,2,1", "--chegada",
+                                 "0,1,2,3,12,12", "--prioridade", "0,0,0,0,0,0", "--quantum", "2",
+                                 "--json"});
+    QJsonObject primeira = Json(linhas[0]);
+    primeira.remove("linha");
+    QCOMPARE(primeira, Json(unica.Padrao));
+
+    // Without --json: a heading and one aligned row per answered line.
+    const Saida texto = Executa({"--tabela", arquivo});
+    QCOMPARE(texto.Status, 2);
+    const QStringList linhasTexto = QString::fromUtf8(texto.Padrao).trimmed().split('\n');
+    QCOMPARE(linhasTexto.size(), 4);
+    QVERIFY(linhasTexto[0].startsWith("Linha  Critério"));
+    QVERIFY2(linhasTexto[1].contains(QRegularExpression(
+                 R"(^    2  rr +2  0 1 2 3 0 2 +3 1 2 3 0 2 +6 3 3 7 2 3 +3 1 1 4 0 1 +1\.33333333333333 1\.83333333333333 4$)")),
+             qPrintable(linhasTexto[1]));
+    const int coluna = linhasTexto[0].indexOf("T. Resposta");
+    for (const QString& l : linhasTexto.mid(1)) QVERIFY(l.size() > coluna && l[coluna - 1] == ' ');
+  }
+
+  void arquivosRecusados_data() {
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<QString>("mensagem");  // %1: the file's name
+    const QByteArray boa = "fcfs;5,3,8,2,4,1;0,1,2,3,4,5;;\n";
+    QTest::newRow("linha de 4097 bytes") << boa + QByteArray(4097, 'x') + "\n"
+                                         << "%1, linha 2: a linha tem mais de 4096 bytes.";
+    QByteArray muitas;
+    for (int i = 0; i < 10001; ++i) muitas += boa;
+    QTest::newRow("10001 linhas") << muitas << "%1 tem mais de 10000 linhas.";
+    QTest::newRow("byte nulo") << boa + QByteArray("fcfs;5\0;1;;\n", 12)
+                               << "%1, linha 2: não é um arquivo de texto: há o byte de controle 0x00.";
+    QTest::newRow("latin-1") << QByteArray("crit\xE9rio;cpu;chegada;prioridades;quantum\n") + boa
+                             << "%1, linha 1: não é um arquivo de texto: há bytes que não são UTF-8.";
+    QTest::newRow("png") << QByteArray("\x89PNG\r\n\x1A\n", 8)
+                         << "%1, linha 1: não é um arquivo de texto: há bytes que não são UTF-8.";
+  }
+
+  // Refused whole, however much of it is good: a message and status 2.
+  void arquivosRecusados() {
+    QFETCH(QByteArray, conteudo);
+    QFETCH(QString, mensagem);
+    QTemporaryDir pasta;
+    const QString arquivo = Grava(pasta, "t.csv", conteudo);
+    const Saida s = Executa({"--tabela", arquivo, "--json"});
+    QCOMPARE(s.Padrao, QByteArray());
+    QCOMPARE(ErroSemAvisos(s.Erro), mensagem.arg(arquivo));
+    QCOMPARE(s.Status, 2);
+  }
+
+  void arquivoAusenteOuPasta() {
+    QTemporaryDir pasta;
+    const QString ausente = pasta.filePath("nada.csv");
+    for (const auto& [caminho, motivo] :
+         {std::pair{ausente, QString("o arquivo não existe")},
+          std::pair{pasta.path(), QString("é uma pasta, não um arquivo")}}) {
+      const Saida s = Executa({"--tabela", caminho});
+      QCOMPARE(s.Padrao, QByteArray());
+      QCOMPARE(ErroSemAvisos(s.Erro), caminho + ": " + motivo + ".");
+      QCOMPARE(s.Status, 2);
+    }
+  }
+
+  // A round robin run of 122 slices to time 122: the SVG well-formed with one
+  // letter per slice, the PNG an image as wide as the SVG's page.
+  void graficos() {
+    QTemporaryDir pasta;
+    const QString svg = pasta.filePath("g.svg"), png = pasta.filePath("g.png");
+    const Saida s = Executa({"--criterio", "rr", "--cpu", "20,20,20,20,20,22", "--chegada",
+                             "0,0,0,0,0,0", "--quantum", "1", "--svg", svg, "--png", png, "--json"});
+    QCOMPARE(ErroSemAvisos(s.Erro), QString());
+    QCOMPARE(s.Status, 0);
+    const QJsonArray barras = Json(s.Padrao)["barras"].toArray();
+    QCOMPARE(barras.size(), 122);
+    QString esperadas;
+    for (const QJsonValue& b : barras) esperadas += b["processo"].toString();
+
+    QFile arquivo(svg);
+    QVERIFY(arquivo.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&arquivo);
+    QString letras;
+    int largura = 0;
+    while (!xml.atEnd()) {
+      if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+      if (xml.name() == QLatin1String("svg"))
+        largura = xml.attributes().value("viewBox").toString().split(' ').value(2).toInt();
+      if (xml.name() == QLatin1String("text")) {
+        const QString t = xml.readElementText();
+        if (t.size() == 1 && t[0] >= 'A' && t[0] <= 'F') letras += t;
+      }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(letras, esperadas);
+
+    const QImage imagem(png);
+    QVERIFY(!imagem.isNull());
+    QCOMPARE(imagem.width(), largura);
+    QVERIFY(largura > 122 * 16);  // 16 pixels a unit, past time 122
+  }
+};
+
+QTEST_MAIN(LinhaComandoTeste)
+#include "linha_comando_test.moc"

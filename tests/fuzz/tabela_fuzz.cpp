@@ -1,0 +1,78 @@
+// The reader of files of tables on any bytes, and every table it reads
+// answered and written out:
+//  - a file refused whole has a reason and no lines; otherwise its lines come
+//    in file order, numbered from 1, none past 10,000, none longer than
+//    4 KiB, and each is either a table or has a reason;
+//  - a file with a line longer than 4 KiB, more than 10,000 lines or a NUL
+//    byte is always refused;
+//  - every table read is answered or refused with a message; an answer's JSON
+//    is one line between braces, its text table ends its lines, and its row
+//    has the heading's eight cells.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "linha/arquivo_tabela.h"
+#include "linha/formato.h"
+#include "linha/resposta.h"
+
+namespace {
+
+[[noreturn]] void Falha(const char* o_que, std::string_view entrada) {
+  std::fprintf(stderr, "%s\n  input: \"%.*s\"\n", o_que, static_cast<int>(std::min<size_t>(entrada.size(), 400)),
+               entrada.data());
+  std::abort();
+}
+
+// Whether the bytes pass a limit the reader must refuse them for.
+bool PassaUmLimite(std::string_view conteudo) {
+  if (conteudo.find('\0') != std::string_view::npos) return true;
+  size_t linhas = 0;
+  while (!conteudo.empty()) {
+    const size_t fim = conteudo.find('\n');
+    std::string_view linha = conteudo.substr(0, fim);
+    if (!linha.empty() && linha.back() == '\r') linha.remove_suffix(1);
+    // The byte order mark at the start does not count as the line's.
+    if (linhas == 0 && linha.substr(0, 3) == "\xEF\xBB\xBF") linha.remove_prefix(3);
+    ++linhas;
+    if (linha.size() > LimiteBytesLinha || linhas > LimiteLinhas) return true;
+    conteudo.remove_prefix(fim == std::string_view::npos ? conteudo.size() : fim + 1);
+  }
+  return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
+  const std::string_view conteudo(reinterpret_cast<const char*>(dados), tamanho);
+  const ArquivoTabela arquivo = LeTabela(conteudo, "t.csv");
+  if (!arquivo.Erro.empty()) {
+    if (!arquivo.Linhas.empty()) Falha("a refused file with lines", conteudo);
+    return 0;
+  }
+  if (PassaUmLimite(conteudo)) Falha("a file past a limit was read", conteudo);
+
+  int anterior = 0;
+  for (const LinhaTabela& linha : arquivo.Linhas) {
+    if (linha.Numero <= anterior || linha.Numero > static_cast<int>(LimiteLinhas))
+      Falha("line numbers out of order or past the limit", conteudo);
+    anterior = linha.Numero;
+    if (!linha.Erro.empty()) continue;
+    const Resposta r = Responde(linha.Tabela, NomesDosCampos());
+    if (!r.Aceita) {
+      if (r.Mensagem.empty()) Falha("a table refused without a message", conteudo);
+      continue;
+    }
+    const std::string json = RespostaJson(r, linha.Numero);
+    if (json.empty() || json.front() != '{' || json.back() != '}' ||
+        json.find('\n') != std::string::npos)
+      Falha("the JSON answer is not one object on one line", conteudo);
+    const std::string texto = RespostaTexto(r);
+    if (texto.empty() || texto.back() != '\n') Falha("the text answer does not end its line", conteudo);
+    if (LinhaDeResposta(linha.Numero, r).size() != 8) Falha("a row without eight cells", conteudo);
+  }
+  return 0;
+}

@@ -59,9 +59,8 @@ Exportacao::Exportacao(Form1& janela)
   menu_->addAction(imprimir);
 
   // A context menu request that no control takes (a text field takes its
-  // own) travels up to the client area.
-  if (auto* cliente = janela.findChild<QWidget*>(QStringLiteral("AreaCliente")))
-    cliente->installEventFilter(this);
+  // own) travels up through the frames to the window.
+  janela.installEventFilter(this);
 
   pastaGrafico_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
 }

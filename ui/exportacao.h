@@ -19,9 +19,9 @@ class Exportacao : public QObject {
 
  public:
   // Adds the actions and their shortcuts to `janela` and shows its context
-  // menu wherever a right click or the menu key reaches the window's client
-  // area: the chart, the lists, the buttons, the frames; a combo box's text
-  // field keeps its own editing menu. Lives as long as the window.
+  // menu wherever a right click or the menu key reaches the window: the
+  // chart, the lists, the buttons, the frames; a combo box's text field keeps
+  // its own editing menu. Lives as long as the window.
   explicit Exportacao(Form1& janela);
 
   // The table as the window's lists show it now.

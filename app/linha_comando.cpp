@@ -136,6 +136,8 @@ bool PedeLinhaComando(const QCommandLineParser& opcoes) {
 }
 
 int ExecutaLinhaComando(const QCommandLineParser& opcoes, int& argc, char** argv) {
+  if (!opcoes.unknownOptionNames().isEmpty())
+    return Recusa("Opção desconhecida: " + Texto(opcoes.unknownOptionNames().first()) + ".");
   if (!opcoes.errorText().isEmpty()) return Recusa(Texto(opcoes.errorText()));
   if (!opcoes.positionalArguments().isEmpty())
     return Recusa("Argumento sem opção: " + Texto(opcoes.positionalArguments().first()) + ".");

@@ -208,6 +208,8 @@ class LinhaComandoTeste : public QObject {
     QTest::newRow("tabela com --cpu") << QStringList{"--tabela", "t.csv", "--cpu", "1,1,1,1,1,1"}
                                       << "--tabela: não se combina com --cpu; cada linha do "
                                          "arquivo traz a sua tabela.";
+    QTest::newRow("opcao desconhecida") << QStringList{"--criterio", "fcfs", "--cpux", "1"} + tabela
+                                        << "Opção desconhecida: cpux.";
     QTest::newRow("argumento solto") << QStringList{"--criterio", "fcfs", "extra"} + tabela
                                      << "Argumento sem opção: extra.";
   }

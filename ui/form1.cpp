@@ -21,6 +21,7 @@
 #include "escalonamento/escalonamento.h"
 #include "ui/controles.h"
 #include "ui/cores.h"
+#include "ui/exportacao.h"
 #include "ui/grafico_gantt.h"
 
 namespace {
@@ -117,6 +118,7 @@ Form1::Form1(QWidget* pai) : QMainWindow(pai) {
 
   CriaControles();
   LigaEventos();
+  new Exportacao(*this);
   Form_Load();
 }
 

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -99,16 +100,29 @@ inline char* toString(const CaixaVista& c) {
                              .arg(c.Modal));
 }
 
-// Clicks the button and answers with OK every modal message box it opens; a
-// click that opens none returns Quantas 0 (and a box that should not appear
-// cannot hang the test).
-inline CaixaVista ClicaComCaixa(QAbstractButton* botao) {
-  CaixaVista vista;
+// Does `acao`, handing each modal window it opens, once shown, to `responde`,
+// which must close it (so that a window that should not appear cannot hang
+// the test).
+inline void ComJanelasModais(const std::function<void()>& acao,
+                             const std::function<void(QWidget*)>& responde) {
   QTimer vigia;
   vigia.setInterval(0);
-  QObject::connect(&vigia, &QTimer::timeout, [&vista] {
-    auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!caixa || !caixa->isVisible()) return;
+  QObject::connect(&vigia, &QTimer::timeout, [&responde] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal->isVisible()) responde(modal);
+  });
+  vigia.start();
+  acao();
+  vigia.stop();
+}
+
+// Does `acao` and answers with OK every modal message box it opens; an
+// action that opens none returns Quantas 0.
+inline CaixaVista ComCaixa(const std::function<void()>& acao) {
+  CaixaVista vista;
+  ComJanelasModais(acao, [&vista](QWidget* modal) {
+    auto* caixa = qobject_cast<QMessageBox*>(modal);
+    if (!caixa) return;
     ++vista.Quantas;
     vista.Titulo = caixa->windowTitle();
     vista.Texto = caixa->text();
@@ -121,10 +135,12 @@ inline CaixaVista ClicaComCaixa(QAbstractButton* botao) {
     else
       caixa->reject();
   });
-  vigia.start();
-  Clica(botao);
-  vigia.stop();
   return vista;
+}
+
+// Clicks the button, answering its message boxes as ComCaixa does.
+inline CaixaVista ClicaComCaixa(QAbstractButton* botao) {
+  return ComCaixa([botao] { Clica(botao); });
 }
 
 // Clicks a button that must open no message box.

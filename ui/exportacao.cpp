@@ -1,0 +1,159 @@
+#include "ui/exportacao.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include "desenho/desenho_gantt.h"
+#include "ui/controles.h"
+#include "ui/form1.h"
+#include "ui/pagina_impressao.h"
+
+namespace {
+
+// The lists of the table's columns, in the order of ColunasTabela.
+constexpr const char* ListasColunas[] = {"List9", "List1", "List2", "List3",
+                                         "List4", "List5", "List6"};
+
+QStringList Linhas(const QListWidget* lista) {
+  QStringList linhas;
+  for (int i = 0; i < lista->count(); ++i) linhas << lista->item(i)->text();
+  return linhas;
+}
+
+const QString FiltroPNG = QStringLiteral("Imagem PNG (*.png)");
+const QString FiltroSVG = QStringLiteral("Desenho SVG (*.svg)");
+
+}  // namespace
+
+Exportacao::Exportacao(Form1& janela)
+    : QObject(&janela), janela_(janela), menu_(new QMenu(&janela)) {
+  setObjectName(QStringLiteral("Exportacao"));
+  menu_->setObjectName(QStringLiteral("MenuExportacao"));
+  menu_->setAccessibleName(QString::fromUtf8("Copiar, salvar e imprimir"));
+
+  QAction* tabela = NovaAcao("AcaoCopiarTabela", "&Copiar tabela", QKeySequence::Copy);
+  QAction* grafico = NovaAcao("AcaoCopiarGrafico", "Copiar &gráfico", QKeySequence::UnknownKey);
+  QAction* salvar = NovaAcao("AcaoSalvarGrafico", "&Salvar gráfico como…", QKeySequence::Save);
+  QAction* imprimir = NovaAcao("AcaoImprimir", "&Imprimir…", QKeySequence::Print);
+  connect(tabela, &QAction::triggered, this, &Exportacao::CopiaTabela);
+  connect(grafico, &QAction::triggered, this, &Exportacao::CopiaGrafico);
+  connect(salvar, &QAction::triggered, this, &Exportacao::SalvaGraficoComo);
+  connect(imprimir, &QAction::triggered, this, &Exportacao::ImprimeComDialogo);
+  menu_->addAction(tabela);
+  menu_->addAction(grafico);
+  menu_->addSeparator();
+  menu_->addAction(salvar);
+  menu_->addAction(imprimir);
+
+  // A context menu request that no control takes (a text field takes its
+  // own) travels up through the frames to the window.
+  janela.installEventFilter(this);
+
+  pastaGrafico_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
+QAction* Exportacao::NovaAcao(const char* nome, const char* legenda,
+                              QKeySequence::StandardKey atalho) {
+  auto* acao = new QAction(QString::fromUtf8(legenda), &janela_);
+  acao->setObjectName(QString::fromUtf8(nome));
+  // Every key the platform binds to it (Ctrl+C and Ctrl+Insert copy).
+  acao->setShortcuts(atalho);
+  // In the whole window, unless the focused control uses the keys itself:
+  // a text field keeps Ctrl+C for its selected text.
+  acao->setShortcutContext(Qt::WindowShortcut);
+  janela_.addAction(acao);
+  return acao;
+}
+
+bool Exportacao::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::ContextMenu) {
+    menu_->popup(static_cast<QContextMenuEvent*>(evento)->globalPos());
+    return true;
+  }
+  return QObject::eventFilter(objeto, evento);
+}
+
+QList<QStringList> Exportacao::Tabela() const {
+  ColunasTabela colunas;
+  for (size_t i = 0; i < colunas.size(); ++i)
+    colunas[i] = Linhas(janela_.findChild<QListWidget*>(QString::fromUtf8(ListasColunas[i])));
+  return LinhasTabela(colunas, Linhas(janela_.findChild<QListWidget*>(QStringLiteral("List7"))));
+}
+
+void Exportacao::CopiaTabela() const { QApplication::clipboard()->setText(TextoTabela(Tabela())); }
+
+void Exportacao::CopiaGrafico() const {
+  auto* dados = new QMimeData;
+  // A chart too wide for an image goes out as SVG alone.
+  const QImage imagem = ImagemGantt(janela_.Estado());
+  if (!imagem.isNull()) dados->setImageData(imagem);
+  dados->setData(QStringLiteral("image/svg+xml"), SvgGantt(janela_.Estado()));
+  QApplication::clipboard()->setMimeData(dados);
+}
+
+bool Exportacao::SalvaGrafico(const QString& arquivo) {
+  QString erro;
+  if (SalvaGantt(janela_.Estado(), arquivo, &erro)) return true;
+  MostraErro(erro);
+  return false;
+}
+
+void Exportacao::SalvaGraficoComo() {
+  QFileDialog dialogo(&janela_, QString::fromUtf8("Salvar gráfico como"), pastaGrafico_,
+                      FiltroPNG + QStringLiteral(";;") + FiltroSVG);
+  dialogo.setAcceptMode(QFileDialog::AcceptSave);
+  // A name typed without an extension takes that of the chosen kind.
+  dialogo.setDefaultSuffix(QStringLiteral("png"));
+  connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&dialogo](const QString& filtro) {
+    dialogo.setDefaultSuffix(filtro == FiltroSVG ? QStringLiteral("svg") : QStringLiteral("png"));
+  });
+  dialogo.selectFile(QStringLiteral("grafico-gantt.png"));
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return;
+  const QString arquivo = dialogo.selectedFiles().constFirst();
+  if (SalvaGrafico(arquivo)) pastaGrafico_ = QFileInfo(arquivo).absolutePath();
+}
+
+void Exportacao::PreparaImpressora(QPrinter& impressora) {
+  impressora.setPageOrientation(QPageLayout::Landscape);
+  impressora.setDocName(QString::fromUtf8(TituloJanela));
+}
+
+bool Exportacao::Imprime(QPrinter& impressora) {
+  QPainter pintor;
+  if (!pintor.begin(&impressora)) {
+    MostraErro(QString::fromUtf8("Não foi possível imprimir: a impressora não abriu."));
+    return false;
+  }
+  const QRect area(QPoint(0, 0),
+                   impressora.pageLayout().paintRectPixels(impressora.resolution()).size());
+  DesenhaPagina(pintor, area, Tabela(), janela_.Estado());
+  return pintor.end();
+}
+
+void Exportacao::ImprimeComDialogo() {
+  QPrinter impressora(QPrinter::HighResolution);
+  PreparaImpressora(impressora);
+  QPrintDialog dialogo(&impressora, &janela_);
+  dialogo.setWindowTitle(QStringLiteral("Imprimir"));
+  if (dialogo.exec() == QDialog::Accepted) Imprime(impressora);
+}
+
+void Exportacao::MostraErro(const QString& texto) {
+  QMessageBox caixa(QMessageBox::NoIcon, QString::fromUtf8(TituloJanela), texto,
+                    QMessageBox::Ok, &janela_);
+  caixa.button(QMessageBox::Ok)->setIcon(QIcon());
+  caixa.exec();
+}

@@ -1,0 +1,59 @@
+// The ways out of the window, with no visible control of their own: the
+// window's context menu and the platform's shortcuts copy the table and the
+// chart, save the chart and print the table, results and chart on one page.
+#pragma once
+
+#include <QKeySequence>
+#include <QObject>
+#include <QString>
+
+#include "ui/tabela_exportada.h"
+
+class Form1;
+class QAction;
+class QMenu;
+class QPrinter;
+
+class Exportacao : public QObject {
+  Q_OBJECT
+
+ public:
+  // Adds the actions and their shortcuts to `janela` and shows its context
+  // menu wherever a right click or the menu key reaches the window: the
+  // chart, the lists, the buttons, the frames; a combo box's text field keeps
+  // its own editing menu. Lives as long as the window.
+  explicit Exportacao(Form1& janela);
+
+  // The table as the window's lists show it now.
+  QList<QStringList> Tabela() const;
+
+  void CopiaTabela() const;
+  // The whole schedule's chart, as an image and as an SVG drawing.
+  void CopiaGrafico() const;
+
+  // The whole schedule's chart into `arquivo`, PNG or SVG by its extension;
+  // a failure is told in a message box. What "Salvar gráfico como…" calls
+  // with the chosen name.
+  bool SalvaGrafico(const QString& arquivo);
+
+  // The printer as the print dialog first offers it: landscape, the window's
+  // title as the document's name.
+  static void PreparaImpressora(QPrinter& impressora);
+
+  // The page of the table, results and chart on `impressora`; a printer that
+  // cannot be opened is told in a message box. What "Imprimir…" calls once
+  // the dialog is accepted.
+  bool Imprime(QPrinter& impressora);
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  void SalvaGraficoComo();
+  void ImprimeComDialogo();
+  void MostraErro(const QString& texto);
+  QAction* NovaAcao(const char* nome, const char* legenda, QKeySequence::StandardKey atalho);
+
+  Form1& janela_;
+  QMenu* menu_;
+  QString pastaGrafico_;  // where the last chart was saved, offered again
+};

@@ -61,12 +61,13 @@ QList<QCommandLineOption> OpcoesPrograma() { return {OpcaoAjuda(), OpcaoVersao()
 
 QList<QCommandLineOption> OpcoesQt() {
   QList<QCommandLineOption> opcoes;
-  // Those of QGuiApplication, QApplication and the X11 platform that take a value.
+  // Those Qt 6 reads from argv: QGuiApplication's, QApplication's and the X11
+  // platform's, first those that take a value.
   for (const char* nome : {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
-                           "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display",
-                           "geometry", "style", "stylesheet"})
+                           "qwindowgeometry", "qwindowicon", "qwindowtitle", "geometry", "icon", "title",
+                           "session", "display", "name", "visual", "style", "stylesheet"})
     opcoes << Oculta(QCommandLineOption(QString::fromLatin1(nome), QString(), QStringLiteral("valor")));
-  for (const char* nome : {"reverse", "widgetcount", "nograb", "dograb", "sync"})
+  for (const char* nome : {"reverse", "testability", "widgetcount", "nograb", "dograb"})
     opcoes << Oculta(QCommandLineOption(QString::fromLatin1(nome)));
   return opcoes;
 }

@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
              "simulador: argumento inesperado: tabela.txt"},
         Caso{"opcoes_do_qt_passam", {"-platform", "offscreen", "-style", "Fusion", "-reverse"},
              Fim::AbreJanela, 0, "", ""},
+        Caso{"opcoes_do_x11_passam", {"-display", ":0", "-name", "lab", "-title", "Simulador", "-nograb"},
+             Fim::AbreJanela, 0, "", ""},
         Caso{"opcao_do_qt_com_dois_tracos", {"--platform=offscreen"}, Fim::AbreJanela, 0, "", ""}),
     [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.nome); });
 

@@ -19,7 +19,6 @@ namespace {
 // The options of one table, in the order of the window's boxes.
 const QStringList OpcoesDaTabela{"criterio", "cpu", "chegada", "prioridade", "quantum"};
 const QStringList OpcoesDoGrafico{"svg", "png"};
-const QStringList TodasAsOpcoes = OpcoesDaTabela + OpcoesDoGrafico + QStringList{"tabela", "json"};
 
 std::string Texto(const QString& s) { return s.toStdString(); }
 
@@ -114,8 +113,8 @@ int RespondeArquivo(const QCommandLineParser& opcoes) {
 
 }  // namespace
 
-void DeclaraOpcoesLinhaComando(QCommandLineParser& opcoes) {
-  opcoes.addOptions({
+QList<QCommandLineOption> OpcoesLinhaComando() {
+  return {
       {"criterio", "Critério: fcfs, sjf, srtf, rr ou prioridades.", "nome"},
       {"cpu", "Os seis tempos de CPU, de A a F, separados por vírgulas.", "lista"},
       {"chegada", "Os seis tempos de chegada, separados por vírgulas.", "lista"},
@@ -126,20 +125,9 @@ void DeclaraOpcoesLinhaComando(QCommandLineParser& opcoes) {
       {"json", "Responde em JSON (uma linha por tabela com --tabela)."},
       {"svg", "Grava o gráfico de Gantt inteiro em SVG.", "arquivo"},
       {"png", "Grava o gráfico de Gantt inteiro em PNG.", "arquivo"},
-  });
-}
-
-bool PedeLinhaComando(const QCommandLineParser& opcoes) {
-  for (const QString& nome : opcoes.optionNames())
-    if (TodasAsOpcoes.contains(nome)) return true;
-  return false;
+  };
 }
 
 int ExecutaLinhaComando(const QCommandLineParser& opcoes, int& argc, char** argv) {
-  if (!opcoes.unknownOptionNames().isEmpty())
-    return Recusa("Opção desconhecida: " + Texto(opcoes.unknownOptionNames().first()) + ".");
-  if (!opcoes.errorText().isEmpty()) return Recusa(Texto(opcoes.errorText()));
-  if (!opcoes.positionalArguments().isEmpty())
-    return Recusa("Argumento sem opção: " + Texto(opcoes.positionalArguments().first()) + ".");
   return opcoes.isSet("tabela") ? RespondeArquivo(opcoes) : RespondeTabela(opcoes, argc, argv);
 }

@@ -1,19 +1,19 @@
 // The program's command line: tables answered without a window.
 #pragma once
 
+#include <QCommandLineOption>
+#include <QList>
+
 class QCommandLineParser;
 
-// Declares --criterio, --cpu, --chegada, --prioridade, --quantum, --tabela,
-// --json, --svg and --png.
-void DeclaraOpcoesLinhaComando(QCommandLineParser& opcoes);
+// --criterio, --cpu, --chegada, --prioridade, --quantum, --tabela, --json,
+// --svg and --png.
+QList<QCommandLineOption> OpcoesLinhaComando();
 
-// Whether the parsed arguments name any option of the command line (then
-// the program answers and opens no window), also when parsing failed.
-bool PedeLinhaComando(const QCommandLineParser& opcoes);
-
-// Answers what the options ask: prints the answer on standard output, the
-// reason for a refusal on standard error. Returns the exit status: 0, 2 for a
-// refused option, table, line or file, 1 when a chart file cannot be written.
-// Needs no display and no application object; for --svg and --png it builds
-// a QGuiApplication from argc and argv on the offscreen platform.
+// Answers what the options ask, once the parser has read them without error:
+// prints the answer on standard output, the reason for a refusal on standard
+// error. Returns the exit status: 0, 2 for a refused option, table, line or
+// file, 1 when a chart file cannot be written. Needs no display and no
+// application object; for --svg and --png it builds a QGuiApplication from
+// argc and argv on the offscreen platform.
 int ExecutaLinhaComando(const QCommandLineParser& opcoes, int& argc, char** argv);

@@ -1,21 +1,25 @@
 // Simulador de Varnelo: a teaching simulator of CPU scheduling.
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QStyleFactory>
+#include <iostream>
 
 #include "app/linha_comando.h"
+#include "app/opcoes.h"
 #include "ui/form1.h"
 
 int main(int argc, char* argv[]) {
-  // Options answer tables without a window, before any application object.
-  QCommandLineParser opcoes;
-  DeclaraOpcoesLinhaComando(opcoes);
-  QStringList argumentos;
-  for (int i = 0; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
-  opcoes.parse(argumentos);
-  if (PedeLinhaComando(opcoes)) return ExecutaLinhaComando(opcoes, argc, argv);
+  // The options are read before any application object exists: --version,
+  // --help and the tables of the command line need no display.
+  const OpcoesSemJanela tabelas{OpcoesLinhaComando(), [&argc, argv](const QCommandLineParser& opcoes) {
+                                  return ExecutaLinhaComando(opcoes, argc, argv);
+                                }};
+  if (const std::optional<int> status = LeOpcoes(ArgumentosDe(argc, argv), std::cout, std::cerr, tabelas))
+    return *status;
 
   QApplication aplicacao(argc, argv);
+  QApplication::setApplicationVersion(QStringLiteral(SIMULADOR_VERSAO));
+  // Lets the desktop match the window with its menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(SIMULADOR_ID));
   // The design's fixed pixel layout is measured against Fusion's metrics.
   if (QStyle* estilo = QStyleFactory::create(QStringLiteral("Fusion")))
     QApplication::setStyle(estilo);

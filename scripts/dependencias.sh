@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the tests need, when missing.
-# With the argument "verificacao", also clang and its sanitizer and libFuzzer
-# runtimes, for the sanitizer build and the fuzzing; with "partida", also
-# Xvfb, for the start-up measurement.
+# Further groups, by argument:
+#   verificacao         clang and its sanitizer and libFuzzer runtimes, for
+#                       the sanitizer build and the fuzzing;
+#   pacote              what CPack needs to make the .deb (dpkg-shlibdeps,
+#                       file);
+#   verificacao-pacote  lintian, to check the .deb;
+#   partida             Xvfb, for the start-up measurement.
 set -euo pipefail
 
-pacotes=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev fonts-liberation locales)
-if [ "${1:-}" = verificacao ]; then
-  pacotes+=(clang libclang-rt-14-dev)
-fi
-if [ "${1:-}" = partida ]; then
-  pacotes+=(xvfb)
-fi
+pacotes=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev fonts-liberation locales
+         desktop-file-utils appstream librsvg2-bin)
+for grupo in "$@"; do
+  case "$grupo" in
+    verificacao) pacotes+=(clang libclang-rt-14-dev) ;;
+    pacote) pacotes+=(dpkg-dev file) ;;
+    verificacao-pacote) pacotes+=(lintian) ;;
+    partida) pacotes+=(xvfb) ;;
+    *) echo "Unknown group: $grupo" >&2; exit 2 ;;
+  esac
+done
 
 faltando=()
 for p in "${pacotes[@]}"; do

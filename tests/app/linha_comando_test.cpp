@@ -208,10 +208,6 @@ class LinhaComandoTeste : public QObject {
     QTest::newRow("tabela com --cpu") << QStringList{"--tabela", "t.csv", "--cpu", "1,1,1,1,1,1"}
                                       << "--tabela: não se combina com --cpu; cada linha do "
                                          "arquivo traz a sua tabela.";
-    QTest::newRow("opcao desconhecida") << QStringList{"--criterio", "fcfs", "--cpux", "1"} + tabela
-                                        << "Opção desconhecida: cpux.";
-    QTest::newRow("argumento solto") << QStringList{"--criterio", "fcfs", "extra"} + tabela
-                                     << "Argumento sem opção: extra.";
   }
 
   // The message on standard error, nothing on standard output, status 2,
@@ -225,6 +221,32 @@ class LinhaComandoTeste : public QObject {
       QCOMPARE(ErroSemAvisos(s.Erro), mensagem);
       QCOMPARE(s.Status, 2);
     }
+  }
+
+  // An option the program does not know, or a text that belongs to no option,
+  // beside a table: the program's own one-line error, then its usage text,
+  // which lists the table options too; nothing answered, status 2.
+  void opcoesQueOProgramaNaoConhece_data() {
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<QString>("mensagem");
+    const QStringList tabela{"--cpu", "5,3,8,2,4,1", "--chegada", "0,1,2,3,4,5"};
+    QTest::newRow("opcao desconhecida") << QStringList{"--criterio", "fcfs", "--cpux", "1"} + tabela
+                                        << "simulador: opção desconhecida: --cpux";
+    QTest::newRow("argumento solto") << QStringList{"--criterio", "fcfs", "extra"} + tabela
+                                     << "simulador: argumento inesperado: extra";
+  }
+
+  void opcoesQueOProgramaNaoConhece() {
+    QFETCH(QStringList, argumentos);
+    QFETCH(QString, mensagem);
+    const Saida s = Executa(argumentos);
+    QCOMPARE(s.Padrao, QByteArray());
+    QCOMPARE(s.Status, 2);
+    const QStringList linhas = ErroSemAvisos(s.Erro).split('\n');
+    QCOMPARE(linhas.value(0), mensagem);
+    QCOMPARE(linhas.value(1), QStringLiteral("Uso: simulador [opções]"));
+    for (const char* opcao : {"--criterio", "--tabela", "--json", "--png"})
+      QVERIFY2(s.Erro.contains(opcao), opcao);
   }
 
   // Good lines answered in order, bad ones named on standard error, status 2.

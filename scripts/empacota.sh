@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program with Debian's hardening flags
+# and makes the Debian package simulador_<version>_<arch>.deb with CPack.
+# Prints the package's path, alone, on standard output; the build's own output
+# goes to standard error.
+#
+#   ./scripts/empacota.sh             builds the package
+#   ./scripts/empacota.sh --verifica  also prints its control data and
+#                                     contents and checks it with lintian
+set -euo pipefail
+raiz="$(cd "$(dirname "$0")/.." && pwd)"
+verifica=0
+case "${1:-}" in
+  "") ;;
+  --verifica) verifica=1 ;;
+  *) echo "Uso: $0 [--verifica]" >&2; exit 2 ;;
+esac
+
+{
+  if [ $verifica -eq 1 ]; then "$raiz/scripts/dependencias.sh" pacote verificacao-pacote
+  else "$raiz/scripts/dependencias.sh" pacote; fi
+} >&2
+
+construcao="$raiz/build/pacote"
+saida="$construcao/pacotes"
+# The flags dpkg-buildpackage would give a Debian package, all hardening on;
+# CMake's build type "None" adds none of its own, as Debian's CMake helper does.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cxxflags="$(cd "$raiz" && dpkg-buildflags --get CPPFLAGS) $(cd "$raiz" && dpkg-buildflags --get CXXFLAGS)"
+ldflags="$(cd "$raiz" && dpkg-buildflags --get LDFLAGS)"
+{
+  cmake -S "$raiz" -B "$construcao" -DCMAKE_BUILD_TYPE=None -DSIMULADOR_TESTS=OFF -DSIMULADOR_UI=ON \
+    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags"
+  cmake --build "$construcao" -j"$(nproc)"
+  rm -rf "$saida"
+  (cd "$construcao" && cpack -G DEB -B "$saida")
+} >&2
+
+pacotes=("$saida"/simulador_*.deb)
+if [ ${#pacotes[@]} -ne 1 ] || [ ! -f "${pacotes[0]}" ]; then
+  echo "CPack made no single simulador_*.deb in $saida" >&2
+  exit 1
+fi
+pacote="${pacotes[0]}"
+
+if [ $verifica -eq 1 ]; then
+  {
+    dpkg-deb --info "$pacote"
+    dpkg-deb --contents "$pacote"
+    # Depends is read off the program's libraries; the window's is among them.
+    if ! dpkg-deb --field "$pacote" Depends | grep -q 'libqt6widgets6'; then
+      echo "Depends names no Qt Widgets library: dpkg-shlibdeps did not run" >&2
+      exit 1
+    fi
+    # Every warning or error fails the check; informational tags are shown.
+    lintian --fail-on error,warning --display-info "$pacote"
+    echo "lintian: no error, no warning"
+  } >&2
+fi
+echo "$pacote"

@@ -1,0 +1,98 @@
+// The command line read before any window exists: what each argument list
+// answers, on which stream, with which exit status.
+#include "app/opcoes.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Fim { AbreJanela, Termina };
+
+struct Caso {
+  const char* nome;
+  std::vector<const char*> argumentos;  // after the program's name
+  Fim fim;
+  int status;                 // when it ends here
+  std::string saida;          // standard output, whole
+  std::string primeiroErro;   // first line of standard error ("" when none)
+};
+
+const std::string kVersao = "simulador " SIMULADOR_VERSAO "\n";
+const std::string kUso = TextoUso(OpcoesPrograma()).toStdString();
+
+std::string PrimeiraLinha(const std::string& texto) { return texto.substr(0, texto.find('\n')); }
+
+void PrintTo(const Caso& caso, std::ostream* saida) { *saida << caso.nome; }
+
+class Opcoes : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(Opcoes, RespondeOuAbreAJanela) {
+  const Caso& caso = GetParam();
+  QStringList argumentos{QStringLiteral("/usr/bin/simulador")};
+  for (const char* argumento : caso.argumentos) argumentos << QString::fromUtf8(argumento);
+  std::ostringstream saida, erros;
+
+  const std::optional<int> status = LeOpcoes(argumentos, saida, erros);
+
+  if (caso.fim == Fim::AbreJanela) {
+    EXPECT_FALSE(status.has_value());
+  } else {
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, caso.status);
+  }
+  EXPECT_EQ(saida.str(), caso.saida);
+  EXPECT_EQ(PrimeiraLinha(erros.str()), caso.primeiroErro);
+  // A refused command line is followed by the usage, after one blank line.
+  if (!caso.primeiroErro.empty()) {
+    EXPECT_EQ(erros.str(), caso.primeiroErro + "\n\n" + kUso);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LinhaDeComando, Opcoes,
+    ::testing::Values(
+        Caso{"sem_opcoes", {}, Fim::AbreJanela, 0, "", ""},
+        Caso{"versao", {"--version"}, Fim::Termina, 0, kVersao, ""},
+        Caso{"versao_curta", {"-v"}, Fim::Termina, 0, kVersao, ""},
+        Caso{"ajuda", {"--help"}, Fim::Termina, 0, kUso, ""},
+        Caso{"ajuda_curta", {"-h"}, Fim::Termina, 0, kUso, ""},
+        Caso{"ajuda_antes_da_versao", {"--version", "--help"}, Fim::Termina, 0, kUso, ""},
+        Caso{"opcao_desconhecida", {"--quantun"}, Fim::Termina, 2, "", "simulador: opção desconhecida: --quantun"},
+        Caso{"letra_desconhecida", {"-x"}, Fim::Termina, 2, "", "simulador: opção desconhecida: -x"},
+        Caso{"erro_vence_a_versao", {"--version", "--xyz"}, Fim::Termina, 2, "",
+             "simulador: opção desconhecida: --xyz"},
+        Caso{"valor_que_a_opcao_nao_leva", {"--version=2"}, Fim::Termina, 2, "",
+             "simulador: a opção --version não leva valor"},
+        Caso{"opcao_do_qt_sem_valor", {"-platform"}, Fim::Termina, 2, "",
+             "simulador: falta o valor da opção -platform"},
+        Caso{"argumento_solto", {"tabela.txt"}, Fim::Termina, 2, "",
+             "simulador: argumento inesperado: tabela.txt"},
+        Caso{"opcoes_do_qt_passam", {"-platform", "offscreen", "-style", "Fusion", "-reverse"},
+             Fim::AbreJanela, 0, "", ""},
+        Caso{"opcoes_do_x11_passam", {"-display", ":0", "-name", "lab", "-title", "Simulador", "-nograb"},
+             Fim::AbreJanela, 0, "", ""},
+        Caso{"opcao_do_qt_com_dois_tracos", {"--platform=offscreen"}, Fim::AbreJanela, 0, "", ""}),
+    [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.nome); });
+
+// The usage lists every option of the program with its text, in Portuguese,
+// and none of Qt's.
+TEST(TextoUso, ListaAsOpcoesDoProgramaENaoAsDoQt) {
+  const QString uso = TextoUso(OpcoesPrograma() + OpcoesQt());
+  EXPECT_TRUE(uso.startsWith(QStringLiteral("Uso: simulador [opções]\n")));
+  for (const QCommandLineOption& opcao : OpcoesPrograma()) {
+    EXPECT_TRUE(uso.contains(QStringLiteral("--") + opcao.names().constLast())) << opcao.names().constLast().toStdString();
+    EXPECT_TRUE(uso.contains(opcao.description()));
+  }
+  EXPECT_TRUE(uso.contains(QStringLiteral("  -h, --help     Mostra esta ajuda e termina.\n")));
+  // One line per option of the program, Qt's options hidden.
+  qsizetype linhasDeOpcao = 0;
+  for (const QString& linha : uso.split(QLatin1Char('\n')))
+    if (linha.startsWith(QStringLiteral("  -"))) ++linhasDeOpcao;
+  EXPECT_EQ(linhasDeOpcao, OpcoesPrograma().size());
+}
+
+}  // namespace

@@ -10,17 +10,9 @@
 #include <QRect>
 #include <QString>
 
+#include "ui/geometria.h"
+
 class QWidget;
-
-// 15 twips per logical pixel; Qt's high-DPI scaling does the rest.
-inline constexpr double TwipsPorPixel = 15;
-
-// A length or coordinate in twips as logical pixels, rounded to the nearest.
-int Pixels(double twips);
-
-// The pixel rectangle of an area given in twips: each edge is rounded on its
-// own, so areas that meet in twips meet in pixels.
-QRect RetanguloTwips(double esquerda, double topo, double largura, double altura);
 
 enum class TipoControle {
   Moldura,    // frame with a caption (QGroupBox); its option buttons are exclusive
@@ -64,21 +56,10 @@ inline constexpr const char* TituloJanela = "Simulador de Varnelo";
 inline constexpr const char* LegendaMenu = "&Instrucoes";
 inline constexpr const char* NomeMenu = "Intrucoes";
 
-// The chart's fixed drawing inside Frame1, twips relative to the frame.
-inline constexpr int EixoAltura = 960;  // the axis, 3 px thick in the window-frame colour
-inline constexpr int EixoInicio = 120;
-inline constexpr int EixoFim = 12960;
-inline constexpr int EspessuraEixoPixels = 3;
-inline constexpr int UltimaMarca = 50;        // ticks at t = 0 .. 50
-inline constexpr int MarcaLongaTopo = 600;    // ticks at multiples of 5
-inline constexpr int MarcaCurtaTopo = 720;    // the other ticks
-inline constexpr int SlotTopo = 1080;         // every bar slot's top
-inline constexpr int SlotAltura = 375;        // and height
-
 // "MS Sans Serif" as this desktop has it: Liberation Sans, or the default
 // sans-serif when it is missing. Bold at `pontos`; 0 gives the window's font,
-// 8.25 points regular.
-QFont FonteDoControle(double pontos);
+// 8.25 points regular. Both sizes grow with the zoom `escala`.
+QFont FonteDoControle(double pontos, double escala = 1);
 
 // Creates the control of `c` as a child of `pai`, with its name, geometry,
 // caption, font, colours and start selection. Combo boxes take typed text but

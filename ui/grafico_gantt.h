@@ -1,7 +1,8 @@
 // The Gantt chart frame: a fixed time axis with its ticks, and the 60 bar
 // slots, each its own widget so that a later slot lies over an earlier one and
 // every bar over the ticks. The bars lie in a clear area that ends at the
-// frame's inner edge, which clips them there.
+// frame's inner edge, which clips them there. Each shown bar's tooltip is the
+// one the window gives it.
 #pragma once
 
 #include <array>
@@ -13,11 +14,6 @@
 
 class Retangulo;
 
-// The pixel rectangle, relative to the chart frame, of a bar slot whose left
-// edge and width are `Left` and `Width` twips: top 1080 and height 375 twips,
-// each edge rounded to the nearest pixel.
-QRect RetanguloSlot(float Left, float Width);
-
 class GraficoGantt : public Moldura {
   Q_OBJECT
 
@@ -27,6 +23,12 @@ class GraficoGantt : public Moldura {
   // Shows each slot as the core last set it: visibility, place, width, colour.
   void MostraSlots(const std::array<SlotGantt, NumeroSlots>& barras);
 
+  // The widget that draws slot n (0 .. 59).
+  Retangulo* Barra(int n) const { return barras_.at(n); }
+
+  // The zoom: the axis, the ticks and the bars in pixels of this factor.
+  void DefineEscala(double escala) override;
+
  protected:
   void paintEvent(QPaintEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
@@ -34,4 +36,5 @@ class GraficoGantt : public Moldura {
  private:
   QWidget* areaBarras_;  // frame coordinates, without the border's right and bottom lines
   std::array<Retangulo*, NumeroSlots> barras_{};
+  std::array<SlotGantt, NumeroSlots> slots_{};  // as last shown
 };

@@ -24,6 +24,7 @@
 #include "core/simulacao.h"
 #include "ui/cores.h"
 #include "ui/form1.h"
+#include "ui/geometria.h"
 #include "ui/grafico_gantt.h"
 #include "ui/retangulo.h"
 

@@ -14,6 +14,7 @@
 #include "apoio_janela.h"
 #include "ui/botao_quebra_linha.h"
 #include "ui/controles.h"
+#include "ui/geometria.h"
 #include "ui/cores.h"
 #include "ui/grafico_gantt.h"
 #include "ui/moldura.h"

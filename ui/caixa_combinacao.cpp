@@ -1,5 +1,7 @@
 #include "ui/caixa_combinacao.h"
 
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QWheelEvent>
 
 CaixaCombinacao::CaixaCombinacao(QWidget* pai) : QComboBox(pai) {
@@ -8,9 +10,16 @@ CaixaCombinacao::CaixaCombinacao(QWidget* pai) : QComboBox(pai) {
 }
 
 void CaixaCombinacao::wheelEvent(QWheelEvent* evento) {
-  if (!hasFocus()) {
-    evento->ignore();  // on to the scroll area
+  if (hasFocus()) {
+    QComboBox::wheelEvent(evento);
     return;
   }
-  QComboBox::wheelEvent(evento);
+  // The window's scroll area scrolls instead (Qt passes no wheel on from here).
+  for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
+      QCoreApplication::sendEvent(area->viewport(), evento);
+      return;
+    }
+  }
+  evento->ignore();
 }

@@ -59,7 +59,8 @@ void PreparaTeclado(QWidget* janela) {
 
   for (QRadioButton* opcao : janela->findChildren<QRadioButton*>()) {
     QWidget* moldura = opcao->parentWidget();
-    QObject::connect(opcao, &QRadioButton::toggled, moldura, [moldura] { AtualizaParadas(moldura); });
+    QObject::connect(opcao, &QRadioButton::toggled, moldura,
+                     [moldura] { AtualizaParadas(moldura); });
     AtualizaParadas(moldura);
   }
 

@@ -36,7 +36,8 @@ Zoom::Zoom(QWidget* janela, QWidget* cliente) : QObject(janela), cliente_(client
     double Passo;  // 0: back to 100 %
   };
   const Atalho atalhos[] = {
-      {"ZoomAumenta", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+      {"ZoomAumenta",
+       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
        PassoEscala},
       {"ZoomDiminui", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, -PassoEscala},
       {"ZoomRestaura", {QKeySequence(Qt::CTRL | Qt::Key_0)}, 0},

@@ -76,7 +76,8 @@ QString DicaDaLinha(QListWidget* lista, int linha) {
   QToolTip::hideText();
   QApplication::processEvents();
   const QRect item = lista->visualItemRect(lista->item(linha));
-  const QPoint ponto(std::min(item.center().x(), lista->viewport()->width() / 2), item.center().y());
+  const QPoint ponto(std::min(item.center().x(), lista->viewport()->width() / 2),
+                     item.center().y());
   QHelpEvent evento(QEvent::ToolTip, ponto, lista->viewport()->mapToGlobal(ponto));
   QApplication::sendEvent(lista->viewport(), &evento);
   return evento.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
@@ -134,7 +135,8 @@ QString PorQueABordaFalha(const QImage& imagem, const QRect& retangulo, QColor c
     const QString onde = QStringLiteral(" at %1,%2").arg(p.x()).arg(p.y());
     if (!imagem.valid(p + passo)) return QStringLiteral("fill to the image's edge") + onde;
     if (imagem.pixelColor(p) != QColor(Qt::black)) return QStringLiteral("no border") + onde;
-    if (imagem.pixelColor(p + passo) == cor) return QStringLiteral("fill outside the border") + onde;
+    if (imagem.pixelColor(p + passo) == cor)
+      return QStringLiteral("fill outside the border") + onde;
   }
   return {};
 }
@@ -304,7 +306,8 @@ class TesteLegibilidade : public QObject {
       if (cor == QColor(Qt::black)) continue;  // a fill like the border shows no fringe
       const QString erro = PorQueABordaFalha(imagem, barra->geometry(), cor);
       QVERIFY2(erro.isEmpty(),
-               qPrintable(QStringLiteral("slot %1: ").arg(barra->property("Index").toInt()) + erro));
+               qPrintable(QStringLiteral("slot %1: ").arg(barra->property("Index").toInt()) +
+                          erro));
     }
     QCOMPARE(conferidas, criterio == "Option8" ? 8 : 6);
   }

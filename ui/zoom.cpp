@@ -29,7 +29,8 @@ void AplicaEscala(QWidget* cliente, double escala) {
   AjustaLetrasDaLegenda(cliente);
 }
 
-Zoom::Zoom(QWidget* janela, QWidget* cliente) : QObject(janela), cliente_(cliente) {
+Zoom::Zoom(QWidget* janela, QWidget* cliente)
+    : QObject(janela), janela_(janela), cliente_(cliente) {
   struct Atalho {
     const char* Nome;
     QList<QKeySequence> Teclas;
@@ -59,5 +60,6 @@ void Zoom::DefineEscala(double escala) {
   escala = std::clamp(escala, EscalaMinima, EscalaMaxima);
   if (escala == escala_) return;
   escala_ = escala;
+  janela_->setFont(FonteDoControle(0, escala_));
   AplicaEscala(cliente_, escala_);
 }

@@ -23,6 +23,7 @@ class Zoom : public QObject {
 
  public:
   // Adds the zoom's shortcuts to `janela`, as actions with no visible control.
+  // The window's own font (its menu bar's) grows with the client area.
   Zoom(QWidget* janela, QWidget* cliente);
 
   double Escala() const { return escala_; }
@@ -30,6 +31,7 @@ class Zoom : public QObject {
   void DefineEscala(double escala);
 
  private:
+  QWidget* janela_;
   QWidget* cliente_;
   double escala_ = 1;
 };

@@ -2,6 +2,7 @@
 // proportions at every factor (every control, font, row, the chart's drawing
 // and its bars), and that the zoom changes nothing of the simulation: a run at
 // 200 % gives the same lists and the same bars, in scaled pixels, as at 100 %.
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleFactory>
@@ -61,6 +62,7 @@ void ConfereEscala(const Form1& janela, double escala) {
     if (lista && lista->count() > 0)
       QCOMPARE(lista->visualItemRect(lista->item(0)).height(), Pixels(c.AlturaLinha, escala));
   }
+  QCOMPARE(janela.menuBar()->font().pointSizeF(), 8.25 * escala);
   QCOMPARE(Achar<QWidget>(janela, "AreaCliente")->size(),
            QSize(Pixels(LarguraClienteTwips, escala), Pixels(AlturaClienteTwips, escala)));
   for (const Retangulo* barra : Barras(janela)) {

@@ -4,31 +4,16 @@
 // text in its tooltip, the legend's letters and swatch borders are not
 // covered, and no bar shows its colour outside its border.
 #include <QHelpEvent>
-#include <QLocale>
 #include <QPainter>
-#include <QStyleFactory>
 #include <QToolTip>
 #include <QtTest>
 
-#include "apoio_janela.h"
+#include "apoio_acesso.h"
 #include "ui/delegado_lista.h"
 
 namespace {
 
 const char* const ColunasTabela[] = {"List9", "List1", "List2", "List3", "List4", "List5", "List6"};
-
-void PreencheERoda(const Form1& janela, const QString& criterio, const QString& quantum,
-                   const QStringList& cpu, const QStringList& chegada, const QStringList& prior) {
-  QVERIFY(Preenche(janela, "Option5", cpu));
-  QVERIFY(Preenche(janela, "Option7", chegada));
-  if (!prior.isEmpty()) QVERIFY(Preenche(janela, "Option6", prior));
-  if (!quantum.isEmpty()) EscolheQuantum(janela, quantum);
-  Clica(Botao(janela, criterio.toUtf8()));
-  QVERIFY(ClicaSemCaixa(Botao(janela, "BotaoMostraGrafico")));
-  for (const char* botao : {"BotaoTResposta", "BotaoTEspera", "BotaoTRetorno", "BotaoTContexto",
-                            "BotaoMedias"})
-    QVERIFY(ClicaSemCaixa(Botao(janela, botao)));
-}
 
 // A pixel of text on `fundo`: far from the background's colour.
 bool Tinta(QRgb p, QColor fundo) {
@@ -95,8 +80,7 @@ int ConfereLinhas(QListWidget* lista) {
   for (int i = 0; i < lista->count(); ++i) {
     const QString texto = lista->item(i)->text();
     if (texto.trimmed().isEmpty()) continue;
-    const QRect visivel =
-        lista->visualItemRect(lista->item(i)).intersected(lista->viewport()->rect());
+    const QRect visivel = LinhaVisivel(lista, i);
     const QString onde = lista->objectName() + " \"" + texto + "\"";
     if (DelegadoLista::Cabe(texto, lista->font(), visivel)) {
       ++cabem;
@@ -147,10 +131,7 @@ class TesteLegibilidade : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QLocale::setDefault(QLocale::c());
-  }
+  void initTestCase() { PreparaEstiloEIdioma(); }
 
   void valoresCurtosCabemInteiros_data() {
     QTest::addColumn<QString>("criterio");
@@ -179,7 +160,8 @@ class TesteLegibilidade : public QObject {
     QFETCH(QStringList, prioridades);
     Form1 janela;
     Abre(janela);
-    PreencheERoda(janela, criterio, quantum, cpu, chegada, prioridades);
+    RodaPelaJanela(janela, criterio, quantum, cpu, chegada, prioridades);
+    ListaResultados(janela);
     QApplication::processEvents();
     for (const char* nome : ColunasTabela) {
       auto* lista = Achar<QListWidget>(janela, nome);
@@ -209,8 +191,7 @@ class TesteLegibilidade : public QObject {
     QApplication::processEvents();
     auto* lista = Achar<QListWidget>(janela, "List1");
     QCOMPARE(lista->item(0)->text(), cortado);
-    const QRect visivel =
-        lista->visualItemRect(lista->item(0)).intersected(lista->viewport()->rect());
+    const QRect visivel = LinhaVisivel(lista, 0);
     QVERIFY(!DelegadoLista::Cabe(cortado, lista->font(), visivel));
     QCOMPARE(DicaDaLinha(lista, 0), cortado);
     QCOMPARE(DicaDaLinha(lista, 1), QString());  // "1" fits: no tooltip
@@ -221,16 +202,16 @@ class TesteLegibilidade : public QObject {
     Form1 janela;
     Abre(janela);
     // Averages of 2/3 and of 12.8333...: lines of 15 significant digits.
-    PreencheERoda(janela, "Option9", "2", {"4", "3", "2", "1", "2", "2"},
-                  {"0", "1", "2", "3", "13", "13"}, {"3", "2", "2", "1", "3", "3"});
+    RodaPelaJanela(janela, "Option9", "2", {"4", "3", "2", "1", "2", "2"},
+                   {"0", "1", "2", "3", "13", "13"}, {"3", "2", "2", "1", "3", "3"});
+    ListaResultados(janela);
     QApplication::processEvents();
     auto* medias = Achar<QListWidget>(janela, "List7");
     QCOMPARE(medias->item(1)->text(), QStringLiteral("    0.666666666666667"));
     QVERIFY(ConfereLinhas(medias) >= 5);  // the headings and the short averages fit
     for (int i = 0; i < medias->count(); ++i) {
       const QString texto = medias->item(i)->text();
-      const QRect visivel =
-          medias->visualItemRect(medias->item(i)).intersected(medias->viewport()->rect());
+      const QRect visivel = LinhaVisivel(medias, i);
       QCOMPARE(DicaDaLinha(medias, i).isEmpty(),
                texto.trimmed().isEmpty() || DelegadoLista::Cabe(texto, medias->font(), visivel));
     }
@@ -295,7 +276,7 @@ class TesteLegibilidade : public QObject {
     QFETCH(QStringList, chegada);
     Form1 janela;
     Abre(janela);
-    PreencheERoda(janela, criterio, quantum, cpu, chegada, {});
+    RodaPelaJanela(janela, criterio, quantum, cpu, chegada);
     auto* moldura = Achar<QWidget>(janela, "Frame1");
     const QImage imagem = moldura->grab().toImage();
     int conferidas = 0;

@@ -4,13 +4,12 @@
 // hovering over a bar shows.
 #include <QAccessible>
 #include <QLocale>
-#include <QStyleFactory>
 #include <QToolTip>
 #include <QtTest>
 
 #include <functional>
 
-#include "apoio_janela.h"
+#include "apoio_acesso.h"
 #include "core/simulacao.h"
 #include "ui/controles.h"
 #include "ui/descricao_grafico.h"
@@ -34,30 +33,13 @@ void Percorre(QAccessibleInterface* raiz,
   }
 }
 
-void RodaComando(const Form1& janela, const QString& criterio, const QString& quantum,
-                 const QStringList& cpu, const QStringList& chegada) {
-  QVERIFY(Preenche(janela, "Option5", cpu));
-  QVERIFY(Preenche(janela, "Option7", chegada));
-  if (!quantum.isEmpty()) EscolheQuantum(janela, quantum);
-  Clica(Botao(janela, criterio.toUtf8()));
-  QVERIFY(ClicaSemCaixa(Botao(janela, "BotaoMostraGrafico")));
-}
-
-// The round-robin worked example: quantum 2, A (3, 0), B (2, 1), C (1, 2),
-// D (4, 3), E (2, 12), F (1, 12).
-const QStringList CPURoundRobin{"3", "2", "1", "4", "2", "1"};
-const QStringList ChegadaRoundRobin{"0", "1", "2", "3", "12", "12"};
-
 }  // namespace
 
 class TesteLeitorDeTela : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QLocale::setDefault(QLocale::c());
-  }
+  void initTestCase() { PreparaEstiloEIdioma(); }
   void cleanup() { QLocale::setDefault(QLocale::c()); }
 
   void nomes_data() {
@@ -113,7 +95,7 @@ class TesteLeitorDeTela : public QObject {
   void arvoreSemObjetosMudosNemInvisiveis() {
     Form1 janela;
     Abre(janela);
-    RodaComando(janela, "Option8", "2", CPURoundRobin, ChegadaRoundRobin);
+    RodaPelaJanela(janela, "Option8", "2", CPURoundRobin, ChegadaRoundRobin);
     QAccessibleInterface* raiz = QAccessible::queryAccessibleInterface(&janela);
     QVERIFY(raiz);
     QSet<QString> nomeados;
@@ -184,7 +166,7 @@ class TesteLeitorDeTela : public QObject {
     Abre(janela);
     QAccessibleInterface* grafico = Interface(janela, "Frame1");
     QCOMPARE(grafico->text(QAccessible::Description), QString());
-    RodaComando(janela, criterio, quantum, cpu, chegada);
+    RodaPelaJanela(janela, criterio, quantum, cpu, chegada);
     QCOMPARE(grafico->text(QAccessible::Description), descricao);
     // A run stopped by its check leaves the chart, and its description, as they were.
     QVERIFY(Preenche(janela, "Option5", {"0", "1", "1", "1", "1", "1"}));
@@ -222,12 +204,8 @@ class TesteLeitorDeTela : public QObject {
     QFETCH(int, slot);
     QFETCH(QString, dica);
     Form1 janela;
-    janela.show();
-    QVERIFY(QTest::qWaitForWindowActive(&janela));
-    RodaComando(janela, "Option8", "2", CPURoundRobin, ChegadaRoundRobin);
-    // Tooltips show in the active window; the quantum's popup took that away here.
-    janela.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    AbreAtiva(janela);  // tooltips show in the active window
+    RodaPelaJanela(janela, "Option8", "2", CPURoundRobin, ChegadaRoundRobin);
     QToolTip::hideText();
     Retangulo* barra = Barras(janela)[slot];
     QVERIFY(!barra->isHidden());

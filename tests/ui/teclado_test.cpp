@@ -7,13 +7,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QStyleFactory>
 #include <QWheelEvent>
 #include <QWindow>
 #include <QtTest>
 #include <QtTest/qtestspontaneevent.h>
 
-#include "apoio_janela.h"
+#include "apoio_acesso.h"
 
 namespace {
 
@@ -27,11 +26,6 @@ const QStringList OrdemInicial{
 QString Foco() {
   QWidget* w = QApplication::focusWidget();
   return w ? w->objectName() : QString();
-}
-
-void AbreAtiva(Form1& janela) {
-  janela.show();
-  QVERIFY(QTest::qWaitForWindowActive(&janela));
 }
 
 // The focus's path under `tecla` pressed `vezes` times.
@@ -50,7 +44,7 @@ class TesteTeclado : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+  void initTestCase() { PreparaEstiloEIdioma(); }
 
   void focoComecaNaCaixaA() {
     Form1 janela;

@@ -5,10 +5,9 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyleFactory>
 #include <QtTest>
 
-#include "apoio_janela.h"
+#include "apoio_acesso.h"
 #include "ui/controles.h"
 #include "ui/delegado_lista.h"
 #include "ui/zoom.h"
@@ -23,25 +22,6 @@ struct Tecla {
 void Pressiona(const QList<Tecla>& teclas) {
   for (const Tecla& t : teclas)
     QTest::keyClick(QApplication::focusWidget(), t.Codigo, t.Modificadores);
-}
-
-void AbreAtiva(Form1& janela) {
-  janela.show();
-  QVERIFY(QTest::qWaitForWindowActive(&janela));
-}
-
-// The round-robin worked example, run through the window.
-void RodaRoundRobin(Form1& janela) {
-  QVERIFY(Preenche(janela, "Option5", {"3", "2", "1", "4", "2", "1"}));
-  QVERIFY(Preenche(janela, "Option7", {"0", "1", "2", "3", "12", "12"}));
-  EscolheQuantum(janela, "2");
-  Clica(Botao(janela, "Option8"));
-  QVERIFY(ClicaSemCaixa(Botao(janela, "BotaoMostraGrafico")));
-  for (const char* b : {"BotaoTResposta", "BotaoTEspera", "BotaoTRetorno", "BotaoTContexto",
-                        "BotaoMedias"})
-    QVERIFY(ClicaSemCaixa(Botao(janela, b)));
-  janela.activateWindow();  // the quantum's popup took it
-  QVERIFY(QTest::qWaitForWindowActive(&janela));
 }
 
 QList<QRect> GeometriaDasBarras(const Form1& janela) {
@@ -80,7 +60,7 @@ class TesteZoom : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+  void initTestCase() { PreparaEstiloEIdioma(); }
 
   void atalhos_data() {
     QTest::addColumn<QList<Tecla>>("teclas");
@@ -113,13 +93,15 @@ class TesteZoom : public QObject {
   void mesmaExecucaoA200E100() {
     Form1 normal;
     AbreAtiva(normal);
-    RodaRoundRobin(normal);
+    RodaPelaJanela(normal, "Option8", "2", CPURoundRobin, ChegadaRoundRobin);
+    ListaResultados(normal);
 
     Form1 ampliada;
     AbreAtiva(ampliada);
     Pressiona(QList<Tecla>(4, Tecla{Qt::Key_Plus}));
     QCOMPARE(ampliada.Ampliacao().Escala(), 2.0);
-    RodaRoundRobin(ampliada);
+    RodaPelaJanela(ampliada, "Option8", "2", CPURoundRobin, ChegadaRoundRobin);
+    ListaResultados(ampliada);
 
     QVERIFY(Identico(ampliada.Estado(), normal.Estado()));
     QCOMPARE(TodasAsListas(ampliada), TodasAsListas(normal));
@@ -139,7 +121,8 @@ class TesteZoom : public QObject {
   void zoomNaoMudaOEstado() {
     Form1 janela;
     AbreAtiva(janela);
-    RodaRoundRobin(janela);
+    RodaPelaJanela(janela, "Option8", "2", CPURoundRobin, ChegadaRoundRobin);
+    ListaResultados(janela);
     const Simulacao antes = janela.Estado();
     const auto listas = TodasAsListas(janela);
     const QString mensagem = Achar<QLabel>(janela, "Label22")->text();
@@ -157,11 +140,8 @@ class TesteZoom : public QObject {
   void tresDigitosCabemEmCadaEscala() {
     Form1 janela;
     AbreAtiva(janela);
-    QVERIFY(Preenche(janela, "Option5", QStringList(6, "20")));
-    QVERIFY(Preenche(janela, "Option7", QStringList(6, "0")));
-    QVERIFY(ClicaSemCaixa(Botao(janela, "BotaoMostraGrafico")));
-    for (const char* b : {"BotaoTResposta", "BotaoTEspera", "BotaoTRetorno", "BotaoTContexto"})
-      QVERIFY(ClicaSemCaixa(Botao(janela, b)));
+    RodaPelaJanela(janela, "Option3", "", QStringList(6, "20"), QStringList(6, "0"));
+    ListaResultados(janela);
     QCOMPARE(Achar<QListWidget>(janela, "List5")->item(5)->text(), QStringLiteral("120"));
     for (double escala = EscalaMinima; escala <= EscalaMaxima; escala += PassoEscala) {
       QCOMPARE(janela.Ampliacao().Escala(), escala);
@@ -169,9 +149,8 @@ class TesteZoom : public QObject {
       for (const char* nome : {"List1", "List2", "List3", "List4", "List5", "List6"}) {
         auto* lista = Achar<QListWidget>(janela, nome);
         for (int i = 0; i < lista->count(); ++i) {
-          const QRect visivel =
-              lista->visualItemRect(lista->item(i)).intersected(lista->viewport()->rect());
-          QVERIFY2(DelegadoLista::Cabe(lista->item(i)->text(), lista->font(), visivel),
+          QVERIFY2(
+              DelegadoLista::Cabe(lista->item(i)->text(), lista->font(), LinhaVisivel(lista, i)),
                    qPrintable(QStringLiteral("%1 %2 at %3").arg(nome).arg(i).arg(escala)));
         }
       }

@@ -24,7 +24,7 @@ class Form1 : public QMainWindow {
   const Simulacao& Estado() const { return simulacao_; }
 
   // The projector zoom of the window's content (Ctrl++, Ctrl+-, Ctrl+0).
-  Zoom& Ampliacao() const { return *zoom_; }
+  const Zoom& Ampliacao() const { return *zoom_; }
 
  private:
   void Form_Load();

@@ -48,14 +48,19 @@ void GraficoGantt::paintEvent(QPaintEvent* evento) {
   Moldura::paintEvent(evento);
   QPainter pintor(this);
 
-  // Lines 1 pixel thick at zoom 1, and as much thicker as the zoom is.
+  // Ticks one device pixel thick (a cosmetic pen) up to a zoom of 125 %, and
+  // as many pixels thick as the zoom is beyond.
   const double escala = Escala();
   const int espessuraMarca = std::max(1, static_cast<int>(std::lround(escala)));
   const int baseMarcas = Pixels(EixoAltura, escala);
+  pintor.setPen(QPen(Qt::black, 0));
   for (int t = 0; t <= UltimaMarca; ++t) {
     const int x = Pixels(XDoTempo(t), escala);
     const int topo = Pixels(t % 5 == 0 ? MarcaLongaTopo : MarcaCurtaTopo, escala);
-    pintor.fillRect(QRect(x, topo, espessuraMarca, baseMarcas - topo + 1), Qt::black);
+    if (espessuraMarca == 1)
+      pintor.drawLine(x, topo, x, baseMarcas);
+    else
+      pintor.fillRect(QRect(x, topo, espessuraMarca, baseMarcas - topo + 1), Qt::black);
   }
 
   const int espessuraEixo = static_cast<int>(std::lround(EspessuraEixoPixels * escala));

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "apoio_acesso.h"
+#include "legendas.h"
 #include "ui/controles.h"
 #include "ui/delegado_lista.h"
 #include "ui/zoom.h"
@@ -156,6 +157,32 @@ class TesteZoom : public QObject {
       }
       Pressiona({Tecla{Qt::Key_Plus}});
     }
+  }
+
+  void nenhumaLegendaCortadaEmCadaEscala_data() {
+    QTest::addColumn<int>("passos");
+    for (int passos = 0; passos <= 8; ++passos)
+      QTest::addRow("%d %%", 100 + 25 * passos) << passos;
+  }
+
+  void nenhumaLegendaCortadaEmCadaEscala() {
+    QFETCH(int, passos);
+    Form1 janela;
+    AbreAtiva(janela);
+    Pressiona(QList<Tecla>(passos, Tecla{Qt::Key_Plus}));
+    QApplication::processEvents();
+    QStringList cortadas;
+    for (const char* opcao : {"Option3", "Option4", "Option8", "Option9"}) {
+      Achar<QRadioButton>(janela, opcao)->setChecked(true);  // each criterion's message
+      for (const Controle& c : Controles()) {
+        if (c.Tipo == TipoControle::Amostra) continue;  // its caption is not seen
+        const std::optional<Legenda> legenda = LegendaDe(Achar<QWidget>(janela, c.Nome));
+        if (!legenda || legenda->Texto.isEmpty()) continue;
+        const QString motivo = PorQueNaoCabe(*legenda);
+        if (!motivo.isEmpty()) cortadas << QString::fromUtf8(c.Nome) + ": " + motivo;
+      }
+    }
+    QCOMPARE(cortadas, QStringList{});
   }
 
   void tudoAoAlcanceDaRolagem() {

@@ -3,14 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
-int Pixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPorPixel)); }
+#include "core/simulacao.h"
 
-QRect RetanguloTwips(double esquerda, double topo, double largura, double altura) {
-  const int x0 = Pixels(esquerda), y0 = Pixels(topo);
-  const int x1 = Pixels(esquerda + largura), y1 = Pixels(topo + altura);
+int Pixels(double twips, double escala) {
+  return static_cast<int>(std::lround(twips * escala / TwipsPorPixel));
+}
+
+QRect RetanguloTwips(double esquerda, double topo, double largura, double altura,
+                     double escala) {
+  const int x0 = Pixels(esquerda, escala), y0 = Pixels(topo, escala);
+  const int x1 = Pixels(esquerda + largura, escala), y1 = Pixels(topo + altura, escala);
   return QRect(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 
-QRect RetanguloSlot(float Left, float Width) {
-  return RetanguloTwips(Left, SlotTopo, Width, SlotAltura);
+double XDoTempo(double t) { return OrigemTwips + TwipsPorUnidade * t; }
+
+double InicioDoSlot(float Left) { return (Left - OrigemTwips) / TwipsPorUnidade; }
+
+double DuracaoDoSlot(float Width) { return Width / TwipsPorUnidade; }
+
+QRect RetanguloSlot(float Left, float Width, double escala) {
+  return RetanguloTwips(Left, SlotTopo, Width, SlotAltura, escala);
 }

@@ -1,21 +1,26 @@
-// Twips as pixels, and the chart's fixed drawing in twips: shared by the
-// window's chart frame and the chart drawn into a file.
+// The chart's and the window's geometry in one place: twips to pixels at a
+// zoom factor, the pixel rectangle of an area in twips, a bar slot's
+// rectangle, time to x, and the fixed drawing of the chart. The control table,
+// the chart view and the chart drawn into a file all use it; none of them
+// needs another for it.
 #pragma once
 
 #include <QRect>
 
-// 15 twips per logical pixel; Qt's high-DPI scaling does the rest.
+// 15 twips per logical pixel at zoom 1; Qt's high-DPI scaling does the rest.
 inline constexpr double TwipsPorPixel = 15;
 
-// A length or coordinate in twips as logical pixels, rounded to the nearest.
-int Pixels(double twips);
+// A length or coordinate in twips as logical pixels at zoom `escala` (1 is
+// 100 %), rounded to the nearest.
+int Pixels(double twips, double escala = 1);
 
 // The pixel rectangle of an area given in twips: each edge is rounded on its
-// own, so areas that meet in twips meet in pixels.
-QRect RetanguloTwips(double esquerda, double topo, double largura, double altura);
+// own, so areas that meet in twips meet in pixels at every zoom.
+QRect RetanguloTwips(double esquerda, double topo, double largura, double altura,
+                     double escala = 1);
 
 // The chart's fixed drawing inside Frame1, twips relative to the frame.
-inline constexpr int EixoAltura = 960;  // the axis, 3 px thick in the window-frame colour
+inline constexpr int EixoAltura = 960;  // the axis, 3 px thick at zoom 1, window-frame colour
 inline constexpr int EixoInicio = 120;
 inline constexpr int EixoFim = 12960;
 inline constexpr int EspessuraEixoPixels = 3;
@@ -27,7 +32,15 @@ inline constexpr int SlotAltura = 375;        // and height
 inline constexpr int EscalaTopo = 360;        // the scale's labels
 inline constexpr int EscalaAltura = 255;
 
+// x of simulated time t, in twips relative to the chart frame.
+double XDoTempo(double t);
+
+// The time at which a slot's bar starts, and how many time units it lasts, from
+// its `Left` and `Width` in twips.
+double InicioDoSlot(float Left);
+double DuracaoDoSlot(float Width);
+
 // The pixel rectangle, relative to the chart frame, of a bar slot whose left
 // edge and width are `Left` and `Width` twips: top 1080 and height 375 twips,
-// each edge rounded to the nearest pixel.
-QRect RetanguloSlot(float Left, float Width);
+// each edge rounded to the nearest pixel at zoom `escala`.
+QRect RetanguloSlot(float Left, float Width, double escala = 1);

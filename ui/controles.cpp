@@ -1,17 +1,15 @@
 #include "ui/controles.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QStyledItemDelegate>
 
 #include "ui/botao_quebra_linha.h"
+#include "ui/caixa_combinacao.h"
 #include "ui/cores.h"
+#include "ui/delegado_lista.h"
 #include "ui/grafico_gantt.h"
 #include "ui/moldura.h"
 #include "ui/retangulo.h"
@@ -111,20 +109,6 @@ constexpr Controle TabelaControles[] = {
 };
 // clang-format on
 
-// Rows of one fixed height, the height of the list's font in the design, so
-// that row k of a column stands beside the combo box and swatch of process k.
-class DelegadoLinhaFixa : public QStyledItemDelegate {
- public:
-  DelegadoLinhaFixa(int altura, QObject* pai) : QStyledItemDelegate(pai), altura_(altura) {}
-
-  QSize sizeHint(const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
-    return QSize(QStyledItemDelegate::sizeHint(opcao, indice).width(), altura_);
-  }
-
- private:
-  int altura_;
-};
-
 // Background, caption and (for lists) field colours of a control; every role
 // is set on the control itself, so a frame's red caption does not reach the
 // options it holds.
@@ -168,7 +152,7 @@ QWidget* NovoWidget(const Controle& c, QWidget* pai) {
       return rotulo;
     }
     case TipoControle::Combo: {
-      auto* combo = new QComboBox(pai);
+      auto* combo = new CaixaCombinacao(pai);
       combo->setEditable(true);
       combo->setInsertPolicy(QComboBox::NoInsert);
       combo->setCompleter(nullptr);
@@ -186,8 +170,9 @@ QWidget* NovoWidget(const Controle& c, QWidget* pai) {
       lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       lista->setTextElideMode(Qt::ElideNone);
       lista->setUniformItemSizes(true);
-      if (c.AlturaLinha > 0)
-        lista->setItemDelegate(new DelegadoLinhaFixa(Pixels(c.AlturaLinha), lista));
+      lista->setItemDelegate(new DelegadoLista(c.AlturaLinha, lista));
+      // The lists take no input: they are no tab stops.
+      lista->setFocusPolicy(Qt::NoFocus);
       return lista;
     }
     case TipoControle::Botao:

@@ -19,10 +19,13 @@
 #include "core/entrada.h"
 #include "core/execucao.h"
 #include "escalonamento/escalonamento.h"
+#include "ui/acessibilidade.h"
 #include "ui/controles.h"
 #include "ui/cores.h"
 #include "ui/exportacao.h"
 #include "ui/grafico_gantt.h"
+#include "ui/teclado.h"
+#include "ui/zoom.h"
 
 namespace {
 
@@ -105,6 +108,7 @@ void PreencheLista(QListWidget* lista, const std::vector<std::string>& linhas) {
 }  // namespace
 
 Form1::Form1(QWidget* pai) : QMainWindow(pai) {
+  InstalaInterfacesAcessiveis();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(TituloJanela));
   setFont(FonteDoControle(0));
@@ -118,6 +122,9 @@ Form1::Form1(QWidget* pai) : QMainWindow(pai) {
 
   CriaControles();
   LigaEventos();
+  PreparaAcessibilidade(this);
+  PreparaTeclado(this);
+  zoom_ = new Zoom(this, Acha<QWidget>("AreaCliente"));
   new Exportacao(*this);
   Form_Load();
 }
@@ -193,7 +200,10 @@ W* Form1::Acha(const char* nome) const {
   return w;
 }
 
-void Form1::AtualizaGrafico() { grafico_->MostraSlots(simulacao_.BarraGantt); }
+void Form1::AtualizaGrafico() {
+  grafico_->MostraSlots(simulacao_.BarraGantt);
+  DescreveGrafico(*grafico_, simulacao_, Separador());
+}
 
 void Form1::MostraMensagem(const std::string& texto) {
   QMessageBox caixa(QMessageBox::NoIcon, QString::fromUtf8(TituloJanela),

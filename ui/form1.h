@@ -12,6 +12,7 @@
 
 class GraficoGantt;
 class QListWidget;
+class Zoom;
 
 class Form1 : public QMainWindow {
   Q_OBJECT
@@ -21,6 +22,9 @@ class Form1 : public QMainWindow {
 
   // The process table, quantum and bar slots as the window left them.
   const Simulacao& Estado() const { return simulacao_; }
+
+  // The projector zoom of the window's content (Ctrl++, Ctrl+-, Ctrl+0).
+  const Zoom& Ampliacao() const { return *zoom_; }
 
  private:
   void Form_Load();
@@ -43,4 +47,5 @@ class Form1 : public QMainWindow {
 
   Simulacao simulacao_;
   GraficoGantt* grafico_ = nullptr;
+  Zoom* zoom_ = nullptr;
 };

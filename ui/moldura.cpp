@@ -1,6 +1,7 @@
 #include "ui/moldura.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QPainter>
 
@@ -17,11 +18,17 @@ Moldura::Moldura(const QString& legenda, QWidget* pai) : QGroupBox(legenda, pai)
 QRect Moldura::AreaLegenda() const {
   if (title().isEmpty()) return {};
   const QFontMetrics medidas(font());
-  return QRect(MargemLegenda, 0, medidas.horizontalAdvance(title()), medidas.height());
+  const int margem = static_cast<int>(std::lround(MargemLegenda * escala_));
+  return QRect(margem, 0, medidas.horizontalAdvance(title()), medidas.height());
 }
 
 QRect Moldura::AreaInterna() const {
   return QRect(0, 0, std::max(0, width() - EspessuraBorda), std::max(0, height() - EspessuraBorda));
+}
+
+void Moldura::DefineEscala(double escala) {
+  escala_ = escala;
+  update();
 }
 
 void Moldura::paintEvent(QPaintEvent*) {
@@ -40,7 +47,8 @@ void Moldura::paintEvent(QPaintEvent*) {
 
   const QRect legenda = AreaLegenda();
   if (legenda.isEmpty()) return;
-  pintor.fillRect(legenda.adjusted(-FolgaLegenda, 0, FolgaLegenda, 0),
+  const int folga = static_cast<int>(std::lround(FolgaLegenda * escala_));
+  pintor.fillRect(legenda.adjusted(-folga, 0, folga, 0),
                   palette().color(QPalette::Window));
   pintor.setPen(palette().color(QPalette::WindowText));
   pintor.drawText(legenda, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, title());

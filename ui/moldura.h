@@ -18,6 +18,13 @@ class Moldura : public QGroupBox {
   // bottom edges: what it holds is clipped there, not on its border.
   QRect AreaInterna() const;
 
+  // The zoom: the caption's gap grows with it (the border stays thin).
+  virtual void DefineEscala(double escala);
+  double Escala() const { return escala_; }
+
  protected:
   void paintEvent(QPaintEvent* evento) override;
+
+ private:
+  double escala_ = 1;
 };

@@ -12,9 +12,12 @@ void Retangulo::DefineCor(const QColor& cor) {
 }
 
 void Retangulo::paintEvent(QPaintEvent*) {
+  // Fill and border as two rectangles in the same logical coordinates, the
+  // border's width one device pixel: both edges round alike, so no fill shows
+  // outside the border at a fractional scale.
   QPainter pintor(this);
-  pintor.fillRect(rect(), Cor());
-  pintor.setPen(QPen(Qt::black, 0));
-  pintor.setBrush(Qt::NoBrush);
-  pintor.drawRect(rect().adjusted(0, 0, -1, -1));
+  const QRectF area(rect());
+  const qreal borda = 1 / devicePixelRatioF();
+  pintor.fillRect(area, Qt::black);
+  pintor.fillRect(area.adjusted(borda, borda, -borda, -borda), Cor());
 }

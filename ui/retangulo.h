@@ -1,5 +1,6 @@
-// A filled rectangle with a thin solid black border: the legend swatches and
-// the chart's bar slots. The fill is the palette's Window colour.
+// A filled rectangle with a thin solid black border, one device pixel wide at
+// every scale factor: the legend swatches and the chart's bar slots. The fill
+// is the palette's Window colour.
 #pragma once
 
 #include <QColor>

@@ -25,6 +25,7 @@
 #include "core/simulacao.h"
 #include "ui/cores.h"
 #include "ui/form1.h"
+#include "desenho/geometria.h"
 #include "ui/grafico_gantt.h"
 #include "ui/retangulo.h"
 

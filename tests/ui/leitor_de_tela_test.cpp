@@ -1,0 +1,223 @@
+// What a screen reader finds in the window, through its accessible
+// interfaces: names that say what each control is, the chart's schedule in
+// words after every run, no unnamed or invisible objects; and the tooltip that
+// hovering over a bar shows.
+#include <QAccessible>
+#include <QLocale>
+#include <QToolTip>
+#include <QtTest>
+
+#include <functional>
+
+#include "apoio_acesso.h"
+#include "core/simulacao.h"
+#include "ui/controles.h"
+#include "ui/descricao_grafico.h"
+
+namespace {
+
+QAccessibleInterface* Interface(const QWidget& janela, const char* nome) {
+  return QAccessible::queryAccessibleInterface(Achar<QWidget>(janela, nome));
+}
+
+// Every interface under `raiz`, depth first, with a check of the tree's links.
+void Percorre(QAccessibleInterface* raiz,
+              const std::function<void(QAccessibleInterface*)>& visita) {
+  visita(raiz);
+  for (int i = 0; i < raiz->childCount(); ++i) {
+    QAccessibleInterface* filho = raiz->child(i);
+    QVERIFY(filho);
+    QCOMPARE(raiz->indexOfChild(filho), i);
+    QCOMPARE(filho->parent()->object(), raiz->object());
+    Percorre(filho, visita);
+  }
+}
+
+}  // namespace
+
+class TesteLeitorDeTela : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { PreparaEstiloEIdioma(); }
+  void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+  void nomes_data() {
+    QTest::addColumn<QString>("controle");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<int>("papel");
+    QTest::addColumn<QString>("valor");  // for the boxes
+    const int caixa = QAccessible::ComboBox, lista = QAccessible::List;
+    for (int k = 1; k <= NumeroProcessos; ++k)
+      QTest::addRow("caixa %c", 'A' + k - 1)
+          << QStringLiteral("Combo%1").arg(k)
+          << QStringLiteral("Processo %1").arg(QChar('A' + k - 1)) << caixa << "0";
+    QTest::newRow("caixa do quantum") << "Combo7" << "Quantum" << caixa << "Quantum";
+    QTest::newRow("coluna Prior") << "List9" << "Prioridade" << lista << "";
+    QTest::newRow("coluna TCPU") << "List1" << "Tempo de CPU" << lista << "";
+    QTest::newRow("coluna TCheg") << "List2" << "Tempo de chegada" << lista << "";
+    QTest::newRow("coluna TResp") << "List3" << "Tempo de resposta" << lista << "";
+    QTest::newRow("coluna TEsp") << "List4" << "Tempo de espera" << lista << "";
+    QTest::newRow("coluna TRet") << "List5" << "Tempo de retorno" << lista << "";
+    QTest::newRow("coluna TC") << "List6" << "Trocas de contexto" << lista << "";
+    QTest::newRow("medias") << "List7" << QStringLiteral("Médias") << lista << "";
+    QTest::newRow("grafico") << "Frame1" << QStringLiteral("Gráfico de Gantt")
+                             << int(QAccessible::Chart) << "";
+    QTest::newRow("botao pela legenda") << "BotaoMostraGrafico" << "MOSTRAR GRAFICO"
+                                        << int(QAccessible::Button) << "";
+    QTest::newRow("opcao pela legenda") << "Option2" << QStringLiteral("Não Preemptivo")
+                                        << int(QAccessible::RadioButton) << "";
+    QTest::newRow("moldura sem legenda") << "Frame6" << "Comandos" << int(QAccessible::Grouping)
+                                         << "";
+  }
+
+  void nomes() {
+    QFETCH(QString, controle);
+    QFETCH(QString, nome);
+    QFETCH(int, papel);
+    QFETCH(QString, valor);
+    Form1 janela;
+    // The boxes show a value that is not their name.
+    DefineTextos(janela, {"5", "3", "8", "2", "4", "1"});
+    QAccessibleInterface* i = Interface(janela, controle.toUtf8());
+    QVERIFY(i);
+    QCOMPARE(i->text(QAccessible::Name), nome);
+    QCOMPARE(int(i->role()), papel);
+    if (papel == QAccessible::ComboBox) {
+      const int k = controle.mid(5).toInt();
+      QCOMPARE(i->text(QAccessible::Value), k == 7 ? valor : QString("538241").mid(k - 1, 1));
+      QVERIFY(i->actionInterface());
+      QVERIFY(i->actionInterface()->actionNames().contains(
+          QAccessibleActionInterface::showMenuAction()));
+    }
+  }
+
+  void arvoreSemObjetosMudosNemInvisiveis() {
+    Form1 janela;
+    Abre(janela);
+    RodaPelaJanela(janela, "Option8", "2", CPURoundRobin, ChegadaRoundRobin);
+    QAccessibleInterface* raiz = QAccessible::queryAccessibleInterface(&janela);
+    QVERIFY(raiz);
+    QSet<QString> nomeados;
+    bool achouCliente = false, achouGrafico = false;
+    Percorre(raiz, [&](QAccessibleInterface* i) {
+      QObject* o = i->object();
+      const QString nome = i->text(QAccessible::Name);
+      const QString onde = (o ? o->objectName() : QString()) + " \"" + nome + "\"";
+      QVERIFY2(!qobject_cast<Retangulo*>(o), qPrintable(onde));  // no bar, no swatch
+      QVERIFY2(!o || o->objectName() != "Label12", qPrintable(onde));
+      QVERIFY2(!nome.contains(QString(10, ' ')), qPrintable(onde));
+      if (o && o->objectName() == "AreaCliente") achouCliente = true;
+      if (o && o->objectName() == "Frame1") achouGrafico = true;
+      // Below the client area everything but plain containers says what it is.
+      auto* w = qobject_cast<QWidget*>(o);
+      const QWidget* cliente = janela.findChild<QWidget*>("AreaCliente");
+      if (w && w != cliente && cliente->isAncestorOf(w)) {
+        const bool conteiner = i->role() == QAccessible::Client || i->role() == QAccessible::Pane;
+        QVERIFY2(conteiner || !nome.trimmed().isEmpty(),
+                 qPrintable(onde + " role " + QString::number(i->role())));
+        if (!nome.trimmed().isEmpty()) nomeados.insert(o->objectName());
+      }
+    });
+    QVERIFY(achouCliente);
+    QVERIFY(achouGrafico);
+    // Every control of the table is found by its name, but the swatches.
+    const QSet<QString> amostras{"Shape4", "Shape5", "Shape6", "Shape7", "Shape9", "Label12"};
+    for (const Controle& c : Controles()) {
+      const QString nome = QString::fromUtf8(c.Nome);
+      QVERIFY2(nomeados.contains(nome) != amostras.contains(nome), qPrintable(nome));
+    }
+  }
+
+  void descricaoDoGrafico_data() {
+    QTest::addColumn<QString>("criterio");
+    QTest::addColumn<QString>("quantum");
+    QTest::addColumn<QStringList>("cpu");
+    QTest::addColumn<QStringList>("chegada");
+    QTest::addColumn<bool>("virgula");
+    QTest::addColumn<QString>("descricao");
+    QTest::newRow("round robin: duas barras seguidas de D, ocioso de 10 a 12")
+        << "Option8" << "2" << CPURoundRobin << ChegadaRoundRobin << false
+        << "A de 0 a 2; B de 2 a 4; C de 4 a 5; A de 5 a 6; D de 6 a 8; D de 8 a 10; "
+           "ocioso de 10 a 12; E de 12 a 14; F de 14 a 15";
+    QTest::newRow("FCFS com espera ate 20")
+        << "Option3" << "" << QStringList(6, "2") << QStringList{"3", "0", "0", "20", "3", "1"}
+        << false << "B de 0 a 2; C de 2 a 4; F de 4 a 6; A de 6 a 8; E de 8 a 10; "
+                    "ocioso de 10 a 20; D de 20 a 22";
+    QTest::newRow("nada ocioso antes da primeira barra")
+        << "Option3" << "" << QStringList(6, "1") << QStringList(6, "5") << false
+        << "A de 5 a 6; B de 6 a 7; C de 7 a 8; D de 8 a 9; E de 9 a 10; F de 10 a 11";
+    QTest::newRow("virgula decimal como nas listas")
+        << "Option3" << "" << QStringList{"2.5", "1", "1", "1", "1", "0.5"} << QStringList(6, "0")
+        << true
+        << "A de 0 a 2,5; B de 2,5 a 3,5; C de 3,5 a 4,5; D de 4,5 a 5,5; E de 5,5 a 6,5; "
+           "F de 6,5 a 7";
+  }
+
+  void descricaoDoGrafico() {
+    QFETCH(QString, criterio);
+    QFETCH(QString, quantum);
+    QFETCH(QStringList, cpu);
+    QFETCH(QStringList, chegada);
+    QFETCH(bool, virgula);
+    QFETCH(QString, descricao);
+    if (virgula) QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    Form1 janela;
+    Abre(janela);
+    QAccessibleInterface* grafico = Interface(janela, "Frame1");
+    QCOMPARE(grafico->text(QAccessible::Description), QString());
+    RodaPelaJanela(janela, criterio, quantum, cpu, chegada);
+    QCOMPARE(grafico->text(QAccessible::Description), descricao);
+    // A run stopped by its check leaves the chart, and its description, as they were.
+    QVERIFY(Preenche(janela, "Option5", {"0", "1", "1", "1", "1", "1"}));
+    QCOMPARE(ClicaComCaixa(Botao(janela, "BotaoMostraGrafico")).Quantas, 1);
+    QCOMPARE(grafico->text(QAccessible::Description), descricao);
+    QVERIFY(ClicaSemCaixa(Botao(janela, "botaoLimpar")));
+    QCOMPARE(grafico->text(QAccessible::Description), QString());
+  }
+
+  void descricaoPelaOrdemDoInicio() {
+    // Slots need not lie in the order of their start: the words follow the time.
+    Simulacao s;
+    CarregaTabela(s);
+    MostraBarra(s, 0, 4, 2, 2);    // B 4 .. 6
+    MostraBarra(s, 1, 0, 2, 1);    // A 0 .. 2
+    MostraBarra(s, 2, 6, 1.5, 6);  // F 6 .. 7.5
+    MostraBarra(s, 3, 9, 1, 3);
+    s.BarraGantt[3].Visible = false;  // a hidden slot says nothing
+    QCOMPARE(DescricaoDoGrafico(s, '.'),
+             std::string("A de 0 a 2; ocioso de 2 a 4; B de 4 a 6; F de 6 a 7.5"));
+    QCOMPARE(DicaDaBarra(s, 2, ','), std::string("F: de 6 a 7,5 (1,5 unidades)"));
+    QCOMPARE(DicaDaBarra(s, 3, '.'), std::string("C: de 9 a 10 (1 unidade)"));
+  }
+
+  void dicaAoPassarOMouse_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("dica");
+    QTest::newRow("A, primeira fatia") << 0 << "A: de 0 a 2 (2 unidades)";
+    QTest::newRow("C, uma unidade") << 2 << "C: de 4 a 5 (1 unidade)";
+    QTest::newRow("D, segunda fatia seguida") << 5 << "D: de 8 a 10 (2 unidades)";
+    QTest::newRow("F, depois do ocioso") << 7 << "F: de 14 a 15 (1 unidade)";
+  }
+
+  void dicaAoPassarOMouse() {
+    QFETCH(int, slot);
+    QFETCH(QString, dica);
+    Form1 janela;
+    AbreAtiva(janela);  // tooltips show in the active window
+    RodaPelaJanela(janela, "Option8", "2", CPURoundRobin, ChegadaRoundRobin);
+    QToolTip::hideText();
+    Retangulo* barra = Barras(janela)[slot];
+    QVERIFY(!barra->isHidden());
+    // The pointer rests over the bar: the window's own tooltip event shows it.
+    const QPoint ponto = barra->mapTo(&janela, barra->rect().center());
+    QTest::mouseMove(janela.windowHandle(), ponto - QPoint(1, 0));
+    QTest::mouseMove(janela.windowHandle(), ponto);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), dica);
+    QCOMPARE(QApplication::widgetAt(janela.mapToGlobal(ponto)), barra);
+  }
+};
+
+QTEST_MAIN(TesteLeitorDeTela)
+#include "leitor_de_tela_test.moc"

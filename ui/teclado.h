@@ -1,0 +1,10 @@
+// The window by keyboard: Tab follows the reading order of the window (fill
+// mode, the six boxes, "Preencher", "Limpar", criterion, preemption, quantum,
+// "MOSTRAR GRAFICO", the four result buttons, "Medias", "Sair"); each option
+// frame is one stop, at its selected option, whose siblings the arrow keys
+// reach; Enter and Space press a focused button; box A has the focus at start.
+#pragma once
+
+class QWidget;
+
+void PreparaTeclado(QWidget* janela);

@@ -32,7 +32,7 @@ std::string VerificaEntrada(const Simulacao& s, Criterio criterio) {
         return "O tempo de CPU do processo " + letra + " deve ser maior que 0 e no máximo 136,5.";
       // The procedure rounds the arrival as its status text holds it (15
       // significant digits), which can round up past the number itself.
-      if (!ArredondaInt16(chegada) || !ArredondaInt16(LeNumero(TextoComSinal(chegada))))
+      if (!Arredonda16SeCabe(chegada) || !Arredonda16SeCabe(LeNumero(TextoComSinal(chegada))))
         return "O tempo de chegada do processo " + letra + " deve estar entre -32768 e 32767.";
     } else {
       // Whole units keep every clock, scan time and width within 16 bits:

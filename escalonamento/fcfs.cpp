@@ -20,7 +20,7 @@ void EscalonaFCFS(Simulacao& s) {
       if (P[k].Situacao == "-") continue;
       double c = LeNumero(P[k].Situacao);
       if (!Achou || c < MinCheg) {
-        MinCheg = Arredonda16(c);
+        MinCheg = Arredonda16Saturado(c);
         Escolhido = k;
         Achou = true;
       }

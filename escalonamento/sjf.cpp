@@ -28,7 +28,7 @@ void EscalonaSJF(Simulacao& s) {
     // Pass start. The scan begins at the earliest arrival at which the previous
     // pass found a candidate: every earlier arrival has already finished.
     bool Achou = false;
-    int16_t TempoVarredura = Arredonda16(InicioVarredura);
+    int16_t TempoVarredura = Arredonda16Saturado(InicioVarredura);
     int Escolhido = 0;
     InicioVarredura = 0;
     int InicioGuardado = 0;

@@ -47,7 +47,7 @@ void EscalonaSJFPreemptivo(Simulacao& s) {
       if (Terminado[i]) continue;
       const double c = ChegadaLida[i];
       if (!Achou || (Restante[i] > 0 && c < MinCheg)) {
-        MinCheg = Arredonda16(c);
+        MinCheg = Arredonda16Saturado(c);
         Escolhido = i;
         Achou = true;
       }
@@ -101,10 +101,10 @@ void EscalonaSJFPreemptivo(Simulacao& s) {
       InicioBarra = TwipsPorUnidade * (Relogio - 1);
       UltimoNome = k;
       ++Trocas;
-      LarguraBarra = Arredonda16(TwipsPorUnidade);
+      LarguraBarra = Arredonda16Saturado(TwipsPorUnidade);
       ++NumBarra;
     } else {
-      LarguraBarra = Arredonda16(LarguraBarra + TwipsPorUnidade);
+      LarguraBarra = Arredonda16Saturado(LarguraBarra + TwipsPorUnidade);
     }
     Barra.Define(NumBarra, OrigemTwips + InicioBarra, LarguraBarra, k);
 

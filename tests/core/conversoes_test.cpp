@@ -108,7 +108,7 @@ struct CasoArredonda {
   std::optional<int16_t> esperado;
 };
 
-TEST(ArredondaInt16Teste, MetadeParaOParEFaixaVerificada) {
+TEST(Arredonda16SeCabeESaturado, MetadeParaOParEFaixaVerificada) {
   const std::vector<CasoArredonda> casos = {
       {2.5, 2},          {3.5, 4},           {-2.5, -2},          {7.9, 8},
       {0.5, 0},          {1.5, 2},           {-0.4, 0},           {100, 100},
@@ -116,8 +116,9 @@ TEST(ArredondaInt16Teste, MetadeParaOParEFaixaVerificada) {
       {-32769, {}},      {1e300, {}},        {-DBL_MAX, {}},
   };
   for (const CasoArredonda& c : casos) {
-    EXPECT_EQ(ArredondaInt16(c.x), c.esperado) << c.x;
-    EXPECT_EQ(Arredonda16(c.x), c.esperado ? *c.esperado : (c.x < 0 ? INT16_MIN : INT16_MAX))
+    EXPECT_EQ(Arredonda16SeCabe(c.x), c.esperado) << c.x;
+    EXPECT_EQ(Arredonda16Saturado(c.x),
+              c.esperado ? *c.esperado : (c.x < 0 ? INT16_MIN : INT16_MAX))
         << c.x;
   }
 }

@@ -114,3 +114,5 @@ int16_t Arredonda16Saturado(double x) {
   if (auto r = Arredonda16SeCabe(x)) return *r;
   return x < 0 ? INT16_MIN : INT16_MAX;
 }
+
+bool EhInteiro(double x) { return std::floor(x) == x; }

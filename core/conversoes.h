@@ -31,3 +31,7 @@ std::optional<int16_t> Arredonda16SeCabe(double x);
 // As Arredonda16SeCabe, for values already known to fit; a value that does not fit
 // is held at the nearest end of the range.
 int16_t Arredonda16Saturado(double x);
+
+// Whether x has no fractional part. No NaN or infinity reaches the table
+// (LeNumero never gives one).
+bool EhInteiro(double x);

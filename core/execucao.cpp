@@ -1,15 +1,7 @@
 #include "core/execucao.h"
 
-#include <cmath>
-
 #include "core/conversoes.h"
 #include "core/entrada.h"
-
-namespace {
-
-bool Inteiro(double x) { return std::floor(x) == x; }
-
-}  // namespace
 
 void ReiniciaProcesso(Processo& p) {
   p.TResp = "";
@@ -37,9 +29,9 @@ std::string VerificaEntrada(const Simulacao& s, Criterio criterio) {
     } else {
       // Whole units keep every clock, scan time and width within 16 bits:
       // the clock never passes 999 + 6 x 136.
-      if (!(Inteiro(cpu) && cpu >= 1 && cpu <= 136))
+      if (!(EhInteiro(cpu) && cpu >= 1 && cpu <= 136))
         return "O tempo de CPU do processo " + letra + " deve ser um número inteiro de 1 a 136.";
-      if (!(Inteiro(chegada) && chegada >= 0 && chegada <= 999))
+      if (!(EhInteiro(chegada) && chegada >= 0 && chegada <= 999))
         return "O tempo de chegada do processo " + letra +
                " deve ser um número inteiro de 0 a 999.";
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -121,6 +122,15 @@ TEST(Arredonda16SeCabeESaturado, MetadeParaOParEFaixaVerificada) {
               c.esperado ? *c.esperado : (c.x < 0 ? INT16_MIN : INT16_MAX))
         << c.x;
   }
+}
+
+TEST(EhInteiroTeste, SoSemParteFracionaria) {
+  const std::vector<std::pair<double, bool>> casos = {
+      {0, true},       {-0.0, true},  {136, true},           {-32768, true},
+      {1e300, true},   {0.5, false},  {-0.5, false},          {136.5, false},
+      {DBL_MIN, false}, {NAN, false}, {1 + DBL_EPSILON, false},
+  };
+  for (const auto& [x, esperado] : casos) EXPECT_EQ(EhInteiro(x), esperado) << x;
 }
 
 }  // namespace

@@ -44,10 +44,10 @@ ResultadoExecucao ExecutaSimulacao(Simulacao& s, Criterio criterio, bool naoPree
   auto& tabela = s.TabelaProcessos;
 
   bool algumZero = false;
-  for (int k = 1; k <= NumeroProcessos; ++k) algumZero = algumZero || tabela[k].TCPU == 0;
+  for (int k = 1; k <= NumeroProcessos; ++k) algumZero = algumZero || tabela[k].TCPU == Valor(0);
   if (algumZero) {
     for (int k = 1; k <= NumeroProcessos; ++k) {
-      if (tabela[k].TCPU == 0) break;
+      if (tabela[k].TCPU == Valor(0)) break;
       ReiniciaProcesso(tabela[k]);
     }
     return {ResultadoExecucao::Tipo::CPUZero, MensagemCPUZero};

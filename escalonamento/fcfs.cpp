@@ -29,7 +29,7 @@ void EscalonaFCFS(Simulacao& s) {
 
     P[Escolhido].Situacao = "-";
     // The processor idles, without a bar, until the arrival.
-    if (P[Escolhido].TCheg > Relogio) Relogio = P[Escolhido].TCheg.Numero();
+    if (P[Escolhido].TCheg > Valor(Relogio)) Relogio = P[Escolhido].TCheg.Numero();
     Relogio = ExecutaAteOFim(s, Escolhido, Relogio, ProximaBarra);
     P[Escolhido].TC = 0;
   }

@@ -29,7 +29,7 @@ void EscalonaPrioridades(Simulacao& s) {
   for (int i = 1; i <= NumeroProcessos; ++i) {
     Chegada[i] = P[i].TCheg.Numero();
     Restante[i] = P[i].TRestante.Numero();
-    Respondido[i] = !(P[i].TResp == "");
+    Respondido[i] = !(P[i].TResp == Valor(""));
     Terminado[i] = P[i].Situacao == "-";
     SomaTempos += P[i].TRestante.Numero() + Chegada[i];
     CopiaPrior[i] = P[i].Prior;

@@ -43,7 +43,7 @@ void EscalonaRoundRobin(Simulacao& s) {
   for (int i = 1; i <= NumeroProcessos; ++i) {
     Chegada[i] = P[i].TCheg.Numero();
     Restante[i] = P[i].TRestante.Numero();
-    Respondido[i] = !(P[i].TResp == "");
+    Respondido[i] = !(P[i].TResp == Valor(""));
     Terminado[i] = P[i].Situacao == "-";
   }
 

@@ -6,6 +6,8 @@
 
 void EscalonaFCFS(Simulacao& s) {
   auto& P = s.TabelaProcessos;
+  // FCFS alone takes fractional CPU and arrival times (the input check), so
+  // its clock is a double; the other criteria's clocks count whole units.
   double Relogio = 0;
 
   for (int ProximaBarra = 0; ProximaBarra < NumeroProcessos; ++ProximaBarra) {

@@ -103,14 +103,16 @@ std::string TextoComSinal(double x) {
   return sinal + TextoNumero(std::fabs(x), '.');
 }
 
-std::optional<int16_t> ArredondaInt16(double x) {
+std::optional<int16_t> Arredonda16SeCabe(double x) {
   // nearbyint rounds half to even under the default rounding mode.
   double r = std::nearbyint(x);
   if (!(r >= -32768.0 && r <= 32767.0)) return std::nullopt;
   return static_cast<int16_t>(r);
 }
 
-int16_t Arredonda16(double x) {
-  if (auto r = ArredondaInt16(x)) return *r;
+int16_t Arredonda16Saturado(double x) {
+  if (auto r = Arredonda16SeCabe(x)) return *r;
   return x < 0 ? INT16_MIN : INT16_MAX;
 }
+
+bool EhInteiro(double x) { return std::floor(x) == x; }

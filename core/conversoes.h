@@ -26,8 +26,12 @@ std::string TextoComSinal(double x);
 
 // x rounded to the nearest whole number, a half going to the even neighbour;
 // nothing when the result lies outside -32768 .. 32767.
-std::optional<int16_t> ArredondaInt16(double x);
+std::optional<int16_t> Arredonda16SeCabe(double x);
 
-// As ArredondaInt16, for values already known to fit; a value that does not fit
+// As Arredonda16SeCabe, for values already known to fit; a value that does not fit
 // is held at the nearest end of the range.
-int16_t Arredonda16(double x);
+int16_t Arredonda16Saturado(double x);
+
+// Whether x has no fractional part. No NaN or infinity reaches the table
+// (LeNumero never gives one).
+bool EhInteiro(double x);

@@ -13,7 +13,7 @@ ResultadoPreenchimento Preenche(Simulacao& s, ModoPreenchimento modo,
   if (modo == ModoPreenchimento::Prioridades) {
     std::array<int16_t, NumeroProcessos> prioridades{};
     for (int k = 1; k <= NumeroProcessos; ++k) {
-      auto p = ArredondaInt16(LeNumero(textos[k - 1]));
+      auto p = Arredonda16SeCabe(LeNumero(textos[k - 1]));
       if (!p) {
         r.Aceito = false;
         r.Mensagem = "A prioridade do processo " + LetraProcesso(k) +
@@ -35,5 +35,5 @@ ResultadoPreenchimento Preenche(Simulacao& s, ModoPreenchimento modo,
 }
 
 void DefineQuantum(Simulacao& s, std::string_view texto) {
-  if (auto q = ArredondaInt16(LeNumero(texto))) s.Quantum = *q;
+  if (auto q = Arredonda16SeCabe(LeNumero(texto))) s.Quantum = *q;
 }

@@ -1,15 +1,7 @@
 #include "core/execucao.h"
 
-#include <cmath>
-
 #include "core/conversoes.h"
 #include "core/entrada.h"
-
-namespace {
-
-bool Inteiro(double x) { return std::floor(x) == x; }
-
-}  // namespace
 
 void ReiniciaProcesso(Processo& p) {
   p.TResp = "";
@@ -32,14 +24,14 @@ std::string VerificaEntrada(const Simulacao& s, Criterio criterio) {
         return "O tempo de CPU do processo " + letra + " deve ser maior que 0 e no máximo 136,5.";
       // The procedure rounds the arrival as its status text holds it (15
       // significant digits), which can round up past the number itself.
-      if (!ArredondaInt16(chegada) || !ArredondaInt16(LeNumero(TextoComSinal(chegada))))
+      if (!Arredonda16SeCabe(chegada) || !Arredonda16SeCabe(LeNumero(TextoComSinal(chegada))))
         return "O tempo de chegada do processo " + letra + " deve estar entre -32768 e 32767.";
     } else {
       // Whole units keep every clock, scan time and width within 16 bits:
       // the clock never passes 999 + 6 x 136.
-      if (!(Inteiro(cpu) && cpu >= 1 && cpu <= 136))
+      if (!(EhInteiro(cpu) && cpu >= 1 && cpu <= 136))
         return "O tempo de CPU do processo " + letra + " deve ser um número inteiro de 1 a 136.";
-      if (!(Inteiro(chegada) && chegada >= 0 && chegada <= 999))
+      if (!(EhInteiro(chegada) && chegada >= 0 && chegada <= 999))
         return "O tempo de chegada do processo " + letra +
                " deve ser um número inteiro de 0 a 999.";
     }
@@ -52,10 +44,10 @@ ResultadoExecucao ExecutaSimulacao(Simulacao& s, Criterio criterio, bool naoPree
   auto& tabela = s.TabelaProcessos;
 
   bool algumZero = false;
-  for (int k = 1; k <= NumeroProcessos; ++k) algumZero = algumZero || tabela[k].TCPU == 0;
+  for (int k = 1; k <= NumeroProcessos; ++k) algumZero = algumZero || tabela[k].TCPU == Valor(0);
   if (algumZero) {
     for (int k = 1; k <= NumeroProcessos; ++k) {
-      if (tabela[k].TCPU == 0) break;
+      if (tabela[k].TCPU == Valor(0)) break;
       ReiniciaProcesso(tabela[k]);
     }
     return {ResultadoExecucao::Tipo::CPUZero, MensagemCPUZero};

@@ -11,13 +11,32 @@
 //  - Against a text, a cell counts as a text: nothing as the empty text, a
 //    number as its TextoNumero form. So a number never equals the empty text.
 //  - Texts compare character by character, case-sensitive.
+//
+// A cell is built only by naming its content, Valor(0) or Valor("-"), and
+// takes a number or a text by assignment. A char or a bool is neither: they
+// are refused rather than read as the numbers 65 or 1.
 class Valor {
  public:
   Valor() = default;
-  Valor(double numero) : conteudo_(numero) {}
-  Valor(int numero) : conteudo_(static_cast<double>(numero)) {}
-  Valor(std::string texto) : conteudo_(std::move(texto)) {}
-  Valor(const char* texto) : conteudo_(std::string(texto)) {}
+  explicit Valor(double numero) : conteudo_(numero) {}
+  explicit Valor(int numero) : conteudo_(static_cast<double>(numero)) {}
+  explicit Valor(std::string texto) : conteudo_(std::move(texto)) {}
+  explicit Valor(const char* texto) : conteudo_(std::string(texto)) {}
+  explicit Valor(char) = delete;
+  explicit Valor(bool) = delete;
+
+  Valor& operator=(double numero) {
+    conteudo_ = numero;
+    return *this;
+  }
+  Valor& operator=(int numero) { return *this = static_cast<double>(numero); }
+  Valor& operator=(std::string texto) {
+    conteudo_ = std::move(texto);
+    return *this;
+  }
+  Valor& operator=(const char* texto) { return *this = std::string(texto); }
+  Valor& operator=(char) = delete;
+  Valor& operator=(bool) = delete;
 
   bool EhNada() const { return conteudo_.index() == 0; }
   bool EhNumero() const { return conteudo_.index() == 1; }
@@ -42,6 +61,6 @@ class Valor {
 std::partial_ordering Compara(const Valor& a, const Valor& b);
 
 // Cells compare by these rules against numbers and texts alike:
-// `TResp(k) == ""`, `TCPU(k) == 0`, `TCheg(k) <= Relogio`.
+// `TResp(k) == Valor("")`, `TCPU(k) == Valor(0)`, `TCheg(k) <= Valor(Relogio)`.
 inline bool operator==(const Valor& a, const Valor& b) { return Compara(a, b) == 0; }
 inline std::partial_ordering operator<=>(const Valor& a, const Valor& b) { return Compara(a, b); }

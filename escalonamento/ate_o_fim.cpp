@@ -11,7 +11,7 @@ double ExecutaAteOFim(Simulacao& s, int k, double Relogio, int barra) {
 
   const double Espera = Relogio - chegada;
   const double InicioBarra = TwipsPorUnidade * Relogio;
-  const int16_t LarguraBarra = Arredonda16(TwipsPorUnidade * cpu);
+  const int16_t LarguraBarra = Arredonda16Saturado(TwipsPorUnidade * cpu);
   Relogio += cpu;
   const double Retorno = Relogio - chegada;
 

@@ -6,6 +6,8 @@
 
 void EscalonaFCFS(Simulacao& s) {
   auto& P = s.TabelaProcessos;
+  // FCFS alone takes fractional CPU and arrival times (the input check), so
+  // its clock is a double; the other criteria's clocks count whole units.
   double Relogio = 0;
 
   for (int ProximaBarra = 0; ProximaBarra < NumeroProcessos; ++ProximaBarra) {
@@ -20,7 +22,7 @@ void EscalonaFCFS(Simulacao& s) {
       if (P[k].Situacao == "-") continue;
       double c = LeNumero(P[k].Situacao);
       if (!Achou || c < MinCheg) {
-        MinCheg = Arredonda16(c);
+        MinCheg = Arredonda16Saturado(c);
         Escolhido = k;
         Achou = true;
       }
@@ -29,7 +31,7 @@ void EscalonaFCFS(Simulacao& s) {
 
     P[Escolhido].Situacao = "-";
     // The processor idles, without a bar, until the arrival.
-    if (P[Escolhido].TCheg > Relogio) Relogio = P[Escolhido].TCheg.Numero();
+    if (P[Escolhido].TCheg > Valor(Relogio)) Relogio = P[Escolhido].TCheg.Numero();
     Relogio = ExecutaAteOFim(s, Escolhido, Relogio, ProximaBarra);
     P[Escolhido].TC = 0;
   }

@@ -29,7 +29,7 @@ void EscalonaPrioridades(Simulacao& s) {
   for (int i = 1; i <= NumeroProcessos; ++i) {
     Chegada[i] = P[i].TCheg.Numero();
     Restante[i] = P[i].TRestante.Numero();
-    Respondido[i] = !(P[i].TResp == "");
+    Respondido[i] = !(P[i].TResp == Valor(""));
     Terminado[i] = P[i].Situacao == "-";
     SomaTempos += P[i].TRestante.Numero() + Chegada[i];
     CopiaPrior[i] = P[i].Prior;
@@ -72,7 +72,7 @@ void EscalonaPrioridades(Simulacao& s) {
 
   // The admission of candidate i, arrived and not finished, during the scan.
   auto Admite = [&](int i) {
-    if (P[i].MarcaTC == 0) P[i].MarcaTC = Arredonda16(Trocas);
+    if (P[i].MarcaTC == 0) P[i].MarcaTC = Arredonda16Saturado(Trocas);
 
     if (!PodeTrocar && !(CopiaPrior[i] < MelhorPrior)) return;
 
@@ -189,7 +189,7 @@ void EscalonaPrioridades(Simulacao& s) {
     // 6. Slice: after max(Quantum, 1) units the head moves behind the last
     //    queued process. Alone, it keeps the processor and its turn, and
     //    PodeTrocar is set again after every further unit.
-    LarguraBarra = Arredonda16(TwipsPorUnidade * Fatia);
+    LarguraBarra = Arredonda16Saturado(TwipsPorUnidade * Fatia);
     ++Fatia;
     if (Fatia > s.Quantum) {
       PodeTrocar = true;

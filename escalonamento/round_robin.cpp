@@ -43,7 +43,7 @@ void EscalonaRoundRobin(Simulacao& s) {
   for (int i = 1; i <= NumeroProcessos; ++i) {
     Chegada[i] = P[i].TCheg.Numero();
     Restante[i] = P[i].TRestante.Numero();
-    Respondido[i] = !(P[i].TResp == "");
+    Respondido[i] = !(P[i].TResp == Valor(""));
     Terminado[i] = P[i].Situacao == "-";
   }
 
@@ -101,7 +101,7 @@ void EscalonaRoundRobin(Simulacao& s) {
       Fatia = static_cast<int>(Restante[Atual]);
       Restante[Atual] = 0;
       p.TRestante = 0;
-      const int16_t Retorno = Arredonda16((Relogio + Fatia) - Chegada[Atual]);
+      const int16_t Retorno = Arredonda16Saturado((Relogio + Fatia) - Chegada[Atual]);
       const double Espera = Retorno - p.TCPU.Numero();
       p.TRet = Retorno;
       // Trocas does not count the switch to this last slice yet (step 5).
@@ -138,7 +138,7 @@ void EscalonaRoundRobin(Simulacao& s) {
     //    nothing for them, and the schedule goes on in full.
     InicioBarra = TwipsPorUnidade * Relogio;
     Relogio += Fatia;
-    LarguraBarra = Arredonda16(TwipsPorUnidade * Fatia);
+    LarguraBarra = Arredonda16Saturado(TwipsPorUnidade * Fatia);
     MostraBarraTwips(s, ProximaBarra, InicioBarra + OrigemTwips, LarguraBarra, Atual);
     ++ProximaBarra;
   }

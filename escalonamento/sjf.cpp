@@ -10,7 +10,7 @@
 
 void EscalonaSJF(Simulacao& s) {
   auto& P = s.TabelaProcessos;
-  double Relogio = 0;
+  int Relogio = 0;     // whole units: the input check takes whole times only
   int Concluidos = 0;  // also the slot of the next bar
   int Trocas = 1;      // number of the dispatch being made, counted from 1
   double InicioVarredura = 0;
@@ -28,7 +28,7 @@ void EscalonaSJF(Simulacao& s) {
     // Pass start. The scan begins at the earliest arrival at which the previous
     // pass found a candidate: every earlier arrival has already finished.
     bool Achou = false;
-    int16_t TempoVarredura = Arredonda16(InicioVarredura);
+    int16_t TempoVarredura = Arredonda16Saturado(InicioVarredura);
     int Escolhido = 0;
     InicioVarredura = 0;
     int InicioGuardado = 0;
@@ -66,7 +66,8 @@ void EscalonaSJF(Simulacao& s) {
     // Dispatch: the candidate runs to its end from the current clock.
     Processo& p = P[Escolhido];
     p.Situacao = "-";
-    Relogio = ExecutaAteOFim(s, Escolhido, Relogio, Concluidos);
+    // A whole start plus a whole CPU time: the end is whole, and exact.
+    Relogio = static_cast<int>(ExecutaAteOFim(s, Escolhido, Relogio, Concluidos));
     // The runs of other processes that ended after this one's arrival.
     p.TC = Trocas - p.MarcaTC;
     ++Trocas;

@@ -13,7 +13,7 @@
 
 void EscalonaSJFPreemptivo(Simulacao& s) {
   auto& P = s.TabelaProcessos;
-  double Relogio = 0;
+  int Relogio = 0;  // whole units: the input check takes whole times only
   int Concluidos = 0;
   int Trocas = 0;  // changes of the running process so far; the first unit counts as one
   const MesmoNome Mesmo(s);
@@ -47,7 +47,7 @@ void EscalonaSJFPreemptivo(Simulacao& s) {
       if (Terminado[i]) continue;
       const double c = ChegadaLida[i];
       if (!Achou || (Restante[i] > 0 && c < MinCheg)) {
-        MinCheg = Arredonda16(c);
+        MinCheg = Arredonda16Saturado(c);
         Escolhido = i;
         Achou = true;
       }
@@ -55,7 +55,7 @@ void EscalonaSJFPreemptivo(Simulacao& s) {
 
     // Nothing has arrived yet: the processor idles until the first arrival,
     // with no bar for the skipped time.
-    if (Chegada[Escolhido] > Relogio) Relogio = Chegada[Escolhido];
+    if (Chegada[Escolhido] > Relogio) Relogio = static_cast<int>(Chegada[Escolhido]);
 
     // Choice: the least remaining time among the arrived, unfinished processes,
     // the lower index among equals; the process that ran last has no precedence.
@@ -101,10 +101,10 @@ void EscalonaSJFPreemptivo(Simulacao& s) {
       InicioBarra = TwipsPorUnidade * (Relogio - 1);
       UltimoNome = k;
       ++Trocas;
-      LarguraBarra = Arredonda16(TwipsPorUnidade);
+      LarguraBarra = Arredonda16Saturado(TwipsPorUnidade);
       ++NumBarra;
     } else {
-      LarguraBarra = Arredonda16(LarguraBarra + TwipsPorUnidade);
+      LarguraBarra = Arredonda16Saturado(LarguraBarra + TwipsPorUnidade);
     }
     Barra.Define(NumBarra, OrigemTwips + InicioBarra, LarguraBarra, k);
 

@@ -2,14 +2,14 @@
 
 #include "core/simulacao.h"
 
-int Inteiro(Gerador& g, int de, int ate) { return std::uniform_int_distribution<int>(de, ate)(g); }
+int Sorteia(Gerador& g, int de, int ate) { return std::uniform_int_distribution<int>(de, ate)(g); }
 bool Chance(Gerador& g, double p) { return std::bernoulli_distribution(p)(g); }
 
 namespace {
 
 template <size_t N>
 std::string Um(Gerador& g, const char* const (&textos)[N]) {
-  return textos[Inteiro(g, 0, N - 1)];
+  return textos[Sorteia(g, 0, N - 1)];
 }
 
 std::string Linha(char letra, const std::function<std::string(Gerador&, int)>& texto, Gerador& g) {
@@ -22,10 +22,10 @@ std::string Linha(char letra, const std::function<std::string(Gerador&, int)>& t
 }  // namespace
 
 Dominio Listas() {
-  auto tempo = [](Gerador& g, int k) { return std::to_string(Inteiro(g, 0, k == 6 ? 22 : 20)); };
+  auto tempo = [](Gerador& g, int k) { return std::to_string(Sorteia(g, 0, k == 6 ? 22 : 20)); };
   return {"listas_dos_combos", 20261222, 20000, tempo, tempo,
-          [](Gerador& g, int) { return std::to_string(Inteiro(g, -5, 5)); },
-          [](Gerador& g, int) { return std::to_string(Inteiro(g, 0, 8)); }};
+          [](Gerador& g, int) { return std::to_string(Sorteia(g, -5, 5)); },
+          [](Gerador& g, int) { return std::to_string(Sorteia(g, 0, 8)); }};
 }
 
 Dominio Digitados() {
@@ -42,29 +42,29 @@ Dominio Digitados() {
   static const char* const quanta[] = {"0", "1", "2", "3", "8", "22", "-3", "99999",
                                        "1e300", "abc", "2.5", "3.5", "", "136"};
   auto tempo = [](Gerador& g, int) {
-    return Chance(g, 0.85) ? std::to_string(Inteiro(g, 0, 30)) : Um(g, tempos);
+    return Chance(g, 0.85) ? std::to_string(Sorteia(g, 0, 30)) : Um(g, tempos);
   };
   return {"textos_digitados", 4519, 20000, tempo, tempo,
           [](Gerador& g, int) {
-            return Chance(g, 0.8) ? std::to_string(Inteiro(g, -5, 5)) : Um(g, prioridades);
+            return Chance(g, 0.8) ? std::to_string(Sorteia(g, -5, 5)) : Um(g, prioridades);
           },
           [](Gerador& g, int) { return Um(g, quanta); }};
 }
 
 Dominio Largos() {
   return {"inteiros_largos", 977, 1500,
-          [](Gerador& g, int) { return std::to_string(Inteiro(g, 1, 136)); },
-          [](Gerador& g, int) { return std::to_string(Inteiro(g, 0, 999)); },
-          [](Gerador& g, int) { return std::to_string(Inteiro(g, -32768, 32767)); },
-          [](Gerador& g, int) { return std::to_string(Chance(g, 0.1) ? 22 : Inteiro(g, 0, 8)); }};
+          [](Gerador& g, int) { return std::to_string(Sorteia(g, 1, 136)); },
+          [](Gerador& g, int) { return std::to_string(Sorteia(g, 0, 999)); },
+          [](Gerador& g, int) { return std::to_string(Sorteia(g, -32768, 32767)); },
+          [](Gerador& g, int) { return std::to_string(Chance(g, 0.1) ? 22 : Sorteia(g, 0, 8)); }};
 }
 
 Dominio Juntos() {
   return {"chegadas_juntas", 31337, 10000,
-          [](Gerador& g, int) { return std::to_string(Inteiro(g, 1, 6)); },
-          [](Gerador& g, int) { return std::to_string(Inteiro(g, 0, 3)); },
-          [](Gerador& g, int) { return std::to_string(Inteiro(g, 0, 2)); },
-          [](Gerador& g, int) { return std::to_string(Inteiro(g, 0, 3)); }};
+          [](Gerador& g, int) { return std::to_string(Sorteia(g, 1, 6)); },
+          [](Gerador& g, int) { return std::to_string(Sorteia(g, 0, 3)); },
+          [](Gerador& g, int) { return std::to_string(Sorteia(g, 0, 2)); },
+          [](Gerador& g, int) { return std::to_string(Sorteia(g, 0, 3)); }};
 }
 
 std::vector<std::string> Tabela(const Dominio& d, Gerador& g, bool primeira) {
@@ -75,7 +75,7 @@ std::vector<std::string> Tabela(const Dominio& d, Gerador& g, bool primeira) {
   if (primeira || Chance(g, 0.9)) linhas.push_back(Linha(Chance(g, 0.5) ? 'H' : 'h', d.chegada, g));
   if (Chance(g, 0.8)) linhas.push_back(Linha('P', d.prioridade, g));
   linhas.push_back("X *");
-  if (Chance(g, 0.3)) linhas.push_back(std::string(Chance(g, 0.5) ? "R " : "r ") + "1234"[Inteiro(g, 0, 3)]);
+  if (Chance(g, 0.3)) linhas.push_back(std::string(Chance(g, 0.5) ? "R " : "r ") + "1234"[Sorteia(g, 0, 3)]);
   if (Chance(g, 0.3)) linhas.push_back("M");
   return linhas;
 }

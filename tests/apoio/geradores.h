@@ -11,7 +11,9 @@
 
 using Gerador = std::mt19937_64;
 
-int Inteiro(Gerador& g, int de, int ate);
+// A whole number drawn evenly from de to ate, both included.
+int Sorteia(Gerador& g, int de, int ate);
+// Whether an event of probability p happens.
 bool Chance(Gerador& g, double p);
 
 // The texts that a combo box takes for one process: one for the CPU time, one

@@ -17,8 +17,6 @@ std::string Num(double x) {
   return os.str();
 }
 
-bool Inteiro(double x) { return std::floor(x) == x; }
-
 // Equal up to the last bits that a different order of the same additions changes.
 bool Perto(double a, double b) {
   return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
@@ -150,7 +148,7 @@ void ConfereBarras(const Simulacao& antes, const Simulacao& depois, const Escolh
     const Processo& p = T[k];
     const std::string nome = "process " + LetraProcesso(k);
     const double cpu = p.TCPU.Numero(), chegada = p.TCheg.Numero();
-    chegadasInteiras = chegadasInteiras && Inteiro(chegada);
+    chegadasInteiras = chegadasInteiras && EhInteiro(chegada);
     const double esperada = fcfs ? std::nearbyint(TwipsPorUnidade * cpu) : TwipsPorUnidade * cpu;
     falha(largura[k] == esperada, nome + "'s bars are " + Num(largura[k]) + " twips wide, not " +
                                       Num(esperada));
@@ -293,7 +291,7 @@ Falhas ConfereExecucao(const Simulacao& antes, const Simulacao& depois, const Es
                  ret = p.TRet.Numero(), tc = p.TC.Numero();
     const std::string valores = " (TResp " + Num(resp) + ", TEsp " + Num(esp) + ", TRet " +
                                 Num(ret) + ", TC " + Num(tc) + ")";
-    falha(resp >= 0 && tc >= 0 && Inteiro(tc), nome + "negative or fractional result" + valores);
+    falha(resp >= 0 && tc >= 0 && EhInteiro(tc), nome + "negative or fractional result" + valores);
     switch (c) {
       case Criterio::FCFS:
         falha(tc == 0, nome + "FCFS counts a switch" + valores);

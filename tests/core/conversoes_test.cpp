@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -108,7 +109,7 @@ struct CasoArredonda {
   std::optional<int16_t> esperado;
 };
 
-TEST(ArredondaInt16Teste, MetadeParaOParEFaixaVerificada) {
+TEST(Arredonda16SeCabeESaturado, MetadeParaOParEFaixaVerificada) {
   const std::vector<CasoArredonda> casos = {
       {2.5, 2},          {3.5, 4},           {-2.5, -2},          {7.9, 8},
       {0.5, 0},          {1.5, 2},           {-0.4, 0},           {100, 100},
@@ -116,10 +117,20 @@ TEST(ArredondaInt16Teste, MetadeParaOParEFaixaVerificada) {
       {-32769, {}},      {1e300, {}},        {-DBL_MAX, {}},
   };
   for (const CasoArredonda& c : casos) {
-    EXPECT_EQ(ArredondaInt16(c.x), c.esperado) << c.x;
-    EXPECT_EQ(Arredonda16(c.x), c.esperado ? *c.esperado : (c.x < 0 ? INT16_MIN : INT16_MAX))
+    EXPECT_EQ(Arredonda16SeCabe(c.x), c.esperado) << c.x;
+    EXPECT_EQ(Arredonda16Saturado(c.x),
+              c.esperado ? *c.esperado : (c.x < 0 ? INT16_MIN : INT16_MAX))
         << c.x;
   }
+}
+
+TEST(EhInteiroTeste, SoSemParteFracionaria) {
+  const std::vector<std::pair<double, bool>> casos = {
+      {0, true},       {-0.0, true},  {136, true},           {-32768, true},
+      {1e300, true},   {0.5, false},  {-0.5, false},          {136.5, false},
+      {DBL_MIN, false}, {NAN, false}, {1 + DBL_EPSILON, false},
+  };
+  for (const auto& [x, esperado] : casos) EXPECT_EQ(EhInteiro(x), esperado) << x;
 }
 
 }  // namespace

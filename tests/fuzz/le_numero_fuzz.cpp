@@ -56,7 +56,7 @@ void IdaEVolta(double x, std::string_view origem) {
     if (c == ',') c = '.';
   if (virgula != ponto) Falha("the separator changed more than itself", virgula, x);
 
-  const auto r = ArredondaInt16(x);
+  const auto r = Arredonda16SeCabe(x);
   const bool cabe = ArredondadoCabeEm16Bits(x);
   if (r.has_value() != cabe || (cabe && *r != std::nearbyint(x))) Falha("16-bit rounding", origem, x);
 }

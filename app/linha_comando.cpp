@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "desenho/desenho_gantt.h"
@@ -112,6 +113,18 @@ int RespondeArquivo(const QCommandLineParser& opcoes) {
   return recusada ? 2 : 0;
 }
 
+// The parser's own complaints, about an option's value, in Portuguese; any
+// other as the parser words it.
+std::string ErroDoAnalisador(const QString& erro) {
+  static const QRegularExpression semValor(QStringLiteral("^Missing value after '(.*)'\\.$"));
+  static const QRegularExpression comValor(QStringLiteral("^Unexpected value after '(.*)'\\.$"));
+  if (const auto m = semValor.match(erro); m.hasMatch())
+    return "Falta o valor da opção " + Texto(m.captured(1)) + ".";
+  if (const auto m = comValor.match(erro); m.hasMatch())
+    return "A opção " + Texto(m.captured(1)) + " não leva valor.";
+  return Texto(erro);
+}
+
 }  // namespace
 
 void DeclaraOpcoesLinhaComando(QCommandLineParser& opcoes) {
@@ -138,7 +151,7 @@ bool PedeLinhaComando(const QCommandLineParser& opcoes) {
 int ExecutaLinhaComando(const QCommandLineParser& opcoes, int& argc, char** argv) {
   if (!opcoes.unknownOptionNames().isEmpty())
     return Recusa("Opção desconhecida: " + Texto(opcoes.unknownOptionNames().first()) + ".");
-  if (!opcoes.errorText().isEmpty()) return Recusa(Texto(opcoes.errorText()));
+  if (!opcoes.errorText().isEmpty()) return Recusa(ErroDoAnalisador(opcoes.errorText()));
   if (!opcoes.positionalArguments().isEmpty())
     return Recusa("Argumento sem opção: " + Texto(opcoes.positionalArguments().first()) + ".");
   return opcoes.isSet("tabela") ? RespondeArquivo(opcoes) : RespondeTabela(opcoes, argc, argv);

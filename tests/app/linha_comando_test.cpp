@@ -210,6 +210,10 @@ class LinhaComandoTeste : public QObject {
                                          "arquivo traz a sua tabela.";
     QTest::newRow("opcao desconhecida") << QStringList{"--criterio", "fcfs", "--cpux", "1"} + tabela
                                         << "Opção desconhecida: cpux.";
+    QTest::newRow("quantum sem valor") << tabela + QStringList{"--criterio", "rr", "--quantum"}
+                                       << "Falta o valor da opção --quantum.";
+    QTest::newRow("json com valor") << QStringList{"--criterio", "fcfs", "--json=sim"} + tabela
+                                    << "A opção --json não leva valor.";
     QTest::newRow("argumento solto") << QStringList{"--criterio", "fcfs", "extra"} + tabela
                                      << "Argumento sem opção: extra.";
   }
@@ -220,7 +224,7 @@ class LinhaComandoTeste : public QObject {
     QFETCH(QStringList, argumentos);
     QFETCH(QString, mensagem);
     for (const QStringList& extra : {QStringList{}, QStringList{"--json"}}) {
-      const Saida s = Executa(argumentos + extra);
+      const Saida s = Executa(extra + argumentos);
       QCOMPARE(s.Padrao, QByteArray());
       QCOMPARE(ErroSemAvisos(s.Erro), mensagem);
       QCOMPARE(s.Status, 2);

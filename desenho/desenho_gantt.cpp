@@ -121,19 +121,19 @@ void DesenhaGantt(QPainter& pintor, const Simulacao& s) {
   DesenhaGantt(pintor, s, PaletasDaAplicacao());
 }
 
-QImage ImagemGantt(const Simulacao& s) {
+QImage ImagemGantt(const Simulacao& s, const PaletasSistema& paletas) {
   const QSize tamanho = TamanhoDesenhoGantt(s);
   if (tamanho.width() > LarguraMaximaPng) return {};
   QImage imagem(tamanho, QImage::Format_RGB32);
   imagem.setDotsPerMeterX(PontosPorMetro);
   imagem.setDotsPerMeterY(PontosPorMetro);
   QPainter pintor(&imagem);
-  DesenhaGantt(pintor, s);
+  DesenhaGantt(pintor, s, paletas);
   pintor.end();
   return imagem;
 }
 
-QByteArray SvgGantt(const Simulacao& s) {
+QByteArray SvgGantt(const Simulacao& s, const PaletasSistema& paletas) {
   QByteArray svg;
   QBuffer buffer(&svg);
   QSvgGenerator gerador;
@@ -144,12 +144,13 @@ QByteArray SvgGantt(const Simulacao& s) {
   gerador.setResolution(PontosPorMetro * 254 / 10000);
   gerador.setTitle(QStringLiteral("Gráfico de Gant"));
   QPainter pintor(&gerador);
-  DesenhaGantt(pintor, s);
+  DesenhaGantt(pintor, s, paletas);
   pintor.end();
   return svg;
 }
 
-bool SalvaGantt(const Simulacao& s, const QString& arquivo, QString* erro) {
+bool SalvaGantt(const Simulacao& s, const QString& arquivo, QString* erro,
+                const PaletasSistema& paletas) {
   const auto falha = [&](const QString& motivo) {
     if (erro) *erro = motivo;
     return false;
@@ -157,9 +158,9 @@ bool SalvaGantt(const Simulacao& s, const QString& arquivo, QString* erro) {
   const QString extensao = QFileInfo(arquivo).suffix().toLower();
   QByteArray conteudo;
   if (extensao == QLatin1String("svg")) {
-    conteudo = SvgGantt(s);
+    conteudo = SvgGantt(s, paletas);
   } else if (extensao == QLatin1String("png")) {
-    const QImage imagem = ImagemGantt(s);
+    const QImage imagem = ImagemGantt(s, paletas);
     if (imagem.isNull())
       return falha(QStringLiteral("O gráfico tem %1 pixels de largura, mais que os %2 de um PNG; "
                                   "grave-o como SVG.")

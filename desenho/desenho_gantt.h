@@ -47,11 +47,14 @@ void DesenhaGantt(QPainter& pintor, const Simulacao& s);
 inline constexpr int LarguraMaximaPng = 32767;
 
 // The page as an image at 96 dots per inch; a null image past LarguraMaximaPng.
-QImage ImagemGantt(const Simulacao& s);
+// As in DesenhaGantt, E and F take their colours from `paletas`: the window
+// passes its own, so that what leaves it looks as its chart does.
+QImage ImagemGantt(const Simulacao& s, const PaletasSistema& paletas = PaletasDaAplicacao());
 
 // The page as an SVG document.
-QByteArray SvgGantt(const Simulacao& s);
+QByteArray SvgGantt(const Simulacao& s, const PaletasSistema& paletas = PaletasDaAplicacao());
 
 // Writes the page to `arquivo`, SVG or PNG by its extension (either case).
 // On failure returns false and, when `erro` is given, says why in Portuguese.
-bool SalvaGantt(const Simulacao& s, const QString& arquivo, QString* erro);
+bool SalvaGantt(const Simulacao& s, const QString& arquivo, QString* erro,
+                const PaletasSistema& paletas = PaletasDaAplicacao());

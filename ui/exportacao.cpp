@@ -18,6 +18,7 @@
 
 #include "desenho/desenho_gantt.h"
 #include "ui/controles.h"
+#include "ui/cores.h"
 #include "ui/form1.h"
 #include "ui/pagina_impressao.h"
 
@@ -98,15 +99,15 @@ void Exportacao::CopiaTabela() const { QApplication::clipboard()->setText(TextoT
 void Exportacao::CopiaGrafico() const {
   auto* dados = new QMimeData;
   // A chart too wide for an image goes out as SVG alone.
-  const QImage imagem = ImagemGantt(janela_.Estado());
+  const QImage imagem = ImagemGantt(janela_.Estado(), PaletasDaJanela());
   if (!imagem.isNull()) dados->setImageData(imagem);
-  dados->setData(QStringLiteral("image/svg+xml"), SvgGantt(janela_.Estado()));
+  dados->setData(QStringLiteral("image/svg+xml"), SvgGantt(janela_.Estado(), PaletasDaJanela()));
   QApplication::clipboard()->setMimeData(dados);
 }
 
 bool Exportacao::SalvaGrafico(const QString& arquivo) {
   QString erro;
-  if (SalvaGantt(janela_.Estado(), arquivo, &erro)) return true;
+  if (SalvaGantt(janela_.Estado(), arquivo, &erro, PaletasDaJanela())) return true;
   MostraErro(erro);
   return false;
 }

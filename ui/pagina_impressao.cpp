@@ -10,6 +10,7 @@
 #include "desenho/desenho_gantt.h"
 #include "desenho/fonte.h"
 #include "ui/controles.h"
+#include "ui/cores.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ QRectF DesenhaPagina(QPainter& pintor, const QRect& area, const QList<QStringLis
   livre.setTop(livre.top() + DesenhaTabela(pintor, livre.topLeft(), livre.width(), tabela) +
                espaco);
 
-  QSvgRenderer grafico(SvgGantt(simulacao));
+  QSvgRenderer grafico(SvgGantt(simulacao, PaletasDaJanela()));
   const QRectF lugar = LugarNaPagina(grafico.viewBoxF().size(), livre);
   if (!lugar.isEmpty()) grafico.render(&pintor, lugar);
   pintor.restore();

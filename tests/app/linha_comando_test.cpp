@@ -216,7 +216,7 @@ class LinhaComandoTeste : public QObject {
     QFETCH(QStringList, argumentos);
     QFETCH(QString, mensagem);
     for (const QStringList& extra : {QStringList{}, QStringList{"--json"}}) {
-      const Saida s = Executa(argumentos + extra);
+      const Saida s = Executa(extra + argumentos);
       QCOMPARE(s.Padrao, QByteArray());
       QCOMPARE(ErroSemAvisos(s.Erro), mensagem);
       QCOMPARE(s.Status, 2);
@@ -234,6 +234,10 @@ class LinhaComandoTeste : public QObject {
                                         << "simulador: opção desconhecida: --cpux";
     QTest::newRow("argumento solto") << QStringList{"--criterio", "fcfs", "extra"} + tabela
                                      << "simulador: argumento inesperado: extra";
+    QTest::newRow("quantum sem valor") << tabela + QStringList{"--criterio", "rr", "--quantum"}
+                                       << "simulador: falta o valor da opção --quantum";
+    QTest::newRow("json com valor") << QStringList{"--criterio", "fcfs", "--json=sim"} + tabela
+                                    << "simulador: a opção --json não leva valor";
   }
 
   void opcoesQueOProgramaNaoConhece() {

@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include "apoio_janela.h"
+#include "desenho/desenho_gantt.h"
 #include "ui/exportacao.h"
 #include "ui/pagina_impressao.h"
 #include "ui/tabela_exportada.h"
@@ -532,6 +533,70 @@ class TesteExportacao : public QObject {
     QCOMPARE(caixa, CaixaDoSimulador(QString::fromUtf8("O nome %1 não termina em .svg nem em .png.")
                                          .arg(arquivo)));
     QVERIFY(!QFile::exists(arquivo));
+  }
+
+  // Where the menus have a text colour of their own, E's bars leave the
+  // window in the colour the window's chart gives them, whichever way out.
+  void corDeEComoNaJanela_data() {
+    QTest::addColumn<QString>("saida");
+    QTest::newRow("grafico copiado") << "copia";
+    QTest::newRow("png salvo") << "aula.png";
+    QTest::newRow("svg salvo") << "aula.svg";
+    QTest::newRow("pagina impressa") << "pagina";
+  }
+  void corDeEComoNaJanela() {
+    QFETCH(QString, saida);
+    const QPalette antes = QApplication::palette("QMenu");
+    QPalette menus = antes;
+    const QColor textoDosMenus(0, 0, 128);
+    menus.setColor(QPalette::WindowText, textoDosMenus);
+    QApplication::setPalette(menus, "QMenu");
+    const auto restaura = qScopeGuard([&] { QApplication::setPalette(antes, "QMenu"); });
+
+    Form1 janela;
+    Abre(janela);
+    ExemploCircular(janela);
+    if (QTest::currentTestFailed()) return;
+    // Slot 6 holds E's only bar, from 12 to 14.
+    const BarraCronograma e = janela.Estado().Cronograma.at(6);
+    QCOMPARE(e.Processo, 5);
+    QCOMPARE(Barras(janela)[6]->Cor(), textoDosMenus);
+
+    Exportacao& exportacao = ExportacaoDe(janela);
+    QTemporaryDir pasta;
+    QImage imagem;
+    if (saida == QStringLiteral("copia")) {
+      exportacao.CopiaGrafico();
+      imagem = qvariant_cast<QImage>(QApplication::clipboard()->mimeData()->imageData());
+    } else if (saida == QStringLiteral("pagina")) {
+      QPrinter impressora(QPrinter::HighResolution);
+      Exportacao::PreparaImpressora(impressora);
+      imagem = QImage(impressora.pageLayout().paintRectPixels(96).size(), QImage::Format_RGB32);
+      imagem.fill(Qt::white);
+      QPainter pintor(&imagem);
+      DesenhaPagina(pintor, imagem.rect(), exportacao.Tabela(), janela.Estado());
+    } else {
+      const QString arquivo = pasta.filePath(saida);
+      QVERIFY(exportacao.SalvaGrafico(arquivo));
+      if (saida.endsWith(QStringLiteral(".svg"))) {
+        QSvgRenderer svg(arquivo);
+        imagem = QImage(svg.viewBox().size(), QImage::Format_RGB32);
+        QPainter pintor(&imagem);
+        svg.render(&pintor);
+      } else {
+        QVERIFY(imagem.load(arquivo, "PNG"));
+      }
+    }
+    QVERIFY(!imagem.isNull());
+    if (saida == QStringLiteral("pagina")) {
+      int pixels = 0;
+      for (int y = 0; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x) pixels += imagem.pixelColor(x, y) == textoDosMenus;
+      QVERIFY2(pixels > 100, qPrintable(QString::number(pixels)));
+    } else {
+      const QRect r = RetanguloBarraDesenho(EscalaDoCronograma(janela.Estado()), e);
+      QCOMPARE(imagem.pixelColor(r.left() + 2, r.top() + 2), textoDosMenus);
+    }
   }
 
   // Where the page puts a drawing: as large as fits, proportions kept.

@@ -1,10 +1,10 @@
 // Simulador de Varnelo: a teaching simulator of CPU scheduling.
 #include <QApplication>
-#include <QStyleFactory>
 #include <iostream>
 
 #include "app/linha_comando.h"
 #include "app/opcoes.h"
+#include "ui/estilo_fusion.h"
 #include "ui/form1.h"
 
 int main(int argc, char* argv[]) {
@@ -21,8 +21,7 @@ int main(int argc, char* argv[]) {
   // Lets the desktop match the window with its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(SIMULADOR_ID));
   // The design's fixed pixel layout is measured against Fusion's metrics.
-  if (QStyle* estilo = QStyleFactory::create(QStringLiteral("Fusion")))
-    QApplication::setStyle(estilo);
+  if (QStyle* estilo = CriaEstiloFusion()) QApplication::setStyle(estilo);
   Form1 janela;
   janela.showMaximized();
   return QApplication::exec();

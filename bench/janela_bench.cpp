@@ -1,8 +1,9 @@
-// A click on "MOSTRAR GRAFICO" until the chart has been painted again, in the
-// real window on Qt's offscreen platform (unless QT_QPA_PLATFORM names
-// another), for every criterion on its worked example and on the heaviest
-// table the combo boxes take when typed into: CPU times 136, arrivals 999,
-// one priority, quantum 1. Controls are found by their object names.
+// The real window on Qt's offscreen platform (unless QT_QPA_PLATFORM names
+// another): a click on "MOSTRAR GRAFICO" until the chart has been painted
+// again, for every criterion on its worked example and on the heaviest table
+// the combo boxes take when typed into (CPU times 136, arrivals 999, one
+// priority, quantum 1), and the window made and painted. Controls are found
+// by their object names.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
@@ -67,6 +68,18 @@ void Registra(Form1& janela, const CriterioBancada& c, const TabelaBancada& t) {
       ->Unit(benchmark::kMicrosecond);
 }
 
+// The window made and painted once more, as at start-up after the first
+// window of the process: the controls, their fonts and the first paint,
+// without the process's one-off costs (libraries, the font database).
+void CriaEPinta(benchmark::State& estado) {
+  for (auto _ : estado) {
+    Form1 janela;
+    janela.show();
+    janela.repaint();
+    benchmark::DoNotOptimize(janela.Estado());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,6 +100,7 @@ int main(int argc, char** argv) {
     Registra(janela, c, ExemploDoCriterio(c));
     Registra(janela, c, pior);
   }
+  benchmark::RegisterBenchmark("janela_criada_e_pintada", CriaEPinta)->Unit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -2,8 +2,10 @@
 // scripts/mede_partida.sh: it notes the time at which main is entered and,
 // when the first flush of a window's backing store to the screen returns (the
 // end of the first paint), writes to the file named by SONDA_PARTIDA the
-// milliseconds since main and the peak resident memory so far in kB (VmHWM),
-// then ends the process. The program itself is not changed or rebuilt.
+// milliseconds since main, the processor time of the process's threads in
+// that span (less sensitive to a busy machine) and the peak resident memory
+// so far in kB (VmHWM), then ends the process. The program itself is not
+// changed or rebuilt.
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -16,10 +18,15 @@ namespace {
 
 using Principal = int (*)(int, char**, char**);
 Principal principal = nullptr;
-timespec inicio{};
+timespec inicio{}, inicioCPU{};
+
+double Milissegundos(const timespec& de, const timespec& ate) {
+  return (ate.tv_sec - de.tv_sec) * 1e3 + (ate.tv_nsec - de.tv_nsec) / 1e6;
+}
 
 int PrincipalMedida(int argc, char** argv, char** ambiente) {
   clock_gettime(CLOCK_MONOTONIC, &inicio);
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &inicioCPU);
   return principal(argc, argv, ambiente);
 }
 
@@ -56,13 +63,14 @@ extern "C" void _ZN13QBackingStore5flushERK7QRegionP7QWindowRK6QPoint(void* loja
       dlsym(RTLD_NEXT, "_ZN13QBackingStore5flushERK7QRegionP7QWindowRK6QPoint"));
   real(loja, regiao, janela, deslocamento);
 
-  timespec fim{};
+  timespec fim{}, fimCPU{};
   clock_gettime(CLOCK_MONOTONIC, &fim);
-  const double ms = (fim.tv_sec - inicio.tv_sec) * 1e3 + (fim.tv_nsec - inicio.tv_nsec) / 1e6;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &fimCPU);
   const long kb = PicoResidenteKb();
   if (const char* destino = std::getenv("SONDA_PARTIDA")) {
     if (FILE* saida = std::fopen(destino, "w")) {
-      std::fprintf(saida, "%.3f %ld\n", ms, kb);
+      std::fprintf(saida, "%.3f %.3f %ld\n", Milissegundos(inicio, fim),
+                   Milissegundos(inicioCPU, fimCPU), kb);
       std::fclose(saida);
     }
   }

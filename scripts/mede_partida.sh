@@ -4,8 +4,8 @@
 # and style (bench/janela_nua.cpp); starts Xvfb on a free display and starts
 # the two programs alternately, SIMULADOR_PARTIDAS times each (20 by default),
 # each with the probe bench/sonda_partida.cpp loaded, which notes the time
-# from main to the end of the first paint and the peak resident memory up to
-# then, and ends the program. Prints the medians of both and their ratios,
+# from main to the end of the first paint, the processor time spent in it, and
+# the peak resident memory up to then, and ends the program. Prints the medians of both and their ratios,
 # then stops the Xvfb it started.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
@@ -45,9 +45,11 @@ mediana() {  # column $2 of file $1
   sort -n -k"$2","$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 t_sim="$(mediana "$temporario/simulador" 1)"; t_nua="$(mediana "$temporario/janela_nua" 1)"
-m_sim="$(mediana "$temporario/simulador" 2)"; m_nua="$(mediana "$temporario/janela_nua" 2)"
+c_sim="$(mediana "$temporario/simulador" 2)"; c_nua="$(mediana "$temporario/janela_nua" 2)"
+m_sim="$(mediana "$temporario/simulador" 3)"; m_nua="$(mediana "$temporario/janela_nua" 3)"
 echo "Start-up under Xvfb, $vezes starts each, alternately, on $(nproc) cores (load $(cut -d' ' -f1-3 /proc/loadavg)), $(date -u '+%Y-%m-%d %H:%M UTC'):"
-awk -v ts="$t_sim" -v tn="$t_nua" -v ms="$m_sim" -v mn="$m_nua" 'BEGIN {
+awk -v ts="$t_sim" -v tn="$t_nua" -v cs="$c_sim" -v cn="$c_nua" -v ms="$m_sim" -v mn="$m_nua" 'BEGIN {
   printf "  main to the end of the first paint: simulator %.1f ms, bare window %.1f ms, ratio %.2f\n", ts, tn, ts / tn
+  printf "  processor time in that span:        simulator %.1f ms, bare window %.1f ms, ratio %.2f\n", cs, cn, cs / cn
   printf "  peak resident memory:               simulator %.1f MB, bare window %.1f MB, ratio %.2f\n", ms / 1024, mn / 1024, ms / mn
 }'

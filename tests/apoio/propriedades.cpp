@@ -201,7 +201,8 @@ uint64_t LimitePassos(const Simulacao& s) {
     soma += std::max(0.0, s.TabelaProcessos[k].TCPU.Numero());
     ultima = std::max(ultima, s.TabelaProcessos[k].TCheg.Numero());
   }
-  return static_cast<uint64_t>((std::ceil(soma) + 6) * (std::ceil(ultima) + std::ceil(soma) + 2));
+  return static_cast<uint64_t>(8 * (std::ceil(soma) + 6) +
+                               7 * (std::ceil(ultima) + std::ceil(soma) + 2));
 }
 
 double Conclusao(const Simulacao& depois, Criterio criterio, int k) {

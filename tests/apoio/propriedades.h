@@ -32,9 +32,12 @@ inline constexpr std::array<Escolha, 5> CincoCriterios{{
 std::string NomeDaEscolha(const Escolha& e);
 
 // A bound on the loop passes of any procedure for a table the run accepts:
-// (sum of the CPU times + 6) x (latest arrival + sum of the CPU times + 2).
-// Every procedure walks the clock at most from 0 to its end, and the slowest
-// one examines every instant up to the clock once per unit of CPU time.
+// 8 x (sum of the CPU times + 6) + 7 x (latest arrival + sum of the CPU
+// times + 2). Every procedure walks the clock at most from 0 to its end: it
+// makes at most one pass per unit of CPU time (or per process), meeting each
+// process at most once in it, and scans the instants up to the end at most
+// once per process. A scan that went back over every instant at every unit
+// would pass it by far on long tables.
 uint64_t LimitePassos(const Simulacao& s);
 
 // When process k finished, read from its results: arrival + TRet, or arrival +

@@ -16,7 +16,8 @@ constexpr const char* OrdemTab[] = {
     "BotaoTEspera",   "BotaoTRetorno", "BotaoTContexto", "BotaoMedias",   "Command4",
 };
 
-// Enter and Return on a focused button press it, as Space does.
+// Enter and Return on a focused button press it, as Space does; the keypad's
+// Enter comes with the keypad modifier.
 class EnterPressiona : public QObject {
  public:
   using QObject::QObject;
@@ -26,7 +27,8 @@ class EnterPressiona : public QObject {
     if (evento->type() == QEvent::KeyPress) {
       auto* tecla = static_cast<QKeyEvent*>(evento);
       const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
-      if (enter && tecla->modifiers() == Qt::NoModifier) {
+      const Qt::KeyboardModifiers modificadores = tecla->modifiers() & ~Qt::KeypadModifier;
+      if (enter && modificadores == Qt::NoModifier) {
         if (!tecla->isAutoRepeat()) static_cast<QPushButton*>(objeto)->click();
         return true;
       }

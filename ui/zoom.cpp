@@ -1,17 +1,69 @@
 #include "ui/zoom.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QAction>
+#include <QApplication>
 #include <QKeySequence>
 #include <QListWidget>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QRadioButton>
 
 #include "ui/controles.h"
 #include "ui/delegado_lista.h"
 #include "ui/letras_legenda.h"
 #include "ui/moldura.h"
 
+namespace {
+
+// The style draws an option button's round mark, and leaves its gap to the
+// caption, in pixels of its own that no font changes: under a zoom both grow
+// by the zoom's factor with the rest of the window.
+class EstiloAmpliado : public QProxyStyle {
+ public:
+  explicit EstiloAmpliado(double escala)
+      : QProxyStyle(QApplication::style()->name()), escala_(escala) {}
+
+  int pixelMetric(PixelMetric metrica, const QStyleOption* opcao,
+                  const QWidget* w) const override {
+    const int base = QProxyStyle::pixelMetric(metrica, opcao, w);
+    switch (metrica) {
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight:
+      case PM_RadioButtonLabelSpacing:
+        return static_cast<int>(std::lround(base * escala_));
+      default:
+        return base;
+    }
+  }
+
+ private:
+  double escala_;
+};
+
+// At 100 % the option buttons keep the application's style, as if there were
+// no zoom; the zoomed style of a window lives as long as its client area.
+void AmpliaOpcoes(QWidget* cliente, double escala) {
+  constexpr const char* NomeEstilo = "EstiloAmpliado";
+  QPointer<QStyle> antigo = cliente->findChild<QStyle*>(QString::fromUtf8(NomeEstilo),
+                                                        Qt::FindDirectChildrenOnly);
+  if (!antigo && escala == 1) return;
+  QStyle* novo = nullptr;
+  if (escala != 1) {
+    novo = new EstiloAmpliado(escala);
+    novo->setParent(cliente);
+    novo->setObjectName(QString::fromUtf8(NomeEstilo));
+  }
+  for (QRadioButton* opcao : cliente->findChildren<QRadioButton*>()) opcao->setStyle(novo);
+  delete antigo;
+}
+
+}  // namespace
+
 void AplicaEscala(QWidget* cliente, double escala) {
+  AmpliaOpcoes(cliente, escala);
   cliente->setFixedSize(Pixels(LarguraClienteTwips, escala), Pixels(AlturaClienteTwips, escala));
   for (const Controle& c : Controles()) {
     auto* w = cliente->findChild<QWidget*>(QString::fromUtf8(c.Nome));

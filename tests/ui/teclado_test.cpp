@@ -109,11 +109,23 @@ class TesteTeclado : public QObject {
     QTest::addColumn<QString>("botao");
     QTest::addColumn<int>("tecla");
     QTest::addColumn<QString>("lista");  // filled by the press
-    for (const auto& [tecla, nome] : {std::pair{Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"},
-                                      {Qt::Key_Space, "espaco"}}) {
-      QTest::addRow("T. Resposta com %s", nome) << "BotaoTResposta" << int(tecla) << "List3";
-      QTest::addRow("Medias com %s", nome) << "BotaoMedias" << int(tecla) << "List7";
-      QTest::addRow("Preencher com %s", nome) << "BotaoPreencher" << int(tecla) << "List1";
+    QTest::addColumn<int>("modificadores");
+    struct Tecla {
+      Qt::Key Codigo;
+      Qt::KeyboardModifiers Modificadores;
+      const char* Nome;
+    };
+    // The keypad's Enter comes with the keypad modifier.
+    for (const Tecla& t : {Tecla{Qt::Key_Return, Qt::NoModifier, "Return"},
+                           Tecla{Qt::Key_Enter, Qt::NoModifier, "Enter"},
+                           Tecla{Qt::Key_Enter, Qt::KeypadModifier, "Enter do teclado numerico"},
+                           Tecla{Qt::Key_Space, Qt::NoModifier, "espaco"}}) {
+      const int m = int(t.Modificadores);
+      QTest::addRow("T. Resposta com %s", t.Nome)
+          << "BotaoTResposta" << int(t.Codigo) << "List3" << m;
+      QTest::addRow("Medias com %s", t.Nome) << "BotaoMedias" << int(t.Codigo) << "List7" << m;
+      QTest::addRow("Preencher com %s", t.Nome)
+          << "BotaoPreencher" << int(t.Codigo) << "List1" << m;
     }
   }
 
@@ -121,12 +133,13 @@ class TesteTeclado : public QObject {
     QFETCH(QString, botao);
     QFETCH(int, tecla);
     QFETCH(QString, lista);
+    QFETCH(int, modificadores);
     Form1 janela;
     AbreAtiva(janela);
     auto* b = Achar<QPushButton>(janela, botao);
     QSignalSpy cliques(b, &QPushButton::clicked);
     b->setFocus();
-    QTest::keyClick(b, Qt::Key(tecla));
+    QTest::keyClick(b, Qt::Key(tecla), Qt::KeyboardModifiers(modificadores));
     QCOMPARE(cliques.count(), 1);
     QVERIFY(Achar<QListWidget>(janela, lista)->count() > 0);
   }

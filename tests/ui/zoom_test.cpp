@@ -3,8 +3,10 @@
 // and its bars), and that the zoom changes nothing of the simulation: a run at
 // 200 % gives the same lists and the same bars, in scaled pixels, as at 100 %.
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include "apoio_acesso.h"
@@ -183,6 +185,42 @@ class TesteZoom : public QObject {
       }
     }
     QCOMPARE(cortadas, QStringList{});
+  }
+
+  void indicadoresDasOpcoesNaEscala_data() {
+    QTest::addColumn<int>("passos");
+    for (int passos : {1, 2, 4, 8}) QTest::addRow("%d %%", 100 + 25 * passos) << passos;
+  }
+
+  // The round mark of an option button, and its gap to the caption, grow with
+  // the caption: a selected option still shows as such on a projector.
+  void indicadoresDasOpcoesNaEscala() {
+    QFETCH(int, passos);
+    auto indicador = [](const Form1& janela, const char* nome) {
+      auto* opcao = Achar<QRadioButton>(janela, nome);
+      QStyleOptionButton o;
+      o.initFrom(opcao);
+      return std::pair{
+          opcao->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &o, opcao).size(),
+          opcao->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &o, opcao)};
+    };
+    Form1 normal;
+    Form1 ampliada;
+    AbreAtiva(ampliada);
+    Pressiona(QList<Tecla>(passos, Tecla{Qt::Key_Plus}));
+    const double escala = ampliada.Ampliacao().Escala();
+    QCOMPARE(escala, 1 + 0.25 * passos);
+    for (const char* nome : {"Option5", "Option7", "Option6", "Option2", "Option1", "Option3",
+                             "Option4", "Option8", "Option9"}) {
+      const auto [tamanho, espaco] = indicador(normal, nome);
+      const auto [ampliado, espacoAmpliado] = indicador(ampliada, nome);
+      QVERIFY2(std::abs(ampliado.width() - tamanho.width() * escala) <= 1, nome);
+      QVERIFY2(std::abs(ampliado.height() - tamanho.height() * escala) <= 1, nome);
+      QVERIFY2(std::abs(espacoAmpliado - espaco * escala) <= 1, nome);
+    }
+    // Back at 100 %: the style's own sizes again.
+    Pressiona({Tecla{Qt::Key_0}});
+    QCOMPARE(indicador(ampliada, "Option3"), indicador(normal, "Option3"));
   }
 
   void tudoAoAlcanceDaRolagem() {

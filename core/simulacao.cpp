@@ -45,7 +45,7 @@ void MostraBarraTwips(Simulacao& s, int n, double esquerda, double largura, int 
 }
 
 void MostraBarra(Simulacao& s, int n, double inicio, double duracao, int k) {
-  MostraBarraTwips(s, n, OrigemTwips + TwipsPorUnidade * inicio, TwipsPorUnidade * duracao, k);
+  MostraBarraTwips(s, n, XDoTempo(inicio), TwipsPorUnidade * duracao, k);
 }
 
 void EscondeBarras(Simulacao& s) {

@@ -45,8 +45,8 @@ EscalaGantt EscalaDoCronograma(const Simulacao& s) {
   EscalaGantt escala;
   for (const BarraCronograma& b : s.Cronograma) {
     if (!Finita(b)) continue;
-    const double inicio = (b.Left - OrigemTwips) / TwipsPorUnidade;
-    const double fim = inicio + std::max(0.0f, b.Width) / TwipsPorUnidade;
+    const double inicio = InicioDoSlot(b.Left);
+    const double fim = inicio + DuracaoDoSlot(std::max(0.0f, b.Width));
     escala.Inicio = std::min(escala.Inicio, MultiploDe5Abaixo(inicio));
     escala.Fim = std::max(escala.Fim, MultiploDe5Acima(fim));
   }
@@ -54,12 +54,11 @@ EscalaGantt EscalaDoCronograma(const Simulacao& s) {
 }
 
 double TwipsDoTempo(const EscalaGantt& escala, double t) {
-  return OrigemTwips + TwipsPorUnidade * (t - escala.Inicio);
+  return XDoTempo(t - escala.Inicio);
 }
 
 QRect RetanguloBarraDesenho(const EscalaGantt& escala, const BarraCronograma& barra) {
-  return RetanguloTwips(barra.Left - TwipsPorUnidade * escala.Inicio, SlotTopo, barra.Width,
-                        SlotAltura);
+  return RetanguloSlot(barra.Left - TwipsPorUnidade * escala.Inicio, barra.Width);
 }
 
 QSize TamanhoDesenhoGantt(const Simulacao& s) {

@@ -36,8 +36,8 @@ std::vector<BarraTempo> BarrasDoCronograma(const Simulacao& s) {
   std::vector<BarraTempo> barras;
   for (const BarraCronograma& b : s.Cronograma) {
     if (b.Processo == 0) continue;
-    const double inicio = (static_cast<double>(b.Left) - OrigemTwips) / TwipsPorUnidade;
-    barras.push_back({b.Processo, inicio, inicio + static_cast<double>(b.Width) / TwipsPorUnidade});
+    const double inicio = InicioDoSlot(b.Left);
+    barras.push_back({b.Processo, inicio, inicio + DuracaoDoSlot(b.Width)});
   }
   return barras;
 }

@@ -11,6 +11,7 @@
 
 #include "desenho/desenho_gantt.h"
 #include "escalonamento/escalonamento.h"
+#include "tests/apoio/linha_do_tempo.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ Simulacao ComBarras(std::initializer_list<BarraTempo> barras) {
 QString Letras(const Simulacao& s) {
   QString r;
   for (const BarraCronograma& b : s.Cronograma)
-    if (b.Processo != 0) r += QChar('A' + b.Processo - 1);
+    if (b.Processo != 0) r += QChar(LetraNaLinha(b.Processo));
   return r;
 }
 
@@ -136,7 +137,7 @@ class DesenhoGanttTeste : public QObject {
     QCOMPARE(letras, Letras(s));
     QCOMPARE(preenchimentos.size(), letras.size());
     for (int i = 0; i < letras.size(); ++i) {
-      const int k = letras[i].unicode() - 'A' + 1;
+      const int k = ProcessoDaLetra(letras[i].toLatin1());
       const PaletasSistema p = PaletasDaAplicacao();
       QCOMPARE(preenchimentos[i], CorQt(CorDoProcesso(s, k), p.Janela, p.Menu).name());
     }

@@ -131,7 +131,7 @@ class TesteLegibilidade : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { PreparaEstiloEIdioma(); }
+  void initTestCase() { PreparaJanelas(); }
 
   void valoresCurtosCabemInteiros_data() {
     QTest::addColumn<QString>("criterio");

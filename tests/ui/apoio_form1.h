@@ -18,9 +18,7 @@
 
 inline const QString MensagemFCFS = QStringLiteral("Primeiro que chega, primeiro atendido ");
 
-// The worked first-come example: A 5, B 3, C 8, D 2, E 4, F 1 arriving at 0 .. 5.
-inline const QStringList CPUExemplo{"5", "3", "8", "2", "4", "1"};
-inline const QStringList ChegadaExemplo{"0", "1", "2", "3", "4", "5"};
+// The worked first-come example (CPUExemplo, ChegadaExemplo) as it runs.
 inline constexpr const char* LinhaExemplo = "AAAAABBBCCCCCCCCDDEEEEF";
 inline const QStringList MediasExemplo{"Média T.Resposta", "    9",  "",
                                        "Média T. Espera",  "    9",  "",

@@ -238,6 +238,10 @@ inline QStringList OpcoesDoCriterio(Criterio criterio, bool naoPreemptivo) {
   return {"Option9"};
 }
 
+// The worked first-come example: A 5, B 3, C 8, D 2, E 4, F 1 arriving at 0 .. 5.
+inline const QStringList CPUExemplo{"5", "3", "8", "2", "4", "1"};
+inline const QStringList ChegadaExemplo{"0", "1", "2", "3", "4", "5"};
+
 // The round-robin worked example: quantum 2, A (3, 0), B (2, 1), C (1, 2),
 // D (4, 3), E (2, 12), F (1, 12).
 inline const QStringList CPURoundRobin{"3", "2", "1", "4", "2", "1"};

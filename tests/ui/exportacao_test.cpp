@@ -41,8 +41,7 @@ void ExemploCircular(Form1& janela) {
 // Round robin with quantum 1 over 122 time units: 122 slices, far past the
 // 60 slots and past time 54.5, where the window's frame ends.
 void ExemploLongo(Form1& janela) {
-  RodaPelaJanela(janela, "Option8", "1", {"20", "20", "20", "20", "20", "22"},
-                 {"0", "1", "2", "3", "4", "5"});
+  RodaPelaJanela(janela, "Option8", "1", {"20", "20", "20", "20", "20", "22"}, ChegadaExemplo);
 }
 
 const QString Cabecalho = QStringLiteral("Processo\tPrior\tTCPU\tTCheg\tTResp\tTEsp\tTRet\tTC\n");
@@ -216,7 +215,7 @@ class TesteExportacao : public QObject {
         << Preparo([](Form1& janela) {
              QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
              QVERIFY(Preenche(janela, "Option5", {"2.5", "3", "1", "2", "4", "1"}));
-             QVERIFY(Preenche(janela, "Option7", {"0", "1", "2", "3", "4", "5"}));
+             QVERIFY(Preenche(janela, "Option7", ChegadaExemplo));
              QVERIFY(ClicaSemCaixa(Botao(janela, "BotaoMostraGrafico")));
              ListaResultados(janela);
            })

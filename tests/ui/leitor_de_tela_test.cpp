@@ -79,7 +79,7 @@ class TesteLeitorDeTela : public QObject {
     QFETCH(QString, valor);
     Form1 janela;
     // The boxes show a value that is not their name.
-    DefineTextos(janela, {"5", "3", "8", "2", "4", "1"});
+    DefineTextos(janela, CPUExemplo);
     QAccessibleInterface* i = Interface(janela, controle.toUtf8());
     QVERIFY(i);
     QCOMPARE(i->text(QAccessible::Name), nome);

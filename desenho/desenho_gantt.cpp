@@ -79,8 +79,9 @@ void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& pa
   pintor.setPen(Qt::black);
   for (int t = escala.Inicio; t <= escala.Fim; t += 5) {
     const QString texto = QString::number(t);
-    const double esquerda = TwipsDoTempo(escala, t) - 120.0 * (texto.size() - 1);
-    pintor.drawText(RetanguloTwips(esquerda, EscalaTopo, 120.0 * texto.size() + 255, EscalaAltura),
+    const double esquerda = TwipsDoTempo(escala, t) - RecuoPorAlgarismo * (texto.size() - 1.0);
+    pintor.drawText(RetanguloTwips(esquerda, EscalaTopo, RecuoPorAlgarismo * texto.size() + 255.0,
+                                   EscalaAltura),
                     Qt::AlignLeft | Qt::AlignVCenter, texto);
   }
 

@@ -33,6 +33,7 @@ inline constexpr int SlotTopo = 1080;         // every bar slot's top
 inline constexpr int SlotAltura = 375;        // and height
 inline constexpr int EscalaTopo = 360;        // the scale's labels
 inline constexpr int EscalaAltura = 255;
+inline constexpr int RecuoPorAlgarismo = 120;  // a label moves left per character past the first
 
 // The pixel rectangle, relative to the chart frame, of a bar slot whose left
 // edge and width are `Left` and `Width` twips: top 1080 and height 375 twips,

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "core/entrada.h"
 #include "desenho/fonte.h"
 
 namespace {
@@ -112,7 +113,7 @@ void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& pa
       pintor.drawLine(r.left(), r.top(), r.left(), r.bottom());
     pintor.setPen(CorDaLetra(cor));
     pintor.drawText(r.adjusted(-8, 0, 8, 0), Qt::AlignCenter,
-                    QString(QChar('A' + b.Processo - 1)));
+                    QString::fromStdString(LetraProcesso(b.Processo)));
   }
   pintor.restore();
 }

@@ -26,6 +26,10 @@
 inline char LetraNaLinha(int processo) { return static_cast<char>('A' + processo - 1); }
 inline int ProcessoDaLetra(char letra) { return letra - 'A' + 1; }
 
+// The scale above, in twips: where instant t lies, how wide d units are.
+inline double TwipsDoInstante(double t) { return 120 + 240 * t; }
+inline double TwipsDaDuracao(double d) { return 240 * d; }
+
 // A bar expected in slot `Slot`: process `Processo` (1 = A .. 6 = F) from time
 // `De` to time `Ate`, and its slot's left edge and width in twips.
 struct BarraEsperada {
@@ -34,8 +38,8 @@ struct BarraEsperada {
   double De;
   double Ate;
 
-  double Left() const { return 120 + 240 * De; }
-  double Width() const { return 240 * (Ate - De); }
+  double Left() const { return TwipsDoInstante(De); }
+  double Width() const { return TwipsDaDuracao(Ate - De); }
 };
 
 // Every bar of a timeline, slots numbered from `primeiroSlot`, also those
@@ -80,7 +84,7 @@ struct TrechoGrafico {
 
 // The bar of a slot or schedule entry at `left` twips, `width` twips wide.
 inline TrechoGrafico TrechoDosTwips(int processo, double left, double width) {
-  return {processo, (left - 120) / 240, width / 240};
+  return {processo, (left - TwipsDoInstante(0)) / TwipsDaDuracao(1), width / TwipsDaDuracao(1)};
 }
 
 // The bar of a widget at x = `x` pixels in the chart frame, `largura` pixels

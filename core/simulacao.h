@@ -92,6 +92,10 @@ struct Simulacao {
 // Neither Cronograma nor Passos: two states that show the same are identical.
 bool Identico(const Simulacao& a, const Simulacao& b);
 
+// The letter of process k, "A" for 1 .. "F" for 6: its name in the table, and
+// how the lists, the messages and the answers name it.
+std::string LetraProcesso(int k);
+
 // The 32-bit colour value of process k: its Cor text read as a signed decimal.
 uint32_t CorDoProcesso(const Simulacao& s, int k);
 

@@ -9,7 +9,6 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
-#include "core/entrada.h"
 #include "desenho/fonte.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/conversoes.h"
-#include "core/entrada.h"
 #include "core/resultados.h"
 
 namespace {

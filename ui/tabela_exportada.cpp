@@ -1,6 +1,5 @@
 #include "ui/tabela_exportada.h"
 
-#include "core/entrada.h"
 #include "core/simulacao.h"
 
 namespace {

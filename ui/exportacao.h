@@ -13,6 +13,7 @@
 class QAction;
 class QMenu;
 class QPrinter;
+class QWidget;
 
 class Exportacao : public QObject {
   Q_OBJECT

@@ -2,8 +2,6 @@
 
 #include "core/conversoes.h"
 
-std::string LetraProcesso(int k) { return std::string(1, static_cast<char>('A' + k - 1)); }
-
 ResultadoPreenchimento Preenche(Simulacao& s, ModoPreenchimento modo,
                                 const std::array<std::string, NumeroProcessos>& textos,
                                 char separador) {

@@ -29,5 +29,3 @@ ResultadoPreenchimento Preenche(Simulacao& s, ModoPreenchimento modo,
 // bits. A number that does not fit leaves Quantum as it was.
 void DefineQuantum(Simulacao& s, std::string_view texto);
 
-// The letter of process k, for messages.
-std::string LetraProcesso(int k);

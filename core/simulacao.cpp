@@ -45,7 +45,7 @@ void MostraBarraTwips(Simulacao& s, int n, double esquerda, double largura, int 
 }
 
 void MostraBarra(Simulacao& s, int n, double inicio, double duracao, int k) {
-  MostraBarraTwips(s, n, OrigemTwips + TwipsPorUnidade * inicio, TwipsPorUnidade * duracao, k);
+  MostraBarraTwips(s, n, XDoTempo(inicio), TwipsPorUnidade * duracao, k);
 }
 
 void EscondeBarras(Simulacao& s) {
@@ -68,13 +68,14 @@ void LimpaTabela(Simulacao& s) {
   }
 }
 
+std::string LetraProcesso(int k) { return std::string(1, static_cast<char>('A' + k - 1)); }
+
 void CarregaTabela(Simulacao& s) {
-  static const char* const nomes[] = {"A", "B", "C", "D", "E", "F"};
   // &H000000FF, &H0000FF00, &H00FF8080, &H0000FFFF, menu text, window background
   static const char* const cores[] = {"255",   "65280",       "16744576",
                                       "65535", "-2147483641", "-2147483643"};
   for (int k = 1; k <= NumeroProcessos; ++k) {
-    s.TabelaProcessos[k].Nome = nomes[k - 1];
+    s.TabelaProcessos[k].Nome = LetraProcesso(k);
     s.TabelaProcessos[k].Cor = cores[k - 1];
   }
   LimpaTabela(s);

@@ -59,6 +59,14 @@ inline constexpr int LimiteCronograma = 32768;
 inline constexpr double TwipsPorUnidade = 240;
 inline constexpr double OrigemTwips = 120;
 
+// x of simulated time t, in twips relative to the chart frame.
+inline double XDoTempo(double t) { return OrigemTwips + TwipsPorUnidade * t; }
+
+// The time at which a bar starts, and how many time units it lasts, from its
+// `Left` and `Width` in twips.
+inline double InicioDoSlot(double Left) { return (Left - OrigemTwips) / TwipsPorUnidade; }
+inline double DuracaoDoSlot(double Width) { return Width / TwipsPorUnidade; }
+
 // System colours that the process colours and the chart name.
 inline constexpr uint32_t CorFundoJanela = 0x80000005;
 inline constexpr uint32_t CorMolduraJanela = 0x80000006;
@@ -83,6 +91,10 @@ struct Simulacao {
 // Whole-state identity: every field of every process, the quantum, every slot.
 // Neither Cronograma nor Passos: two states that show the same are identical.
 bool Identico(const Simulacao& a, const Simulacao& b);
+
+// The letter of process k, "A" for 1 .. "F" for 6: its name in the table, and
+// how the lists, the messages and the answers name it.
+std::string LetraProcesso(int k);
 
 // The 32-bit colour value of process k: its Cor text read as a signed decimal.
 uint32_t CorDoProcesso(const Simulacao& s, int k);

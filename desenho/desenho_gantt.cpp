@@ -45,8 +45,8 @@ EscalaGantt EscalaDoCronograma(const Simulacao& s) {
   EscalaGantt escala;
   for (const BarraCronograma& b : s.Cronograma) {
     if (!Finita(b)) continue;
-    const double inicio = (b.Left - OrigemTwips) / TwipsPorUnidade;
-    const double fim = inicio + std::max(0.0f, b.Width) / TwipsPorUnidade;
+    const double inicio = InicioDoSlot(b.Left);
+    const double fim = inicio + DuracaoDoSlot(std::max(0.0f, b.Width));
     escala.Inicio = std::min(escala.Inicio, MultiploDe5Abaixo(inicio));
     escala.Fim = std::max(escala.Fim, MultiploDe5Acima(fim));
   }
@@ -54,12 +54,11 @@ EscalaGantt EscalaDoCronograma(const Simulacao& s) {
 }
 
 double TwipsDoTempo(const EscalaGantt& escala, double t) {
-  return OrigemTwips + TwipsPorUnidade * (t - escala.Inicio);
+  return XDoTempo(t - escala.Inicio);
 }
 
 QRect RetanguloBarraDesenho(const EscalaGantt& escala, const BarraCronograma& barra) {
-  return RetanguloTwips(barra.Left - TwipsPorUnidade * escala.Inicio, SlotTopo, barra.Width,
-                        SlotAltura);
+  return RetanguloSlot(barra.Left - TwipsPorUnidade * escala.Inicio, barra.Width);
 }
 
 QSize TamanhoDesenhoGantt(const Simulacao& s) {
@@ -80,8 +79,9 @@ void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& pa
   pintor.setPen(Qt::black);
   for (int t = escala.Inicio; t <= escala.Fim; t += 5) {
     const QString texto = QString::number(t);
-    const double esquerda = TwipsDoTempo(escala, t) - 120.0 * (texto.size() - 1);
-    pintor.drawText(RetanguloTwips(esquerda, EscalaTopo, 120.0 * texto.size() + 255, EscalaAltura),
+    const double esquerda = TwipsDoTempo(escala, t) - RecuoPorAlgarismo * (texto.size() - 1.0);
+    pintor.drawText(RetanguloTwips(esquerda, EscalaTopo, RecuoPorAlgarismo * texto.size() + 255.0,
+                                   EscalaAltura),
                     Qt::AlignLeft | Qt::AlignVCenter, texto);
   }
 
@@ -112,7 +112,7 @@ void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& pa
       pintor.drawLine(r.left(), r.top(), r.left(), r.bottom());
     pintor.setPen(CorDaLetra(cor));
     pintor.drawText(r.adjusted(-8, 0, 8, 0), Qt::AlignCenter,
-                    QString(QChar('A' + b.Processo - 1)));
+                    QString::fromStdString(LetraProcesso(b.Processo)));
   }
   pintor.restore();
 }

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/simulacao.h"
-
 int Pixels(double twips, double escala) {
   return static_cast<int>(std::lround(twips * escala / TwipsPorPixel));
 }
@@ -16,12 +14,6 @@ QRect RetanguloTwips(double esquerda, double topo, double largura, double altura
   return QRect(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 
-double XDoTempo(double t) { return OrigemTwips + TwipsPorUnidade * t; }
-
-double InicioDoSlot(float Left) { return (Left - OrigemTwips) / TwipsPorUnidade; }
-
-double DuracaoDoSlot(float Width) { return Width / TwipsPorUnidade; }
-
-QRect RetanguloSlot(float Left, float Width, double escala) {
+QRect RetanguloSlot(double Left, double Width, double escala) {
   return RetanguloTwips(Left, SlotTopo, Width, SlotAltura, escala);
 }

@@ -1,11 +1,13 @@
 // The chart's and the window's geometry in one place: twips to pixels at a
 // zoom factor, the pixel rectangle of an area in twips, a bar slot's
-// rectangle, time to x, and the fixed drawing of the chart. The control table,
+// rectangle, and the fixed drawing of the chart. The control table,
 // the chart view and the chart drawn into a file all use it; none of them
 // needs another for it.
 #pragma once
 
 #include <QRect>
+
+#include "core/simulacao.h"
 
 // 15 twips per logical pixel at zoom 1; Qt's high-DPI scaling does the rest.
 inline constexpr double TwipsPorPixel = 15;
@@ -31,16 +33,10 @@ inline constexpr int SlotTopo = 1080;         // every bar slot's top
 inline constexpr int SlotAltura = 375;        // and height
 inline constexpr int EscalaTopo = 360;        // the scale's labels
 inline constexpr int EscalaAltura = 255;
-
-// x of simulated time t, in twips relative to the chart frame.
-double XDoTempo(double t);
-
-// The time at which a slot's bar starts, and how many time units it lasts, from
-// its `Left` and `Width` in twips.
-double InicioDoSlot(float Left);
-double DuracaoDoSlot(float Width);
+inline constexpr int RecuoPorAlgarismo = 120;  // a label moves left per character past the first
 
 // The pixel rectangle, relative to the chart frame, of a bar slot whose left
 // edge and width are `Left` and `Width` twips: top 1080 and height 375 twips,
-// each edge rounded to the nearest pixel at zoom `escala`.
-QRect RetanguloSlot(float Left, float Width, double escala = 1);
+// each edge rounded to the nearest pixel at zoom `escala`. (Time to twips and
+// back, XDoTempo and InicioDoSlot, is the core's scale, in core/simulacao.h.)
+QRect RetanguloSlot(double Left, double Width, double escala = 1);

@@ -56,9 +56,7 @@ std::vector<std::string_view> Campos(std::string_view linha) {
 }
 
 bool Cabecalho(std::string_view primeiroCampo) {
-  std::string minusculo(SemBrancos(primeiroCampo));
-  for (char& c : minusculo)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  const std::string minusculo = MinusculoSemBrancos(primeiroCampo);
   return minusculo == "criterio" || minusculo == "critério" || minusculo == "critÉrio";
 }
 

@@ -13,7 +13,6 @@ constexpr CampoResultado Campos[] = {CampoResultado::TResp, CampoResultado::TEsp
 constexpr const char* NomesJson[] = {"TResp", "TEsp", "TRet", "TC"};
 constexpr const char* Cabecalhos[] = {"T. Resposta", "T. Espera", "T. Retorno", "T. Contexto"};
 
-std::string Letra(int k) { return std::string(1, static_cast<char>('A' + k - 1)); }
 
 // The three averages as "Medias" lists them, without the leading blanks:
 // lines 2, 5 and 8 of its nine.
@@ -36,8 +35,8 @@ std::vector<BarraTempo> BarrasDoCronograma(const Simulacao& s) {
   std::vector<BarraTempo> barras;
   for (const BarraCronograma& b : s.Cronograma) {
     if (b.Processo == 0) continue;
-    const double inicio = (static_cast<double>(b.Left) - OrigemTwips) / TwipsPorUnidade;
-    barras.push_back({b.Processo, inicio, inicio + static_cast<double>(b.Width) / TwipsPorUnidade});
+    const double inicio = InicioDoSlot(b.Left);
+    barras.push_back({b.Processo, inicio, inicio + DuracaoDoSlot(b.Width)});
   }
   return barras;
 }
@@ -76,7 +75,7 @@ std::string RespostaJson(const Resposta& r, int linha) {
   for (int k = 1; k <= NumeroProcessos; ++k) {
     const Processo& p = s.TabelaProcessos[k];
     const Valor* valores[] = {&p.TResp, &p.TEsp, &p.TRet, &p.TC};
-    j += std::string(k > 1 ? ", " : "") + "{\"nome\": \"" + Letra(k) + "\"";
+    j += std::string(k > 1 ? ", " : "") + "{\"nome\": \"" + LetraProcesso(k) + "\"";
     for (int c = 0; c < 4; ++c)
       j += std::string(", \"") + NomesJson[c] + "\": " + NumeroJson(valores[c]->Numero());
     j += "}";
@@ -88,7 +87,7 @@ std::string RespostaJson(const Resposta& r, int linha) {
   j += "}, \"barras\": [";
   bool primeira = true;
   for (const BarraTempo& b : BarrasDoCronograma(s)) {
-    j += std::string(primeira ? "" : ", ") + "{\"processo\": \"" + Letra(b.Processo) +
+    j += std::string(primeira ? "" : ", ") + "{\"processo\": \"" + LetraProcesso(b.Processo) +
          "\", \"inicio\": " + NumeroJson(b.Inicio) + ", \"fim\": " + NumeroJson(b.Fim) + "}";
     primeira = false;
   }
@@ -102,7 +101,7 @@ std::string RespostaTexto(const Resposta& r) {
 
   std::vector<std::vector<std::string>> linhas{{"Processo"}};
   for (const char* c : Cabecalhos) linhas[0].push_back(c);
-  for (int k = 1; k <= NumeroProcessos; ++k) linhas.push_back({Letra(k)});
+  for (int k = 1; k <= NumeroProcessos; ++k) linhas.push_back({LetraProcesso(k)});
   for (CampoResultado campo : Campos) {
     const std::vector<std::string> coluna = ColunaResultado(s, campo, '.');
     for (int k = 1; k <= NumeroProcessos; ++k) linhas[k].push_back(coluna[k - 1]);
@@ -114,7 +113,7 @@ std::string RespostaTexto(const Resposta& r) {
 
   std::vector<std::string> barras;
   for (const BarraTempo& b : BarrasDoCronograma(s))
-    barras.push_back(Letra(b.Processo) + " de " + NumeroJson(b.Inicio) + " a " + NumeroJson(b.Fim));
+    barras.push_back(LetraProcesso(b.Processo) + " de " + NumeroJson(b.Inicio) + " a " + NumeroJson(b.Fim));
   return t + "Barras: " + Junta(barras, "; ") + "\n";
 }
 

@@ -30,10 +30,15 @@ NomesCampos NomesDosCampos() {
           "campo 4 (prioridades)", "campo 5 (quantum)"};
 }
 
-std::optional<CriterioLinha> CriterioDoNome(std::string_view nome) {
-  std::string minusculo(SemBrancos(nome));
+std::string MinusculoSemBrancos(std::string_view texto) {
+  std::string minusculo(SemBrancos(texto));
   std::transform(minusculo.begin(), minusculo.end(), minusculo.begin(),
                  [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+  return minusculo;
+}
+
+std::optional<CriterioLinha> CriterioDoNome(std::string_view nome) {
+  const std::string minusculo = MinusculoSemBrancos(nome);
   for (const CriterioLinha& c : Criterios)
     if (c.Nome == minusculo) return c;
   return std::nullopt;

@@ -46,4 +46,8 @@ std::optional<std::array<std::string, NumeroProcessos>> SeparaSeis(std::string_v
 // The text without the blanks and tabs around it.
 std::string_view SemBrancos(std::string_view texto);
 
+// The same without the blanks around it, ASCII capitals made small: how a
+// criterion's name and a file's header are compared, whatever their case.
+std::string MinusculoSemBrancos(std::string_view texto);
+
 inline constexpr const char* MensagemQuantum = "O quantum deve ser um número inteiro de 1 a 8.";

@@ -8,18 +8,16 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPushButton>
 #include <QStandardPaths>
 
 #include "desenho/desenho_gantt.h"
 #include "ui/controles.h"
 #include "ui/cores.h"
-#include "ui/form1.h"
+#include "ui/mensagem.h"
 #include "ui/pagina_impressao.h"
 
 namespace {
@@ -39,8 +37,8 @@ const QString FiltroSVG = QStringLiteral("Desenho SVG (*.svg)");
 
 }  // namespace
 
-Exportacao::Exportacao(Form1& janela)
-    : QObject(&janela), janela_(janela), menu_(new QMenu(&janela)) {
+Exportacao::Exportacao(QWidget& janela, const Simulacao& estado)
+    : QObject(&janela), janela_(janela), estado_(estado), menu_(new QMenu(&janela)) {
   setObjectName(QStringLiteral("Exportacao"));
   menu_->setObjectName(QStringLiteral("MenuExportacao"));
   menu_->setAccessibleName(QString::fromUtf8("Copiar, salvar e imprimir"));
@@ -99,16 +97,16 @@ void Exportacao::CopiaTabela() const { QApplication::clipboard()->setText(TextoT
 void Exportacao::CopiaGrafico() const {
   auto* dados = new QMimeData;
   // A chart too wide for an image goes out as SVG alone.
-  const QImage imagem = ImagemGantt(janela_.Estado(), PaletasDaJanela());
+  const QImage imagem = ImagemGantt(estado_, PaletasDaJanela());
   if (!imagem.isNull()) dados->setImageData(imagem);
-  dados->setData(QStringLiteral("image/svg+xml"), SvgGantt(janela_.Estado(), PaletasDaJanela()));
+  dados->setData(QStringLiteral("image/svg+xml"), SvgGantt(estado_, PaletasDaJanela()));
   QApplication::clipboard()->setMimeData(dados);
 }
 
 bool Exportacao::SalvaGrafico(const QString& arquivo) {
   QString erro;
-  if (SalvaGantt(janela_.Estado(), arquivo, &erro, PaletasDaJanela())) return true;
-  MostraErro(erro);
+  if (SalvaGantt(estado_, arquivo, &erro, PaletasDaJanela())) return true;
+  MostraMensagem(janela_, erro);
   return false;
 }
 
@@ -135,12 +133,12 @@ void Exportacao::PreparaImpressora(QPrinter& impressora) {
 bool Exportacao::Imprime(QPrinter& impressora) {
   QPainter pintor;
   if (!pintor.begin(&impressora)) {
-    MostraErro(QString::fromUtf8("Não foi possível imprimir: a impressora não abriu."));
+    MostraMensagem(janela_, QString::fromUtf8("Não foi possível imprimir: a impressora não abriu."));
     return false;
   }
   const QRect area(QPoint(0, 0),
                    impressora.pageLayout().paintRectPixels(impressora.resolution()).size());
-  DesenhaPagina(pintor, area, Tabela(), janela_.Estado());
+  DesenhaPagina(pintor, area, Tabela(), estado_);
   return pintor.end();
 }
 
@@ -152,9 +150,3 @@ void Exportacao::ImprimeComDialogo() {
   if (dialogo.exec() == QDialog::Accepted) Imprime(impressora);
 }
 
-void Exportacao::MostraErro(const QString& texto) {
-  QMessageBox caixa(QMessageBox::NoIcon, QString::fromUtf8(TituloJanela), texto,
-                    QMessageBox::Ok, &janela_);
-  caixa.button(QMessageBox::Ok)->setIcon(QIcon());
-  caixa.exec();
-}

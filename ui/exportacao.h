@@ -7,12 +7,13 @@
 #include <QObject>
 #include <QString>
 
+#include "core/simulacao.h"
 #include "ui/tabela_exportada.h"
 
-class Form1;
 class QAction;
 class QMenu;
 class QPrinter;
+class QWidget;
 
 class Exportacao : public QObject {
   Q_OBJECT
@@ -21,8 +22,9 @@ class Exportacao : public QObject {
   // Adds the actions and their shortcuts to `janela` and shows its context
   // menu wherever a right click or the menu key reaches the window: the
   // chart, the lists, the buttons, the frames; a combo box's text field keeps
-  // its own editing menu. Lives as long as the window.
-  explicit Exportacao(Form1& janela);
+  // its own editing menu. Reads the table from the window's lists and the
+  // chart from `estado`, the window's own state. Lives as long as the window.
+  Exportacao(QWidget& janela, const Simulacao& estado);
 
   // The table as the window's lists show it now.
   QList<QStringList> Tabela() const;
@@ -50,10 +52,10 @@ class Exportacao : public QObject {
  private:
   void SalvaGraficoComo();
   void ImprimeComDialogo();
-  void MostraErro(const QString& texto);
   QAction* NovaAcao(const char* nome, const char* legenda, QKeySequence::StandardKey atalho);
 
-  Form1& janela_;
+  QWidget& janela_;
+  const Simulacao& estado_;
   QMenu* menu_;
   QString pastaGrafico_;  // where the last chart was saved, offered again
 };

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -24,6 +23,7 @@
 #include "ui/cores.h"
 #include "ui/exportacao.h"
 #include "ui/grafico_gantt.h"
+#include "ui/mensagem.h"
 #include "ui/teclado.h"
 #include "ui/zoom.h"
 
@@ -125,7 +125,7 @@ Form1::Form1(QWidget* pai) : QMainWindow(pai) {
   PreparaAcessibilidade(this);
   PreparaTeclado(this);
   zoom_ = new Zoom(this, Acha<QWidget>("AreaCliente"));
-  new Exportacao(*this);
+  new Exportacao(*this, simulacao_);
   Form_Load();
 }
 
@@ -205,13 +205,6 @@ void Form1::AtualizaGrafico() {
   DescreveGrafico(*grafico_, simulacao_, Separador());
 }
 
-void Form1::MostraMensagem(const std::string& texto) {
-  QMessageBox caixa(QMessageBox::NoIcon, QString::fromUtf8(TituloJanela),
-                    QString::fromStdString(texto), QMessageBox::Ok, this);
-  caixa.button(QMessageBox::Ok)->setIcon(QIcon());
-  caixa.exec();
-}
-
 void Form1::Form_Load() {
   CarregaTabela(simulacao_);
   AtualizaGrafico();
@@ -234,7 +227,7 @@ void Form1::BotaoPreencher_Click() {
 
   const ResultadoPreenchimento r = Preenche(simulacao_, modo->Modo, textos, Separador());
   if (!r.Aceito) {
-    MostraMensagem(r.Mensagem);
+    MostraMensagem(*this, QString::fromStdString(r.Mensagem));
     return;
   }
   PreencheLista(Acha<QListWidget>(modo->Lista), r.Linhas);
@@ -262,7 +255,7 @@ void Form1::BotaoMostraGrafico_Click() {
 
   const ResultadoExecucao r = MostraGrafico(simulacao_, criterio, naoPreemptivo);
   if (r.Resultado != ResultadoExecucao::Tipo::Executou) {
-    MostraMensagem(r.Mensagem);
+    MostraMensagem(*this, QString::fromStdString(r.Mensagem));
     return;
   }
   for (const char* lista : ListasResultado) Acha<QListWidget>(lista)->clear();
@@ -276,7 +269,7 @@ void Form1::BotaoResultado_Click(CampoResultado campo, const char* lista) {
 void Form1::BotaoMedias_Click() {
   const ResultadoMedias r = Medias(simulacao_);
   if (!r.Calculado) {
-    MostraMensagem(r.Mensagem);
+    MostraMensagem(*this, QString::fromStdString(r.Mensagem));
     return;
   }
   PreencheLista(Acha<QListWidget>("List7"), r.Linhas);

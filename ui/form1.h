@@ -40,7 +40,6 @@ class Form1 : public QMainWindow {
   void CriaControles();
   void LigaEventos();
   void AtualizaGrafico();
-  void MostraMensagem(const std::string& texto);
 
   template <class W>
   W* Acha(const char* nome) const;

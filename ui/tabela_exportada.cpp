@@ -23,7 +23,7 @@ constexpr MediaNaColuna Medias[] = {{1, 4}, {4, 5}, {7, 6}};
 QList<QStringList> LinhasTabela(const ColunasTabela& colunas, const QStringList& linhasMedias) {
   QList<QStringList> linhas{Cabecalho};
   for (int k = 1; k <= NumeroProcessos; ++k) {
-    QStringList linha{QString(QChar('A' + k - 1))};
+    QStringList linha{QString::fromStdString(LetraProcesso(k))};
     for (const QStringList& coluna : colunas) linha << coluna.value(k - 1);
     linhas << linha;
   }

@@ -8,6 +8,10 @@
 //     follow each other (a slice cut while its process is alone).
 // Whole-unit bars only. The same text serves to write an expected schedule and
 // to read back the bars that the core's slots or the window's chart show.
+//
+// The chart's scale, stated here once for the tests and apart from the code's:
+// time t lies at 120 + 240 t twips from the chart frame's left edge, a unit
+// is 240 twips wide; at 100 % that is x = 8 + 16 t pixels, 16 pixels a unit.
 #pragma once
 
 #include <string>
@@ -17,13 +21,25 @@
 #include "core/entrada.h"
 #include "core/simulacao.h"
 
+// A process's letter in a timeline, 'A' for 1 .. 'F' for 6, and back: the
+// tests' own naming of the processes, apart from the core's LetraProcesso.
+inline char LetraNaLinha(int processo) { return static_cast<char>('A' + processo - 1); }
+inline int ProcessoDaLetra(char letra) { return letra - 'A' + 1; }
+
+// The scale above, in twips: where instant t lies, how wide d units are.
+inline double TwipsDoInstante(double t) { return 120 + 240 * t; }
+inline double TwipsDaDuracao(double d) { return 240 * d; }
+
 // A bar expected in slot `Slot`: process `Processo` (1 = A .. 6 = F) from time
-// `De` to time `Ate`.
+// `De` to time `Ate`, and its slot's left edge and width in twips.
 struct BarraEsperada {
   int Slot;
   int Processo;
   double De;
   double Ate;
+
+  double Left() const { return TwipsDoInstante(De); }
+  double Width() const { return TwipsDaDuracao(Ate - De); }
 };
 
 // Every bar of a timeline, slots numbered from `primeiroSlot`, also those
@@ -38,7 +54,7 @@ inline std::vector<BarraEsperada> TodasAsBarrasDaLinha(std::string_view linha, i
       continue;
     }
     if (c != '.') {
-      const int k = c - 'A' + 1;
+      const int k = ProcessoDaLetra(c);
       if (!corte && !barras.empty() && barras.back().Processo == k && barras.back().Ate == t)
         barras.back().Ate = t + 1;
       else
@@ -66,6 +82,17 @@ struct TrechoGrafico {
   double Duracao;
 };
 
+// The bar of a slot or schedule entry at `left` twips, `width` twips wide.
+inline TrechoGrafico TrechoDosTwips(int processo, double left, double width) {
+  return {processo, (left - TwipsDoInstante(0)) / TwipsDaDuracao(1), width / TwipsDaDuracao(1)};
+}
+
+// The bar of a widget at x = `x` pixels in the chart frame, `largura` pixels
+// wide, at 100 %.
+inline TrechoGrafico TrechoDosPixels(int processo, int x, int largura) {
+  return {processo, (x - 8) / 16.0, largura / 16.0};
+}
+
 // Shown bars, in slot order, written as a timeline: "." for every unit between
 // one bar's end and the next one's start, "|" between two bars of one process
 // that touch, "?" for a bar in no process's colour.
@@ -76,7 +103,7 @@ inline std::string LinhaDosTrechos(const std::vector<TrechoGrafico>& trechos) {
   for (const TrechoGrafico& t : trechos) {
     if (t.Inicio <= fim && t.Processo == anterior && t.Processo != 0) linha += '|';
     for (; fim < t.Inicio; fim += 1) linha += '.';
-    const char letra = t.Processo == 0 ? '?' : LetraProcesso(t.Processo)[0];
+    const char letra = t.Processo == 0 ? '?' : LetraNaLinha(t.Processo);
     linha.append(static_cast<size_t>(t.Duracao), letra);
     fim = t.Inicio + t.Duracao;
     anterior = t.Processo;
@@ -101,8 +128,7 @@ inline std::string LinhaDoTempo(const Simulacao& s) {
     int processo = 0;
     for (int k = 1; k <= NumeroProcessos; ++k)
       if (CorDoProcesso(s, k) == slot.BackColor) processo = k;
-    trechos.push_back({processo, (slot.Left - OrigemTwips) / TwipsPorUnidade,
-                       slot.Width / TwipsPorUnidade});
+    trechos.push_back(TrechoDosTwips(processo, slot.Left, slot.Width));
   }
   return LinhaDosTrechos(trechos);
 }

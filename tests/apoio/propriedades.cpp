@@ -7,6 +7,7 @@
 
 #include "core/conversoes.h"
 #include "core/entrada.h"
+#include "tests/apoio/linha_do_tempo.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ void ConfereBarras(const Simulacao& antes, const Simulacao& depois, const Escolh
     const double chegada = T[b.processo].TCheg.Numero();
     // FCFS rounds the width to whole twips: a CPU time below 1/480 unit has none.
     falha(fcfs ? b.largura >= 0 : b.largura > 0, nome + " has no width");
-    falha(b.esquerda >= static_cast<float>(OrigemTwips + TwipsPorUnidade * chegada),
+    falha(b.esquerda >= static_cast<float>(TwipsDoInstante(chegada)),
           nome + " starts before its arrival");
     if (i > 0) {
       const Barra& a = barras[i - 1];
@@ -149,14 +150,14 @@ void ConfereBarras(const Simulacao& antes, const Simulacao& depois, const Escolh
     const std::string nome = "process " + LetraProcesso(k);
     const double cpu = p.TCPU.Numero(), chegada = p.TCheg.Numero();
     chegadasInteiras = chegadasInteiras && EhInteiro(chegada);
-    const double esperada = fcfs ? std::nearbyint(TwipsPorUnidade * cpu) : TwipsPorUnidade * cpu;
+    const double esperada = fcfs ? std::nearbyint(TwipsDaDuracao(cpu)) : TwipsDaDuracao(cpu);
     falha(largura[k] == esperada, nome + "'s bars are " + Num(largura[k]) + " twips wide, not " +
                                       Num(esperada));
-    const double conclusao = OrigemTwips + TwipsPorUnidade * Conclusao(depois, c, k);
+    const double conclusao = TwipsDoInstante(Conclusao(depois, c, k));
     falha(std::fabs(fim[k] - conclusao) <= folga(conclusao),
           nome + "'s last bar ends at " + Num(fim[k]) + " twips, its results at " + Num(conclusao));
     if (!(c == Criterio::SJF && !e.naoPreemptivo)) {  // there TResp is the whole wait
-      const double primeiroDespacho = OrigemTwips + TwipsPorUnidade * (chegada + p.TResp.Numero());
+      const double primeiroDespacho = TwipsDoInstante(chegada + p.TResp.Numero());
       falha(std::fabs(inicio[k] - primeiroDespacho) <= folga(primeiroDespacho),
             nome + "'s first bar does not start at arrival + TResp");
     }
@@ -166,11 +167,11 @@ void ConfereBarras(const Simulacao& antes, const Simulacao& depois, const Escolh
   // fractional arrival with the candidate's rounded one, so with fractions a
   // later arrival may be taken first and the processor wait for it.
   if (!chegadasInteiras) return;
-  double livre = OrigemTwips;  // time 0; FCFS starts a negative arrival there
+  double livre = TwipsDoInstante(0);  // time 0; FCFS starts a negative arrival there
   for (const Barra& b : barras) {
     if (b.esquerda > livre + folga(b.esquerda)) {
       for (int k = 1; k <= NumeroProcessos; ++k) {
-        const double chegada = OrigemTwips + TwipsPorUnidade * T[k].TCheg.Numero();
+        const double chegada = TwipsDoInstante(T[k].TCheg.Numero());
         falha(!(chegada < b.esquerda && fim[k] > livre + folga(livre)),
               "idle before slot " + std::to_string(b.slot) + " while " + LetraProcesso(k) + " waits");
       }

@@ -10,8 +10,9 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QtTest>
+
+#include "tests/apoio/svg_do_grafico.h"
 
 namespace {
 
@@ -360,25 +361,15 @@ class LinhaComandoTeste : public QObject {
 
     QFile arquivo(svg);
     QVERIFY(arquivo.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&arquivo);
-    QString letras;
-    int largura = 0;
-    while (!xml.atEnd()) {
-      if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-      if (xml.name() == QLatin1String("svg"))
-        largura = xml.attributes().value("viewBox").toString().split(' ').value(2).toInt();
-      if (xml.name() == QLatin1String("text")) {
-        const QString t = xml.readElementText();
-        if (t.size() == 1 && t[0] >= 'A' && t[0] <= 'F') letras += t;
-      }
-    }
-    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    QCOMPARE(letras, esperadas);
+    const SvgDoGrafico lido = LeSvgDoGrafico(arquivo.readAll());
+    QVERIFY2(lido.Erro.isEmpty(), qPrintable(lido.Erro));
+    QCOMPARE(lido.Letras, esperadas);
+    QCOMPARE(lido.Preenchimentos.size(), esperadas.size());
 
     const QImage imagem(png);
     QVERIFY(!imagem.isNull());
-    QCOMPARE(imagem.width(), largura);
-    QVERIFY(largura > 122 * 16);  // 16 pixels a unit, past time 122
+    QCOMPARE(imagem.width(), lido.Largura);
+    QVERIFY(lido.Largura > 122 * 16);  // 16 pixels a unit, past time 122
   }
 };
 

@@ -6,11 +6,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "desenho/desenho_gantt.h"
 #include "escalonamento/escalonamento.h"
+#include "tests/apoio/linha_do_tempo.h"
+#include "tests/apoio/svg_do_grafico.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ Simulacao ComBarras(std::initializer_list<BarraTempo> barras) {
 QString Letras(const Simulacao& s) {
   QString r;
   for (const BarraCronograma& b : s.Cronograma)
-    if (b.Processo != 0) r += QChar('A' + b.Processo - 1);
+    if (b.Processo != 0) r += QChar(LetraNaLinha(b.Processo));
   return r;
 }
 
@@ -116,29 +117,14 @@ class DesenhoGanttTeste : public QObject {
   // slot order, each in its process's colour.
   void svg() {
     QFETCH(Simulacao, s);
-    QXmlStreamReader xml(SvgGantt(s));
-    QString letras;
-    QStringList preenchimentos;
-    QString preenchimentoDoGrupo;
-    while (!xml.atEnd()) {
-      if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-      const auto atributos = xml.attributes();
-      if (xml.name() == QLatin1String("g")) preenchimentoDoGrupo = atributos.value("fill").toString();
-      if (xml.name() == QLatin1String("rect") &&
-          atributos.value("y").toInt() == Pixels(1080) && atributos.value("height").toInt() == 25)
-        preenchimentos << preenchimentoDoGrupo;
-      if (xml.name() == QLatin1String("text")) {
-        const QString texto = xml.readElementText();
-        if (texto.size() == 1 && texto[0] >= 'A' && texto[0] <= 'F') letras += texto;
-      }
-    }
-    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    QCOMPARE(letras, Letras(s));
-    QCOMPARE(preenchimentos.size(), letras.size());
-    for (int i = 0; i < letras.size(); ++i) {
-      const int k = letras[i].unicode() - 'A' + 1;
+    const SvgDoGrafico svg = LeSvgDoGrafico(SvgGantt(s));
+    QVERIFY2(svg.Erro.isEmpty(), qPrintable(svg.Erro));
+    QCOMPARE(svg.Letras, Letras(s));
+    QCOMPARE(svg.Preenchimentos.size(), svg.Letras.size());
+    for (int i = 0; i < svg.Letras.size(); ++i) {
+      const int k = ProcessoDaLetra(svg.Letras[i].toLatin1());
       const PaletasSistema p = PaletasDaAplicacao();
-      QCOMPARE(preenchimentos[i], CorQt(CorDoProcesso(s, k), p.Janela, p.Menu).name());
+      QCOMPARE(svg.Preenchimentos[i], CorQt(CorDoProcesso(s, k), p.Janela, p.Menu).name());
     }
   }
 

@@ -22,6 +22,13 @@ struct CasoSJF {
   Coluna TC;
 };
 
+// The worked example of both criteria, staggered arrivals with idle time
+// 15..20, and its schedule under each: the first row of either table, and the
+// table that tells the two procedures apart.
+inline const Entradas ChegadasEscalonadas{{{5, 0}, {3, 1}, {1, 2}, {2, 3}, {4, 4}, {2, 20}}};
+inline constexpr const char* LinhaChegadasEscalonadasSJF = "AAAAACDDBBBEEEE.....FF";
+inline constexpr const char* LinhaChegadasEscalonadasSRTF = "ABCBBDDAAAAEEEE.....FF";
+
 // Rows print as their names in test listings.
 inline void PrintTo(const CasoSJF& caso, std::ostream* os) { *os << caso.Nome; }
 

@@ -22,8 +22,8 @@ void ConfereCronograma(const Simulacao& s, const std::vector<BarraEsperada>& esp
     if (proxima < esperadas.size() && esperadas[proxima].Slot == static_cast<int>(n)) {
       const BarraEsperada& e = esperadas[proxima++];
       EXPECT_EQ(b.Processo, e.Processo);
-      EXPECT_FLOAT_EQ(b.Left, 120 + 240 * e.De);
-      EXPECT_FLOAT_EQ(b.Width, 240 * (e.Ate - e.De));
+      EXPECT_FLOAT_EQ(b.Left, e.Left());
+      EXPECT_FLOAT_EQ(b.Width, e.Width());
     } else {
       EXPECT_EQ(b.Processo, 0) << "a bar in a slot no bar was shown in";
     }

@@ -22,8 +22,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // B cuts A at 1, C (CPU 1) cuts B at 2 and ends in its own unit; idle 15..20.
         CasoSJF{"chegadas_escalonadas",
-                {{{5, 0}, {3, 1}, {1, 2}, {2, 3}, {4, 4}, {2, 20}}},
-                "ABCBBDDAAAAEEEE.....FF",
+                ChegadasEscalonadas,
+                LinhaChegadasEscalonadasSRTF,
                 {6, 1, 0, 2, 7, 0},
                 {11, 4, 1, 4, 11, 2},
                 {4, 3, 0, 2, 2, 1}},

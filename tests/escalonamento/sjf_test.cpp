@@ -20,8 +20,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // C, D and B wait while A runs; the shortest of them goes first. Idle 15..20.
         CasoSJF{"chegadas_escalonadas",
-                {{{5, 0}, {3, 1}, {1, 2}, {2, 3}, {4, 4}, {2, 20}}},
-                "AAAAACDDBBBEEEE.....FF",
+                ChegadasEscalonadas,
+                LinhaChegadasEscalonadasSJF,
                 {0, 7, 3, 3, 7, 0},
                 {5, 10, 4, 5, 11, 2},
                 {0, 3, 1, 2, 4, 0}},
@@ -81,7 +81,7 @@ class OpcaoPreempcao : public testing::TestWithParam<CasoOpcao> {};
 
 TEST_P(OpcaoPreempcao, MostraGraficoChamaOProcedimentoDaOpcao) {
   const CasoOpcao& caso = GetParam();
-  const Simulacao tabela = TabelaCom({{{5, 0}, {3, 1}, {1, 2}, {2, 3}, {4, 4}, {2, 20}}});
+  const Simulacao tabela = TabelaCom(ChegadasEscalonadas);
 
   Simulacao pelaExecucao = tabela;
   ASSERT_EQ(MostraGrafico(pelaExecucao, Criterio::SJF, caso.NaoPreemptivo).Resultado,
@@ -104,9 +104,9 @@ TEST_P(OpcaoPreempcao, MostraGraficoChamaOProcedimentoDaOpcao) {
 INSTANTIATE_TEST_SUITE_P(
     Opcoes, OpcaoPreempcao,
     testing::Values(CasoOpcao{"nao_preemptivo", true, EscalonaSJF, EscalonaSJFPreemptivo,
-                              "AAAAACDDBBBEEEE.....FF"},
+                              LinhaChegadasEscalonadasSJF},
                     CasoOpcao{"preemptivo", false, EscalonaSJFPreemptivo, EscalonaSJF,
-                              "ABCBBDDAAAAEEEE.....FF"}),
+                              LinhaChegadasEscalonadasSRTF}),
     [](const auto& info) { return std::string(info.param.Nome); });
 
 }  // namespace

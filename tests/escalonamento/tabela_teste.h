@@ -45,8 +45,8 @@ inline void ConfereBarras(const Simulacao& s, const std::vector<BarraEsperada>& 
     esperado[b.Slot] = true;
     const SlotGantt& slot = s.BarraGantt[b.Slot];
     EXPECT_TRUE(slot.Visible);
-    EXPECT_FLOAT_EQ(slot.Left, 120 + 240 * b.De);
-    EXPECT_FLOAT_EQ(slot.Width, 240 * (b.Ate - b.De));
+    EXPECT_FLOAT_EQ(slot.Left, b.Left());
+    EXPECT_FLOAT_EQ(slot.Width, b.Width());
     EXPECT_EQ(slot.BackColor, CorDoProcesso(s, b.Processo));
   }
   for (int n = 0; n < NumeroSlots; ++n) {

@@ -3,9 +3,6 @@
 // the window must hold written out as literal values.
 #pragma once
 
-#include <QApplication>
-#include <QLocale>
-#include <QStyleFactory>
 #include <QtTest>
 
 #include <array>
@@ -19,18 +16,9 @@
 #include "tests/apoio/propriedades.h"
 #include "ui/retangulo.h"
 
-// Every window test: the Fusion style and the C locale, as the acceptance
-// tests run the window.
-inline void PreparaJanelas() {
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  QLocale::setDefault(QLocale::c());
-}
-
 inline const QString MensagemFCFS = QStringLiteral("Primeiro que chega, primeiro atendido ");
 
-// The worked first-come example: A 5, B 3, C 8, D 2, E 4, F 1 arriving at 0 .. 5.
-inline const QStringList CPUExemplo{"5", "3", "8", "2", "4", "1"};
-inline const QStringList ChegadaExemplo{"0", "1", "2", "3", "4", "5"};
+// The worked first-come example (CPUExemplo, ChegadaExemplo) as it runs.
 inline constexpr const char* LinhaExemplo = "AAAAABBBCCCCCCCCDDEEEEF";
 inline const QStringList MediasExemplo{"Média T.Resposta", "    9",  "",
                                        "Média T. Espera",  "    9",  "",
@@ -60,8 +48,8 @@ inline void PoeBarras(Simulacao& s, const std::string& linha, bool visiveis) {
   for (const BarraEsperada& b : BarrasDaLinha(linha, 0)) {
     SlotGantt& slot = s.BarraGantt[b.Slot];
     slot.Visible = visiveis;
-    slot.Left = static_cast<float>(OrigemTwips + TwipsPorUnidade * b.De);
-    slot.Width = static_cast<float>(TwipsPorUnidade * (b.Ate - b.De));
+    slot.Left = static_cast<float>(b.Left());
+    slot.Width = static_cast<float>(b.Width());
     slot.BackColor = ValoresDasCores[b.Processo - 1];
   }
 }
@@ -87,19 +75,6 @@ inline Simulacao EstadoAposExemplo() {
   return s;
 }
 
-// Fills CPU and arrival times (and, when given, priorities) through "Preencher".
-inline void PreencheTabela(const Form1& janela, const QStringList& cpu, const QStringList& chegada,
-                           const QStringList& prioridades = {}) {
-  QVERIFY(Preenche(janela, "Option5", cpu));
-  QVERIFY(Preenche(janela, "Option7", chegada));
-  if (!prioridades.isEmpty()) QVERIFY(Preenche(janela, "Option6", prioridades));
-}
-
-inline void ClicaTodosOsResultados(const Form1& janela) {
-  for (const char* botao : {"BotaoTResposta", "BotaoTEspera", "BotaoTRetorno", "BotaoTContexto"})
-    QVERIFY(ClicaSemCaixa(Botao(janela, botao)));
-}
-
 // A window after a run: the worked example filled in and run under FCFS, the
 // four result columns and the averages listed.
 struct JanelaAposExecucao {
@@ -107,25 +82,13 @@ struct JanelaAposExecucao {
     Abre(janela);
     PreencheTabela(janela, CPUExemplo, ChegadaExemplo);
     QVERIFY(ClicaSemCaixa(Botao(janela, "BotaoMostraGrafico")));
-    ClicaTodosOsResultados(janela);
-    QVERIFY(ClicaSemCaixa(Botao(janela, "BotaoMedias")));
+    ListaResultados(janela);
   }
   Form1 janela;
 };
 
-// The option buttons that choose a criterion: for SJF also the preemption option.
 inline QStringList OpcoesDoCriterio(const Escolha& e) {
-  switch (e.criterio) {
-    case Criterio::FCFS:
-      return {"Option3"};
-    case Criterio::SJF:
-      return {"Option4", e.naoPreemptivo ? "Option2" : "Option1"};
-    case Criterio::RoundRobin:
-      return {"Option8"};
-    case Criterio::Prioridades:
-      break;
-  }
-  return {"Option9"};
+  return OpcoesDoCriterio(e.criterio, e.naoPreemptivo);
 }
 
 // What the chart shows: for each bar widget whether it is shown, where, in
@@ -146,7 +109,7 @@ inline std::vector<VistaBarra> VistaDoGrafico(const QWidget& janela) {
 
 // The shown bars read back as a timeline (tests/apoio/linha_do_tempo.h): a
 // bar's process is the one whose sample in the colour legend has its colour
-// (E's sample is a label), and time t lies at x = 8 + 16 t pixels.
+// (E's sample is a label).
 inline QString LinhaDoGrafico(const Form1& janela) {
   const char* const amostras[] = {"Shape4", "Shape5", "Shape6", "Shape7", "Label12", "Shape9"};
   std::vector<TrechoGrafico> trechos;
@@ -156,7 +119,7 @@ inline QString LinhaDoGrafico(const Form1& janela) {
     for (int k = 1; k <= NumeroProcessos; ++k)
       if (barra->Cor() == Achar<QWidget>(janela, amostras[k - 1])->palette().color(QPalette::Window))
         processo = k;
-    trechos.push_back({processo, (barra->x() - 8) / 16.0, barra->width() / 16.0});
+    trechos.push_back(TrechoDosPixels(processo, barra->x(), barra->width()));
   }
   return QString::fromStdString(LinhaDosTrechos(trechos));
 }

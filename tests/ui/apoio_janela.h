@@ -1,6 +1,6 @@
-// Helpers of the window tests: finding controls by their design names,
-// filling the combo boxes, clicking, and answering the message boxes a click
-// opens.
+// Helpers of the window tests: the tests' style and locale, finding controls
+// by their design names, filling the combo boxes, clicking, answering the
+// message boxes a click opens, and one run typed into the window.
 #pragma once
 
 #include <QAbstractButton>
@@ -9,11 +9,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QStringList>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <array>
 #include <functional>
@@ -22,12 +25,21 @@
 #include <string>
 #include <vector>
 
+#include "core/execucao.h"
 #include "core/simulacao.h"
 #include "ui/cores.h"
 #include "ui/form1.h"
 #include "desenho/geometria.h"
 #include "ui/grafico_gantt.h"
 #include "ui/retangulo.h"
+
+// Every window test: Fusion, whose metrics the design's pixels are measured
+// against, and the C locale (numbers with "."), as the acceptance tests run
+// the window; a test may set another locale.
+inline void PreparaJanelas() {
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QLocale::setDefault(QLocale::c());
+}
 
 // The control named `nome`; a missing control throws, which fails the test.
 template <class W>
@@ -194,4 +206,69 @@ inline void EscolheQuantum(const Form1& janela, const QString& texto) {
   lista->setCurrentIndex(combo->model()->index(indice, 0));
   QTest::keyClick(lista, Qt::Key_Return);
   QVERIFY(!lista->isVisible());
+}
+
+// Shown and active, as the user's window is: keys and tooltips go to it.
+inline void AbreAtiva(Form1& janela) {
+  janela.show();
+  janela.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&janela));
+}
+
+// Fills CPU and arrival times (and, when given, priorities) through "Preencher".
+inline void PreencheTabela(const QWidget& janela, const QStringList& cpu, const QStringList& chegada,
+                           const QStringList& prioridades = {}) {
+  QVERIFY(Preenche(janela, "Option5", cpu));
+  QVERIFY(Preenche(janela, "Option7", chegada));
+  if (!prioridades.isEmpty()) QVERIFY(Preenche(janela, "Option6", prioridades));
+}
+
+// The option buttons that choose a criterion: for SJF also the preemption option.
+inline QStringList OpcoesDoCriterio(Criterio criterio, bool naoPreemptivo) {
+  switch (criterio) {
+    case Criterio::FCFS:
+      return {"Option3"};
+    case Criterio::SJF:
+      return {"Option4", naoPreemptivo ? "Option2" : "Option1"};
+    case Criterio::RoundRobin:
+      return {"Option8"};
+    case Criterio::Prioridades:
+      break;
+  }
+  return {"Option9"};
+}
+
+// The worked first-come example: A 5, B 3, C 8, D 2, E 4, F 1 arriving at 0 .. 5.
+inline const QStringList CPUExemplo{"5", "3", "8", "2", "4", "1"};
+inline const QStringList ChegadaExemplo{"0", "1", "2", "3", "4", "5"};
+
+// The round-robin worked example: quantum 2, A (3, 0), B (2, 1), C (1, 2),
+// D (4, 3), E (2, 12), F (1, 12).
+inline const QStringList CPURoundRobin{"3", "2", "1", "4", "2", "1"};
+inline const QStringList ChegadaRoundRobin{"0", "1", "2", "3", "12", "12"};
+
+// Fills the table through "Preencher" (priorities when given), chooses the
+// quantum item when given, selects the criterion and presses "MOSTRAR
+// GRAFICO". A window that was active is active again after the quantum's popup.
+inline void RodaPelaJanela(Form1& janela, const QString& criterio, const QString& quantum,
+                           const QStringList& cpu, const QStringList& chegada,
+                           const QStringList& prioridades = {}) {
+  const bool ativa = janela.isActiveWindow();
+  PreencheTabela(janela, cpu, chegada, prioridades);
+  if (!quantum.isEmpty()) EscolheQuantum(janela, quantum);
+  Clica(Botao(janela, criterio.toUtf8()));
+  QVERIFY(ClicaSemCaixa(Botao(janela, "BotaoMostraGrafico")));
+  if (ativa) AbreAtiva(janela);
+}
+
+// Presses the four result buttons.
+inline void ClicaTodosOsResultados(const QWidget& janela) {
+  for (const char* botao : {"BotaoTResposta", "BotaoTEspera", "BotaoTRetorno", "BotaoTContexto"})
+    QVERIFY(ClicaSemCaixa(Botao(janela, botao)));
+}
+
+// Presses the four result buttons and "Medias".
+inline void ListaResultados(const QWidget& janela) {
+  ClicaTodosOsResultados(janela);
+  QVERIFY(ClicaSemCaixa(Botao(janela, "BotaoMedias")));
 }

@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QStyleFactory>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -36,28 +35,14 @@ using Preparo = std::function<void(Form1&)>;
 // The worked round-robin example (quantum 2), with priorities that round
 // robin only lists.
 void ExemploCircular(Form1& janela) {
-  QVERIFY(Preenche(janela, "Option5", {"3", "2", "1", "4", "2", "1"}));
-  QVERIFY(Preenche(janela, "Option7", {"0", "1", "2", "3", "12", "12"}));
-  QVERIFY(Preenche(janela, "Option6", {"3", "1", "2", "5", "4", "6"}));
-  Clica(Botao(janela, "Option8"));
-  EscolheQuantum(janela, QStringLiteral("2"));
-  QVERIFY(ClicaSemCaixa(Botao(janela, "BotaoMostraGrafico")));
-}
-
-void ListaResultadosEMedias(Form1& janela) {
-  for (const char* botao :
-       {"BotaoTResposta", "BotaoTEspera", "BotaoTRetorno", "BotaoTContexto", "BotaoMedias"})
-    QVERIFY(ClicaSemCaixa(Botao(janela, botao)));
+  RodaPelaJanela(janela, "Option8", "2", CPURoundRobin, ChegadaRoundRobin,
+                 {"3", "1", "2", "5", "4", "6"});
 }
 
 // Round robin with quantum 1 over 122 time units: 122 slices, far past the
 // 60 slots and past time 54.5, where the window's frame ends.
 void ExemploLongo(Form1& janela) {
-  QVERIFY(Preenche(janela, "Option5", {"20", "20", "20", "20", "20", "22"}));
-  QVERIFY(Preenche(janela, "Option7", {"0", "1", "2", "3", "4", "5"}));
-  Clica(Botao(janela, "Option8"));
-  EscolheQuantum(janela, QStringLiteral("1"));
-  QVERIFY(ClicaSemCaixa(Botao(janela, "BotaoMostraGrafico")));
+  RodaPelaJanela(janela, "Option8", "1", {"20", "20", "20", "20", "20", "22"}, ChegadaExemplo);
 }
 
 const QString Cabecalho = QStringLiteral("Processo\tPrior\tTCPU\tTCheg\tTResp\tTEsp\tTRet\tTC\n");
@@ -152,10 +137,7 @@ class TesteExportacao : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QLocale::setDefault(QLocale::c());
-  }
+  void initTestCase() { PreparaJanelas(); }
   void init() { QApplication::clipboard()->setText(QStringLiteral("antes")); }
   void cleanup() {
     FechaMenus();
@@ -204,7 +186,7 @@ class TesteExportacao : public QObject {
     QTest::newRow("exemplo circular com resultados e medias")
         << Preparo([](Form1& janela) {
              ExemploCircular(janela);
-             ListaResultadosEMedias(janela);
+             ListaResultados(janela);
            })
         << Cabecalho + QString::fromUtf8(
                            "A\t3\t3\t0\t0\t3\t6\t3\n"
@@ -226,7 +208,7 @@ class TesteExportacao : public QObject {
     QTest::newRow("Limpar esvazia as colunas e deixa as medias")
         << Preparo([](Form1& janela) {
              ExemploCircular(janela);
-             ListaResultadosEMedias(janela);
+             ListaResultados(janela);
              QVERIFY(ClicaSemCaixa(Botao(janela, "botaoLimpar")));
            })
         << TabelaVazia + QString::fromUtf8("Média\t\t\t\t1.33333333333333\t1.83333333333333\t4\t\n");
@@ -234,9 +216,9 @@ class TesteExportacao : public QObject {
         << Preparo([](Form1& janela) {
              QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
              QVERIFY(Preenche(janela, "Option5", {"2.5", "3", "1", "2", "4", "1"}));
-             QVERIFY(Preenche(janela, "Option7", {"0", "1", "2", "3", "4", "5"}));
+             QVERIFY(Preenche(janela, "Option7", ChegadaExemplo));
              QVERIFY(ClicaSemCaixa(Botao(janela, "BotaoMostraGrafico")));
-             ListaResultadosEMedias(janela);
+             ListaResultados(janela);
            })
         << Cabecalho + QString::fromUtf8(
                            "A\t\t2,5\t0\t0\t0\t2,5\t0\n"
@@ -633,7 +615,7 @@ class TesteExportacao : public QObject {
     QTest::newRow("janela recem-aberta") << Preparo([](Form1&) {}) << 832 << false;
     QTest::newRow("exemplo circular com medias") << Preparo([](Form1& janela) {
       ExemploCircular(janela);
-      ListaResultadosEMedias(janela);
+      ListaResultados(janela);
     }) << 832 << true;
     QTest::newRow("alem de 60 fatias") << Preparo(ExemploLongo) << 2032 << true;
   }

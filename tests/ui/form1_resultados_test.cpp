@@ -31,8 +31,8 @@ class TesteResultados : public QObject {
         << QStringList{"5", "7", "14", "15", "18", "18"} << QStringList{"0", "0", "0", "0", "0", "0"}
         << MediasExemplo;
     QTest::newRow("round robin com quantum 2")
-        << "Option8" << "Option1" << "2" << QStringList{"3", "2", "1", "4", "2", "1"}
-        << QStringList{"0", "1", "2", "3", "12", "12"} << QStringList{} << "AABBCADD|DD..EEF"
+        << "Option8" << "Option1" << "2" << CPURoundRobin << ChegadaRoundRobin << QStringList{}
+        << "AABBCADD|DD..EEF"
         << QStringList{"0", "1", "2", "3", "0", "2"}
         << QStringList{"3", "1", "2", "3", "0", "2"} << QStringList{"6", "3", "3", "7", "2", "3"}
         << QStringList{"3", "1", "1", "4", "0", "1"}

@@ -131,7 +131,7 @@ class TesteLegibilidade : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { PreparaEstiloEIdioma(); }
+  void initTestCase() { PreparaJanelas(); }
 
   void valoresCurtosCabemInteiros_data() {
     QTest::addColumn<QString>("criterio");
@@ -262,8 +262,7 @@ class TesteLegibilidade : public QObject {
     QTest::addColumn<QStringList>("cpu");
     QTest::addColumn<QStringList>("chegada");
     QTest::newRow("round robin, barras vizinhas e da mesma cor")
-        << "Option8" << "2" << QStringList{"3", "2", "1", "4", "2", "1"}
-        << QStringList{"0", "1", "2", "3", "12", "12"};
+        << "Option8" << "2" << CPURoundRobin << ChegadaRoundRobin;
     QTest::newRow("FCFS com barras em meias unidades")
         << "Option3" << "" << QStringList{"1.5", "2.5", "0.5", "3", "1.25", "2"}
         << QStringList{"0", "0", "0", "0", "0", "0"};

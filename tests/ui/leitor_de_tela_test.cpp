@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "apoio_acesso.h"
+#include "tests/apoio/linha_do_tempo.h"
 #include "core/simulacao.h"
 #include "ui/controles.h"
 #include "ui/descricao_grafico.h"
@@ -39,7 +40,7 @@ class TesteLeitorDeTela : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { PreparaEstiloEIdioma(); }
+  void initTestCase() { PreparaJanelas(); }
   void cleanup() { QLocale::setDefault(QLocale::c()); }
 
   void nomes_data() {
@@ -49,9 +50,9 @@ class TesteLeitorDeTela : public QObject {
     QTest::addColumn<QString>("valor");  // for the boxes
     const int caixa = QAccessible::ComboBox, lista = QAccessible::List;
     for (int k = 1; k <= NumeroProcessos; ++k)
-      QTest::addRow("caixa %c", 'A' + k - 1)
+      QTest::addRow("caixa %c", LetraNaLinha(k))
           << QStringLiteral("Combo%1").arg(k)
-          << QStringLiteral("Processo %1").arg(QChar('A' + k - 1)) << caixa << "0";
+          << QStringLiteral("Processo %1").arg(QChar(LetraNaLinha(k))) << caixa << "0";
     QTest::newRow("caixa do quantum") << "Combo7" << "Quantum" << caixa << "Quantum";
     QTest::newRow("coluna Prior") << "List9" << "Prioridade" << lista << "";
     QTest::newRow("coluna TCPU") << "List1" << "Tempo de CPU" << lista << "";
@@ -78,7 +79,7 @@ class TesteLeitorDeTela : public QObject {
     QFETCH(QString, valor);
     Form1 janela;
     // The boxes show a value that is not their name.
-    DefineTextos(janela, {"5", "3", "8", "2", "4", "1"});
+    DefineTextos(janela, CPUExemplo);
     QAccessibleInterface* i = Interface(janela, controle.toUtf8());
     QVERIFY(i);
     QCOMPARE(i->text(QAccessible::Name), nome);

@@ -73,13 +73,8 @@ class LinhaComandoJanelaTeste : public QObject {
     }
     const auto escolha = CriterioDoNome(criterio.toStdString());
     QVERIFY(escolha);
-    static const std::map<Criterio, const char*> opcoes{{Criterio::FCFS, "Option3"},
-                                                        {Criterio::SJF, "Option4"},
-                                                        {Criterio::RoundRobin, "Option8"},
-                                                        {Criterio::Prioridades, "Option9"}};
-    ClicaSemCaixa(Botao(janela, opcoes.at(escolha->criterio)));
-    if (escolha->criterio == Criterio::SJF)
-      Clica(Botao(janela, escolha->naoPreemptivo ? "Option2" : "Option1"));
+    for (const QString& opcao : OpcoesDoCriterio(escolha->criterio, escolha->naoPreemptivo))
+      Clica(Botao(janela, opcao.toUtf8()));
     if (!quantum.isEmpty()) EscolheQuantum(janela, quantum);
 
     const CaixaVista caixa = ClicaComCaixa(Botao(janela, "BotaoMostraGrafico"));
@@ -91,9 +86,7 @@ class LinhaComandoJanelaTeste : public QObject {
     QVERIFY2(r.Aceita, r.Mensagem.c_str());
 
     // The results as the window lists them and as the command line writes them.
-    for (const char* botao : {"BotaoTResposta", "BotaoTEspera", "BotaoTRetorno", "BotaoTContexto",
-                              "BotaoMedias"})
-      QVERIFY(ClicaSemCaixa(Botao(janela, botao)));
+    ListaResultados(janela);
     const std::vector<std::string> linha = LinhaDeResposta(1, r);
     QCOMPARE(QString::fromStdString(linha[2]), QString::number(janela.Estado().Quantum));
     const char* listas[] = {"List3", "List4", "List5", "List6"};

@@ -6,7 +6,6 @@
 // typed. The seed is printed on failure; SIMULADOR_SEMENTE sets another.
 #include <QLineEdit>
 #include <QLocale>
-#include <QStyleFactory>
 #include <QtTest>
 
 #include <cstdlib>
@@ -164,10 +163,7 @@ class TesteRoteiroJanela : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QLocale::setDefault(QLocale::c());
-  }
+  void initTestCase() { PreparaJanelas(); }
 
   void tabelasDigitadasNaJanela_data() {
     QTest::addColumn<int>("dominio");

@@ -44,7 +44,7 @@ class TesteTeclado : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { PreparaEstiloEIdioma(); }
+  void initTestCase() { PreparaJanelas(); }
 
   void focoComecaNaCaixaA() {
     Form1 janela;

@@ -63,7 +63,7 @@ class TesteZoom : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { PreparaEstiloEIdioma(); }
+  void initTestCase() { PreparaJanelas(); }
 
   void atalhos_data() {
     QTest::addColumn<QList<Tecla>>("teclas");

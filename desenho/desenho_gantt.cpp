@@ -117,10 +117,6 @@ void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& pa
   pintor.restore();
 }
 
-void DesenhaGantt(QPainter& pintor, const Simulacao& s) {
-  DesenhaGantt(pintor, s, PaletasDaAplicacao());
-}
-
 QImage ImagemGantt(const Simulacao& s, const PaletasSistema& paletas) {
   const QSize tamanho = TamanhoDesenhoGantt(s);
   if (tamanho.width() > LarguraMaximaPng) return {};

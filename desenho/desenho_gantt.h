@@ -38,9 +38,8 @@ QRect RetanguloBarraDesenho(const EscalaGantt& escala, const BarraCronograma& ba
 QSize TamanhoDesenhoGantt(const Simulacao& s);
 
 // Draws the page at the painter's origin. The system colours of processes E
-// and F come from `paletas`; without them, from the application's palette.
+// and F come from `paletas`.
 void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas);
-void DesenhaGantt(QPainter& pintor, const Simulacao& s);
 
 // Pages wider than this are not drawn as PNG: the raster engine's coordinates
 // end there. An FCFS table with arrival times in the thousands gets that wide.

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/conversoes.h"
-#include "desenho/geometria.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
-// What the main window's tests share: the worked first-come example, the
-// window after a run of it, the chart read back as a timeline, and the states
-// the window must hold written out as literal values.
+// What the main window's tests share beyond apoio_janela.h: what the worked
+// first-come example shows once run, the window after a run of it, the chart
+// read back as a timeline, and the states the window must hold written out as
+// literal values.
 #pragma once
 
 #include <QtTest>

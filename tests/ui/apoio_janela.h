@@ -1,6 +1,7 @@
 // Helpers of the window tests: the tests' style and locale, finding controls
 // by their design names, filling the combo boxes, clicking, answering the
-// message boxes a click opens, and one run typed into the window.
+// message boxes a click opens, one run typed into the window, the options of
+// a criterion and the two worked examples.
 #pragma once
 
 #include <QAbstractButton>

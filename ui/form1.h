@@ -3,15 +3,12 @@
 // reads the controls, makes one call to the core and shows the outcome.
 #pragma once
 
-#include <string>
-
 #include <QMainWindow>
 
 #include "core/resultados.h"
 #include "core/simulacao.h"
 
 class GraficoGantt;
-class QListWidget;
 class Zoom;
 
 class Form1 : public QMainWindow {

@@ -2,7 +2,7 @@
 # Installs what is missing, builds the benchmarks (optimised, in build/bancada)
 # and runs them: every criterion's run on its worked example and the heaviest
 # accepted tables, then the click on "MOSTRAR GRAFICO" in the window on the
-# offscreen platform. Prints the median of each over SIMULADOR_REPETICOES
+# offscreen platform and the window made and painted. Prints the median of each over SIMULADOR_REPETICOES
 # repetitions (5 by default), then the ratios the performance goals compare.
 # Further arguments go to both benchmark programs, e.g.
 # --benchmark_filter=prioridades.

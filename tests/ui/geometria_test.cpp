@@ -1,11 +1,11 @@
-// The window's pure geometry and colours: twips to pixels, bar slots to
+// The pure geometry and colours the window and the drawn chart share
+// (desenho/geometria.h, desenho/cores.h): twips to pixels, bar slots to
 // rectangles, colour values to Qt colours; and every caption of the control
 // table fitting its control.
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QtTest>
 
@@ -24,7 +24,7 @@ class TesteGeometria : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+  void initTestCase() { PreparaJanelas(); }
 
   void pixels_data() {
     QTest::addColumn<double>("twips");

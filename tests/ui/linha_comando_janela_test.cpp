@@ -20,6 +20,8 @@ class LinhaComandoJanelaTeste : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { PreparaJanelas(); }
+
   void mesmasRespostas_data() {
     QTest::addColumn<QString>("criterio");
     QTest::addColumn<QString>("cpu");

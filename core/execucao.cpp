@@ -1,7 +1,6 @@
 #include "core/execucao.h"
 
 #include "core/conversoes.h"
-#include "core/entrada.h"
 
 void ReiniciaProcesso(Processo& p) {
   p.TResp = "";

@@ -7,10 +7,7 @@
 
 #include <array>
 
-#include <QRect>
-
 #include "core/simulacao.h"
-#include "desenho/geometria.h"
 #include "ui/moldura.h"
 
 class Retangulo;

@@ -18,7 +18,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/entrada.h"
 #include "core/simulacao.h"
 
 // A process's letter in a timeline, 'A' for 1 .. 'F' for 6, and back: the

@@ -17,7 +17,6 @@
 #include "ui/controles.h"
 #include "desenho/geometria.h"
 #include "ui/cores.h"
-#include "ui/moldura.h"
 
 class TesteGeometria : public QObject {
   Q_OBJECT

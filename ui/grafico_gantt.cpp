@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QVariant>
 
-#include "ui/cores.h"
 #include "desenho/geometria.h"
+#include "ui/cores.h"
 #include "ui/retangulo.h"
 
 GraficoGantt::GraficoGantt(const QString& legenda, QWidget* pai)

@@ -28,9 +28,9 @@
 
 #include "core/execucao.h"
 #include "core/simulacao.h"
+#include "desenho/geometria.h"
 #include "ui/cores.h"
 #include "ui/form1.h"
-#include "desenho/geometria.h"
 #include "ui/grafico_gantt.h"
 #include "ui/retangulo.h"
 

@@ -12,10 +12,10 @@
 #include <optional>
 
 #include "apoio_janela.h"
+#include "desenho/geometria.h"
 #include "legendas.h"
 #include "ui/botao_quebra_linha.h"
 #include "ui/controles.h"
-#include "desenho/geometria.h"
 #include "ui/cores.h"
 
 class TesteGeometria : public QObject {

@@ -50,20 +50,6 @@ bool UmaMensagem(const std::string& m) {
   return processos == 1;
 }
 
-// Records a failed check. The message is a callable, built only when the check
-// fails: most checks pass, and their messages would cost more than the checks.
-class Relato {
- public:
-  explicit Relato(Falhas& f) : falhas_(f) {}
-  template <class Mensagem>
-  void operator()(bool ok, Mensagem&& o_que) {
-    if (!ok) falhas_.emplace_back(std::forward<Mensagem>(o_que)());
-  }
-
- private:
-  Falhas& falhas_;
-};
-
 // The slots a criterion shows, and the schedule they draw.
 void ConfereBarras(const Simulacao& antes, const Simulacao& depois, const Escolha& e,
                    Relato& falha) {

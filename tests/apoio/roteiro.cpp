@@ -52,10 +52,7 @@ const Valor& Campo(const Processo& p, CampoResultado c) {
 
 void ConferePreenche(const Simulacao& antes, const Simulacao& depois, const Acao& a,
                      const ResultadoPreenchimento& r, Falhas& falhas) {
-  // The message is built only when the check fails.
-  auto falha = [&](bool ok, const auto& o_que) {
-    if (!ok) falhas.emplace_back(o_que());
-  };
+  Relato falha(falhas);
   Simulacao esperado = antes;
   if (a.modo == ModoPreenchimento::Prioridades) {
     for (int k = 1; k <= NumeroProcessos; ++k) {

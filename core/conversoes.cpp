@@ -21,6 +21,22 @@ double ConverteC(const std::string& normalizado) {
 }  // namespace
 
 double LeNumero(std::string_view texto) {
+  // Most texts are a plain whole number, such as the combo boxes' items and the
+  // listed colours. Up to 15 digits the value is below 2^53, so the double of
+  // the whole number is exactly the one strtod gives for the same digits.
+  if (!texto.empty() && texto.size() <= 15) {
+    uint64_t n = 0;
+    bool soDigitos = true;
+    for (char c : texto) {
+      soDigitos = soDigitos && Digito(c);
+      n = n * 10 + static_cast<unsigned char>(c - '0');
+    }
+    if (soDigitos) return static_cast<double>(n);
+  }
+  return LeNumeroPorPartes(texto);
+}
+
+double LeNumeroPorPartes(std::string_view texto) {
   // Collect the characters that form the number, without the ignored ones,
   // into the form strtod reads: [-]digits[.digits][e[-]digits].
   std::string mantissa;

@@ -15,6 +15,11 @@
 // gives an infinity or a NaN.
 double LeNumero(std::string_view texto);
 
+// LeNumero without its shortcut for a text of up to 15 digits and nothing
+// else: the same function, reading every text by its parts. Kept apart so
+// that the two can be compared.
+double LeNumeroPorPartes(std::string_view texto);
+
 // The text under which a number is listed: up to 15 significant digits, no
 // trailing zeros, `separador` as the decimal separator, "-" for a negative
 // number and no blank. Magnitudes that need an exponent are written as 1E+20.

@@ -1,8 +1,8 @@
 #include "tests/apoio/propriedades.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <map>
 #include <sstream>
 
 #include "core/conversoes.h"
@@ -51,40 +51,35 @@ bool UmaMensagem(const std::string& m) {
   return processos == 1;
 }
 
-class Relato {
- public:
-  explicit Relato(Falhas& f) : falhas_(f) {}
-  void operator()(bool ok, const std::string& o_que) {
-    if (!ok) falhas_.push_back(o_que);
-  }
-
- private:
-  Falhas& falhas_;
-};
-
 // The slots a criterion shows, and the schedule they draw.
 void ConfereBarras(const Simulacao& antes, const Simulacao& depois, const Escolha& e,
                    Relato& falha) {
   const Criterio c = e.criterio;
   const bool fcfs = c == Criterio::FCFS;
+  // Each process's colour, read from its text once for every slot and entry.
+  std::array<uint32_t, NumeroProcessos + 1> cores{};
+  for (int k = 0; k <= NumeroProcessos; ++k) cores[k] = CorDoProcesso(depois, k);
+  const auto corDe = [&](int k) { return k >= 0 && k <= NumeroProcessos ? cores[k] : 0u; };
   std::vector<Barra> barras;
+  barras.reserve(depois.Cronograma.size());
   for (int n = 0; n < NumeroSlots; ++n) {
     const SlotGantt& slot = depois.BarraGantt[n];
     if (!slot.Visible) {
       // Hidden by the run: everything else of the slot stays.
       SlotGantt esperado = antes.BarraGantt[n];
       esperado.Visible = false;
-      falha(Identico(slot, esperado), "slot " + std::to_string(n) + " hidden but changed");
+      falha(Identico(slot, esperado),
+            [&] { return "slot " + std::to_string(n) + " hidden but changed"; });
       continue;
     }
     int processo = 0;
     for (int k = 1; k <= NumeroProcessos; ++k)
-      if (CorDoProcesso(depois, k) == slot.BackColor) processo = k;
-    falha(processo != 0, "slot " + std::to_string(n) + " in no process's colour");
+      if (cores[k] == slot.BackColor) processo = k;
+    falha(processo != 0, [&] { return "slot " + std::to_string(n) + " in no process's colour"; });
     if (processo == 0) return;
     barras.push_back({n, processo, slot.Left, slot.Width});
   }
-  falha(!barras.empty(), "no bar shown");
+  falha(!barras.empty(), [&] { return "no bar shown"; });
   if (barras.empty()) return;
 
   // The whole schedule: its first 60 entries are the visible slots, and what
@@ -93,19 +88,20 @@ void ConfereBarras(const Simulacao& antes, const Simulacao& depois, const Escolh
   for (int n = 0; n < NumeroSlots; ++n) {
     const SlotGantt& slot = depois.BarraGantt[n];
     const bool registrada = static_cast<size_t>(n) < cronograma.size() && cronograma[n].Processo != 0;
-    falha(registrada == slot.Visible, "schedule entry " + std::to_string(n) +
-                                          (slot.Visible ? " missing for a shown slot"
-                                                        : " recorded for a hidden slot"));
+    falha(registrada == slot.Visible, [&] {
+      return "schedule entry " + std::to_string(n) +
+             (slot.Visible ? " missing for a shown slot" : " recorded for a hidden slot");
+    });
     if (!registrada || !slot.Visible) continue;
     const BarraCronograma& b = cronograma[n];
-    falha(b.Left == slot.Left && b.Width == slot.Width &&
-              CorDoProcesso(depois, b.Processo) == slot.BackColor,
-          "schedule entry " + std::to_string(n) + " differs from its slot");
+    falha(b.Left == slot.Left && b.Width == slot.Width && corDe(b.Processo) == slot.BackColor,
+          [&] { return "schedule entry " + std::to_string(n) + " differs from its slot"; });
   }
   for (size_t n = NumeroSlots; n < cronograma.size(); ++n) {
     const BarraCronograma& b = cronograma[n];
-    falha(b.Processo >= 1 && b.Processo <= NumeroProcessos,
-          "schedule entry " + std::to_string(n) + " of process " + std::to_string(b.Processo));
+    falha(b.Processo >= 1 && b.Processo <= NumeroProcessos, [&] {
+      return "schedule entry " + std::to_string(n) + " of process " + std::to_string(b.Processo);
+    });
     if (b.Processo < 1 || b.Processo > NumeroProcessos) return;
     barras.push_back({static_cast<int>(n), b.Processo, b.Left, b.Width});
   }
@@ -114,11 +110,13 @@ void ConfereBarras(const Simulacao& antes, const Simulacao& depois, const Escolh
   // for the two that grow a bar per stretch or turn, from 0 up for round robin.
   const bool umaPorProcesso = fcfs || (c == Criterio::SJF && e.naoPreemptivo);
   const int primeiro = (c == Criterio::Prioridades || (c == Criterio::SJF && !e.naoPreemptivo)) ? 1 : 0;
-  falha(barras.front().slot == primeiro, "first bar in slot " + std::to_string(barras.front().slot));
+  falha(barras.front().slot == primeiro,
+        [&] { return "first bar in slot " + std::to_string(barras.front().slot); });
   for (size_t i = 0; i < barras.size(); ++i)
     falha(barras[i].slot == primeiro + static_cast<int>(i),
-          "slot " + std::to_string(barras[i].slot) + " shown after a gap");
-  if (umaPorProcesso) falha(barras.size() == NumeroProcessos, "not one bar per process");
+          [&] { return "slot " + std::to_string(barras[i].slot) + " shown after a gap"; });
+  if (umaPorProcesso)
+    falha(barras.size() == NumeroProcessos, [&] { return "not one bar per process"; });
 
   // FCFS rounds each width to whole twips; its times may be fractions and its
   // edges single-precision numbers far from the origin.
@@ -126,40 +124,50 @@ void ConfereBarras(const Simulacao& antes, const Simulacao& depois, const Escolh
   const auto& T = depois.TabelaProcessos;
   for (size_t i = 0; i < barras.size(); ++i) {
     const Barra& b = barras[i];
-    const std::string nome = "slot " + std::to_string(b.slot) + " (" + LetraProcesso(b.processo) + ")";
+    const auto nome = [&] {
+      return "slot " + std::to_string(b.slot) + " (" + LetraProcesso(b.processo) + ")";
+    };
     const double chegada = T[b.processo].TCheg.Numero();
     // FCFS rounds the width to whole twips: a CPU time below 1/480 unit has none.
-    falha(fcfs ? b.largura >= 0 : b.largura > 0, nome + " has no width");
+    falha(fcfs ? b.largura >= 0 : b.largura > 0, [&] { return nome() + " has no width"; });
     falha(b.esquerda >= static_cast<float>(TwipsDoInstante(chegada)),
-          nome + " starts before its arrival");
+          [&] { return nome() + " starts before its arrival"; });
     if (i > 0) {
       const Barra& a = barras[i - 1];
-      falha(b.esquerda >= a.esquerda + a.largura - folga(b.esquerda), nome + " overlaps the bar before");
+      falha(b.esquerda >= a.esquerda + a.largura - folga(b.esquerda),
+            [&] { return nome() + " overlaps the bar before"; });
     }
   }
 
-  std::map<int, double> largura, inicio, fim;
+  // Per process: the sum of its widths, where its first bar starts and where
+  // its last ends (0 for a process without bars).
+  std::array<double, NumeroProcessos + 1> largura{}, inicio{}, fim{};
+  std::array<bool, NumeroProcessos + 1> temBarra{};
   for (const Barra& b : barras) {
     largura[b.processo] += b.largura;
-    if (!inicio.count(b.processo)) inicio[b.processo] = b.esquerda;
+    if (!temBarra[b.processo]) inicio[b.processo] = b.esquerda;
+    temBarra[b.processo] = true;
     fim[b.processo] = b.esquerda + b.largura;
   }
   bool chegadasInteiras = true;
   for (int k = 1; k <= NumeroProcessos; ++k) {
     const Processo& p = T[k];
-    const std::string nome = "process " + LetraProcesso(k);
+    const auto nome = [&] { return "process " + LetraProcesso(k); };
     const double cpu = p.TCPU.Numero(), chegada = p.TCheg.Numero();
     chegadasInteiras = chegadasInteiras && EhInteiro(chegada);
     const double esperada = fcfs ? std::nearbyint(TwipsDaDuracao(cpu)) : TwipsDaDuracao(cpu);
-    falha(largura[k] == esperada, nome + "'s bars are " + Num(largura[k]) + " twips wide, not " +
-                                      Num(esperada));
+    falha(largura[k] == esperada, [&] {
+      return nome() + "'s bars are " + Num(largura[k]) + " twips wide, not " + Num(esperada);
+    });
     const double conclusao = TwipsDoInstante(Conclusao(depois, c, k));
-    falha(std::fabs(fim[k] - conclusao) <= folga(conclusao),
-          nome + "'s last bar ends at " + Num(fim[k]) + " twips, its results at " + Num(conclusao));
+    falha(std::fabs(fim[k] - conclusao) <= folga(conclusao), [&] {
+      return nome() + "'s last bar ends at " + Num(fim[k]) + " twips, its results at " +
+             Num(conclusao);
+    });
     if (!(c == Criterio::SJF && !e.naoPreemptivo)) {  // there TResp is the whole wait
       const double primeiroDespacho = TwipsDoInstante(chegada + p.TResp.Numero());
       falha(std::fabs(inicio[k] - primeiroDespacho) <= folga(primeiroDespacho),
-            nome + "'s first bar does not start at arrival + TResp");
+            [&] { return nome() + "'s first bar does not start at arrival + TResp"; });
     }
   }
 
@@ -172,8 +180,10 @@ void ConfereBarras(const Simulacao& antes, const Simulacao& depois, const Escolh
     if (b.esquerda > livre + folga(b.esquerda)) {
       for (int k = 1; k <= NumeroProcessos; ++k) {
         const double chegada = TwipsDoInstante(T[k].TCheg.Numero());
-        falha(!(chegada < b.esquerda && fim[k] > livre + folga(livre)),
-              "idle before slot " + std::to_string(b.slot) + " while " + LetraProcesso(k) + " waits");
+        falha(!(chegada < b.esquerda && fim[k] > livre + folga(livre)), [&] {
+          return "idle before slot " + std::to_string(b.slot) + " while " + LetraProcesso(k) +
+                 " waits";
+        });
       }
     }
     livre = std::max(livre, b.esquerda + b.largura);
@@ -226,20 +236,23 @@ Falhas ConfereExecucao(const Simulacao& antes, const Simulacao& depois, const Es
     algumZero = algumZero || antes.TabelaProcessos[k].TCPU.Numero() == 0;
   if (algumZero) {
     falha(r.Resultado == Tipo::CPUZero && r.Mensagem == MensagemCPUZero,
-          "a zero CPU time gave \"" + r.Mensagem + "\"");
+          [&] { return "a zero CPU time gave \"" + r.Mensagem + "\""; });
   } else {
-    falha(r.Resultado != Tipo::CPUZero, "no CPU time is 0, yet \"" + r.Mensagem + "\"");
+    falha(r.Resultado != Tipo::CPUZero,
+          [&] { return "no CPU time is 0, yet \"" + r.Mensagem + "\""; });
   }
   if (!falhas.empty()) return falhas;
   const Tipo tipo = r.Resultado;
 
   if (tipo == Tipo::Executou) {
-    falha(r.Mensagem.empty(), "a simulated table with the message \"" + r.Mensagem + "\"");
+    falha(r.Mensagem.empty(),
+          [&] { return "a simulated table with the message \"" + r.Mensagem + "\""; });
   }
   if (tipo == Tipo::EntradaInvalida) {
-    falha(UmaMensagem(r.Mensagem), "not one message about one process: \"" + r.Mensagem + "\"");
+    falha(UmaMensagem(r.Mensagem),
+          [&] { return "not one message about one process: \"" + r.Mensagem + "\""; });
     falha(Identico(depois, antes) && depois.Cronograma == antes.Cronograma,
-          "a rejected table changed the state");
+          [&] { return "a rejected table changed the state"; });
     return falhas;
   }
   if (tipo == Tipo::CPUZero) {
@@ -250,63 +263,71 @@ Falhas ConfereExecucao(const Simulacao& antes, const Simulacao& depois, const Es
     for (int k = 1; k <= NumeroProcessos && !(antes.TabelaProcessos[k].TCPU.Numero() == 0); ++k) {
       const Processo& a = antes.TabelaProcessos[k];
       const Processo& p = depois.TabelaProcessos[k];
-      const std::string nome = "process " + LetraProcesso(k) + " before the zero: ";
-      falha(MesmasEntradas(a, p), nome + "an input field changed");
+      const auto nome = [&] { return "process " + LetraProcesso(k) + " before the zero: "; };
+      falha(MesmasEntradas(a, p), [&] { return nome() + "an input field changed"; });
       falha(p.TResp.EhTexto() && p.TResp.Texto().empty() && p.TEsp.EhTexto() &&
                 p.TEsp.Texto().empty(),
-            nome + "a response or wait time is not empty");
+            [&] { return nome() + "a response or wait time is not empty"; });
       falha(Identico(p.TRet, Valor(0)) && Identico(p.TC, Valor(0)) && p.MarcaTC == 0,
-            nome + "TRet, TC or its mark is not 0");
-      falha(p.Situacao == TextoComSinal(p.TCheg.Numero()), nome + "status \"" + p.Situacao + "\"");
-      falha(Identico(p.TRestante, p.TCPU), nome + "TRestante " + p.TRestante.Texto());
+            [&] { return nome() + "TRet, TC or its mark is not 0"; });
+      falha(p.Situacao == TextoComSinal(p.TCheg.Numero()),
+            [&] { return nome() + "status \"" + p.Situacao + "\""; });
+      falha(Identico(p.TRestante, p.TCPU),
+            [&] { return nome() + "TRestante " + p.TRestante.Texto(); });
       esperado.TabelaProcessos[k] = p;
     }
     falha(Identico(depois, esperado) && depois.Cronograma == antes.Cronograma,
-          "a zero CPU time did more than reset the processes before it");
+          [&] { return "a zero CPU time did more than reset the processes before it"; });
     return falhas;
   }
 
   const Criterio c = e.criterio;
-  falha(depois.Passos <= LimitePassos(antes), std::to_string(depois.Passos) +
-                                                  " loop passes, more than the bound " +
-                                                  std::to_string(LimitePassos(antes)));
+  falha(depois.Passos <= LimitePassos(antes), [&] {
+    return std::to_string(depois.Passos) + " loop passes, more than the bound " +
+           std::to_string(LimitePassos(antes));
+  });
   const int16_t quantum =
       c == Criterio::RoundRobin && antes.Quantum < 1 ? int16_t{22} : antes.Quantum;
-  falha(depois.Quantum == quantum, "Quantum " + std::to_string(depois.Quantum));
-  falha(Identico(depois.TabelaProcessos[0], antes.TabelaProcessos[0]), "process 0 changed");
+  falha(depois.Quantum == quantum, [&] { return "Quantum " + std::to_string(depois.Quantum); });
+  falha(Identico(depois.TabelaProcessos[0], antes.TabelaProcessos[0]),
+        [&] { return "process 0 changed"; });
 
   for (int k = 1; k <= NumeroProcessos; ++k) {
     const Processo& a = antes.TabelaProcessos[k];
     const Processo& p = depois.TabelaProcessos[k];
-    const std::string nome = "process " + LetraProcesso(k) + ": ";
-    falha(MesmasEntradas(a, p), nome + "an input field changed");
-    falha(p.Situacao == "-", nome + "not finished");
+    const auto nome = [&] { return "process " + LetraProcesso(k) + ": "; };
+    falha(MesmasEntradas(a, p), [&] { return nome() + "an input field changed"; });
+    falha(p.Situacao == "-", [&] { return nome() + "not finished"; });
     falha(Identico(p.TRestante, ContaRestante(e) ? Valor(0) : a.TCPU),
-          nome + "TRestante " + p.TRestante.Texto());
+          [&] { return nome() + "TRestante " + p.TRestante.Texto(); });
     const bool numeros = p.TResp.EhNumero() && p.TEsp.EhNumero() && p.TRet.EhNumero() &&
                          p.TC.EhNumero() && std::isfinite(p.TResp.Numero()) &&
                          std::isfinite(p.TEsp.Numero()) && std::isfinite(p.TRet.Numero()) &&
                          std::isfinite(p.TC.Numero());
-    falha(numeros, nome + "a result is not a finite number");
+    falha(numeros, [&] { return nome() + "a result is not a finite number"; });
     if (!numeros) continue;
     const double cpu = p.TCPU.Numero(), resp = p.TResp.Numero(), esp = p.TEsp.Numero(),
                  ret = p.TRet.Numero(), tc = p.TC.Numero();
-    const std::string valores = " (TResp " + Num(resp) + ", TEsp " + Num(esp) + ", TRet " +
-                                Num(ret) + ", TC " + Num(tc) + ")";
-    falha(resp >= 0 && tc >= 0 && EhInteiro(tc), nome + "negative or fractional result" + valores);
+    const auto valores = [&] {
+      return std::string() + " (TResp " + Num(resp) + ", TEsp " + Num(esp) + ", TRet " + Num(ret) +
+             ", TC " + Num(tc) + ")";
+    };
+    falha(resp >= 0 && tc >= 0 && EhInteiro(tc),
+          [&] { return nome() + "negative or fractional result" + valores(); });
     switch (c) {
       case Criterio::FCFS:
-        falha(tc == 0, nome + "FCFS counts a switch" + valores);
+        falha(tc == 0, [&] { return nome() + "FCFS counts a switch" + valores(); });
         [[fallthrough]];
       case Criterio::SJF:
-        falha(resp == esp, nome + "TResp differs from TEsp" + valores);
+        falha(resp == esp, [&] { return nome() + "TResp differs from TEsp" + valores(); });
         [[fallthrough]];
       case Criterio::RoundRobin:
-        falha(Perto(ret, esp + cpu), nome + "TRet is not TEsp + TCPU" + valores);
+        falha(Perto(ret, esp + cpu),
+              [&] { return nome() + "TRet is not TEsp + TCPU" + valores(); });
         break;
       case Criterio::Prioridades:
-        falha(esp >= ret, nome + "TEsp below TRet" + valores);
-        falha(ret == cpu + resp, nome + "TRet is not TCPU + TResp" + valores);
+        falha(esp >= ret, [&] { return nome() + "TEsp below TRet" + valores(); });
+        falha(ret == cpu + resp, [&] { return nome() + "TRet is not TCPU + TResp" + valores(); });
         break;
     }
   }

@@ -7,12 +7,27 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/execucao.h"
 #include "core/simulacao.h"
 
 using Falhas = std::vector<std::string>;
+
+// Records a failed check. The message is a callable, built only when the check
+// fails: most checks pass, and their messages would cost more than the checks.
+class Relato {
+ public:
+  explicit Relato(Falhas& f) : falhas_(f) {}
+  template <class Mensagem>
+  void operator()(bool ok, Mensagem&& o_que) {
+    if (!ok) falhas_.emplace_back(std::forward<Mensagem>(o_que)());
+  }
+
+ private:
+  Falhas& falhas_;
+};
 
 // A criterion as the window chooses it: for SJF the preemption option decides.
 struct Escolha {

@@ -52,9 +52,7 @@ const Valor& Campo(const Processo& p, CampoResultado c) {
 
 void ConferePreenche(const Simulacao& antes, const Simulacao& depois, const Acao& a,
                      const ResultadoPreenchimento& r, Falhas& falhas) {
-  auto falha = [&](bool ok, const std::string& o_que) {
-    if (!ok) falhas.push_back(o_que);
-  };
+  Relato falha(falhas);
   Simulacao esperado = antes;
   if (a.modo == ModoPreenchimento::Prioridades) {
     for (int k = 1; k <= NumeroProcessos; ++k) {
@@ -62,8 +60,12 @@ void ConferePreenche(const Simulacao& antes, const Simulacao& depois, const Acao
       if (!ArredondadoCabeEm16Bits(v)) {
         falha(!r.Aceito && r.Mensagem == "A prioridade do processo " + LetraProcesso(k) +
                                              " deve estar entre -32768 e 32767.",
-              "priority of " + LetraProcesso(k) + " out of 16 bits not refused: \"" + r.Mensagem + "\"");
-        falha(Identico(depois, antes), "a refused priority column changed the state");
+              [&] {
+                return "priority of " + LetraProcesso(k) + " out of 16 bits not refused: \"" +
+                       r.Mensagem + "\"";
+              });
+        falha(Identico(depois, antes),
+              [&] { return "a refused priority column changed the state"; });
         return;
       }
       esperado.TabelaProcessos[k].Prior = static_cast<int16_t>(std::nearbyint(v));
@@ -74,21 +76,22 @@ void ConferePreenche(const Simulacao& antes, const Simulacao& depois, const Acao
       (a.modo == ModoPreenchimento::TempoCPU ? p.TCPU : p.TCheg) = LeNumero(a.textos[k - 1]);
     }
   }
-  falha(r.Aceito && r.Mensagem.empty(), "column refused: \"" + r.Mensagem + "\"");
-  falha(Identico(depois, esperado), "the fill set other fields or other values");
-  falha(r.Linhas.size() == NumeroProcessos, std::to_string(r.Linhas.size()) + " rows");
+  falha(r.Aceito && r.Mensagem.empty(), [&] { return "column refused: \"" + r.Mensagem + "\""; });
+  falha(Identico(depois, esperado), [&] { return "the fill set other fields or other values"; });
+  falha(r.Linhas.size() == NumeroProcessos,
+        [&] { return std::to_string(r.Linhas.size()) + " rows"; });
   if (!falhas.empty()) return;
   for (int k = 1; k <= NumeroProcessos; ++k) {
     const Processo& p = depois.TabelaProcessos[k];
     const std::string& linha = r.Linhas[k - 1];
     if (a.modo == ModoPreenchimento::Prioridades) {
-      falha(linha == std::to_string(p.Prior), "row " + LetraProcesso(k) + " \"" + linha + "\"");
+      falha(linha == std::to_string(p.Prior),
+            [&] { return "row " + LetraProcesso(k) + " \"" + linha + "\""; });
       continue;
     }
     const double v = (a.modo == ModoPreenchimento::TempoCPU ? p.TCPU : p.TCheg).Numero();
-    falha(FormaDeNumero(linha, v, a.separador) &&
-              QuinzeDigitos(LidoDeVolta(linha, a.separador), v),
-          "row " + LetraProcesso(k) + " \"" + linha + "\"");
+    falha(FormaDeNumero(linha, v, a.separador) && QuinzeDigitos(LidoDeVolta(linha, a.separador), v),
+          [&] { return "row " + LetraProcesso(k) + " \"" + linha + "\""; });
   }
 }
 
@@ -109,13 +112,14 @@ Falhas ConfereLimpa(const Simulacao& antes, const Simulacao& depois) {
   for (int k = 1; k <= NumeroProcessos; ++k) {
     const Processo& a = antes.TabelaProcessos[k];
     const Processo& p = depois.TabelaProcessos[k];
-    const std::string nome = "process " + LetraProcesso(k) + ": ";
-    if (p.Prior != 0) falhas.push_back(nome + "Prior " + std::to_string(p.Prior));
+    const auto nome = [&] { return "process " + LetraProcesso(k) + ": "; };
+    if (p.Prior != 0) falhas.push_back(nome() + "Prior " + std::to_string(p.Prior));
     for (const Valor* v : {&p.TCheg, &p.TCPU, &p.TRet, &p.TEsp, &p.TResp, &p.TC})
-      if (!Identico(*v, Valor(0))) falhas.push_back(nome + "a field is " + v->Texto() + ", not 0");
+      if (!Identico(*v, Valor(0)))
+        falhas.push_back(nome() + "a field is " + v->Texto() + ", not 0");
     if (!Identico(p.Nome, a.Nome) || p.Cor != a.Cor || p.Situacao != a.Situacao ||
         !Identico(p.TRestante, a.TRestante) || p.MarcaTC != a.MarcaTC)
-      falhas.push_back(nome + "a kept field changed");
+      falhas.push_back(nome() + "a kept field changed");
   }
   if (!depois.Cronograma.empty()) falhas.push_back("the whole schedule is not empty");
   return falhas;

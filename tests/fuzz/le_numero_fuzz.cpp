@@ -9,7 +9,10 @@
 //    is exact;
 //  - TextoNumero writes the same digits as TextoComSinal, with the separator
 //    asked for and no sign position;
-//  - the 16-bit rounding is half to even, and nothing outside -32768 .. 32767.
+//  - the 16-bit rounding is half to even, and nothing outside -32768 .. 32767;
+//  - LeNumero and LeNumeroPorPartes give the same double, bit for bit, on the
+//    text, on the text without blanks, and on the text's digits alone (up to
+//    17 of them, so that whole numbers just past the shortcut's 15 are read too).
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -38,6 +41,12 @@ double QuinzeDigitos(double x) {
   const double y = std::strtod(texto, nullptr);
   if (std::isinf(y)) return std::copysign(DBL_MAX, y);
   return y;
+}
+
+void MesmaLeitura(std::string_view texto) {
+  const double rapido = LeNumero(texto), geral = LeNumeroPorPartes(texto);
+  if (std::memcmp(&rapido, &geral, sizeof rapido) != 0)
+    Falha("LeNumero and LeNumeroPorPartes differ", texto, rapido);
 }
 
 void IdaEVolta(double x, std::string_view origem) {
@@ -72,6 +81,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
   for (char c : texto)
     if (c != ' ' && c != '\t' && c != '\n') sem += c;
   if (!(LeNumero(sem) == x)) Falha("blanks, tabs or line feeds changed the number", texto, x);
+  MesmaLeitura(texto);
+  MesmaLeitura(sem);
+  std::string digitos;
+  for (char c : texto)
+    if (c >= '0' && c <= '9' && digitos.size() < 17) digitos += c;
+  MesmaLeitura(digitos);
   IdaEVolta(x, texto);
 
   if (tamanho >= sizeof(double)) {

@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "core/conversoes.h"
-#include "core/entrada.h"
 #include "tests/apoio/linha_do_tempo.h"
 
 namespace {

@@ -8,7 +8,10 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -407,6 +410,47 @@ class TesteExportacao : public QObject {
                QTest::keyClick(foco, combinacao.key(), combinacao.keyboardModifiers());
              }),
              dialogo);
+  }
+
+  // "Salvar gráfico como…" accepted as it opens, after choosing a kind in the
+  // dialog's list of kinds: the proposed name takes the kind chosen, so
+  // choosing SVG and accepting writes an SVG file, not a PNG named for one.
+  void nomePropostoSegueOTipo_data() {
+    QTest::addColumn<int>("setasParaBaixo");
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<QByteArray>("inicio");
+    QTest::newRow("png, o tipo proposto") << 0 << "grafico-gantt.png" << QByteArray("\x89PNG");
+    QTest::newRow("svg escolhido na lista") << 1 << "grafico-gantt.svg" << QByteArray("<?xml");
+  }
+  void nomePropostoSegueOTipo() {
+    QFETCH(int, setasParaBaixo);
+    QFETCH(QString, arquivo);
+    QFETCH(QByteArray, inicio);
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    Form1 janela;
+    Abre(janela);
+    ExemploCircular(janela);
+    QWidget* foco = Botao(janela, "BotaoMedias");
+    foco->setFocus(Qt::OtherFocusReason);
+    bool respondido = false;
+    ComJanelasModais([&] { QTest::keySequence(foco, QKeySequence::Save); },
+                     [&](QWidget* modal) {
+                       auto* dialogo = qobject_cast<QFileDialog*>(modal);
+                       if (!dialogo || respondido) return;
+                       respondido = true;
+                       dialogo->setDirectory(pasta.path());
+                       auto* tipos = dialogo->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                       QVERIFY(tipos);
+                       for (int i = 0; i < setasParaBaixo; ++i) QTest::keyClick(tipos, Qt::Key_Down);
+                       static_cast<QDialog*>(dialogo)->accept();
+                     });
+    QVERIFY(respondido);
+    const QStringList gravados = QDir(pasta.path()).entryList(QDir::Files);
+    QCOMPARE(gravados, QStringList{arquivo});
+    QFile gravado(pasta.filePath(arquivo));
+    QVERIFY(gravado.open(QIODevice::ReadOnly));
+    QVERIFY(gravado.read(inicio.size()) == inicio);
   }
 
   // "Copiar gráfico" puts the whole schedule's drawing on the clipboard as an

@@ -36,8 +36,16 @@ int MultiploDe5Acima(double t) {
   return static_cast<int>(std::ceil(std::clamp(t, -1.0 * TempoExtremo, 1.0 * TempoExtremo) / 5) * 5);
 }
 
-// Black letters on light bars, white on dark ones (the menu-text colour of E).
-QColor CorDaLetra(const QColor& fundo) { return fundo.lightness() < 128 ? Qt::white : Qt::black; }
+// Relative luminance of an sRGB colour (WCAG 2).
+double Luminancia(const QColor& cor) {
+  const auto canal = [](double c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * canal(cor.redF()) + 0.7152 * canal(cor.greenF()) + 0.0722 * canal(cor.blueF());
+}
+
+// How far a letter may stand out on either side of a narrow bar: half a time unit.
+constexpr double MargemLetra = 120;
 
 }  // namespace
 
@@ -66,6 +74,67 @@ QSize TamanhoDesenhoGantt(const Simulacao& s) {
   return QSize(Pixels(TwipsDoTempo(escala, escala.Fim) + MargemDireita), Pixels(AlturaPagina));
 }
 
+void DesenhaEixo(QPainter& pintor, const EixoGantt& eixo, double escala, const QColor& corEixo) {
+  const int espessuraMarca = std::max(1, static_cast<int>(std::lround(escala)));
+  const int baseMarcas = Pixels(EixoAltura, escala);
+  pintor.setPen(QPen(Qt::black, 0));
+  for (int t = eixo.PrimeiraMarca; t <= eixo.UltimaMarca; ++t) {
+    const int x = Pixels(XDoTempo(t - eixo.Origem), escala);
+    const int topo = Pixels(t % 5 == 0 ? MarcaLongaTopo : MarcaCurtaTopo, escala);
+    if (espessuraMarca == 1)
+      pintor.drawLine(x, topo, x, baseMarcas);
+    else
+      pintor.fillRect(QRect(x, topo, espessuraMarca, baseMarcas - topo + 1), Qt::black);
+  }
+  const int espessuraEixo = static_cast<int>(std::lround(EspessuraEixoPixels * escala));
+  const int inicio = Pixels(eixo.InicioTwips, escala);
+  pintor.fillRect(QRect(inicio, baseMarcas - espessuraEixo / 2,
+                        Pixels(eixo.FimTwips, escala) - inicio + espessuraMarca, espessuraEixo),
+                  corEixo);
+}
+
+double BordaEmPixels(double coordenada, double pixel) {
+  return std::floor(coordenada / pixel + 0.5) * pixel;
+}
+
+void DesenhaBarra(QPainter& pintor, const QRect& r, const QColor& cor, double pixel) {
+  if (r.isEmpty()) return;
+  // Every edge on a whole device pixel, the nearest to the bar's own (a half
+  // rounds up), so that no fill rule of any path decides a pixel on an edge.
+  const double esquerda = BordaEmPixels(r.x(), pixel);
+  const double direita = BordaEmPixels(r.x() + r.width(), pixel);
+  const double topo = BordaEmPixels(r.y(), pixel);
+  const double base = BordaEmPixels(r.y() + r.height(), pixel);
+  const QRectF fora(QPointF(esquerda, topo), QPointF(direita, base));
+  const QRectF dentro =
+      QRectF(QPointF(esquerda + pixel, topo + pixel), QPointF(direita - pixel, base - pixel))
+          .normalized();
+  // The colour first, then the border as the four bands around the inside:
+  // a drawing keeps one rectangle of the bar's colour, its whole extent.
+  pintor.fillRect(fora, cor);
+  const QRectF faixas[] = {
+      QRectF(fora.topLeft(), QPointF(fora.right(), dentro.top())),
+      QRectF(QPointF(fora.left(), dentro.bottom()), fora.bottomRight()),
+      QRectF(QPointF(fora.left(), dentro.top()), dentro.bottomLeft()),
+      QRectF(dentro.topRight(), QPointF(fora.right(), dentro.bottom())),
+  };
+  for (const QRectF& faixa : faixas)
+    if (faixa.width() > 0 && faixa.height() > 0) pintor.fillRect(faixa, Qt::black);
+}
+
+QColor CorDaLetra(const QColor& fundo) {
+  const double l = Luminancia(fundo);
+  // Contrast with black (l + 0.05) / 0.05 against white 1.05 / (l + 0.05).
+  return (l + 0.05) * (l + 0.05) >= 0.05 * 1.05 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+void DesenhaLetra(QPainter& pintor, const QRect& r, const QColor& fundo, const QString& letra,
+                  double escala) {
+  const int margem = Pixels(MargemLetra, escala);
+  pintor.setPen(CorDaLetra(fundo));
+  pintor.drawText(r.adjusted(-margem, 0, margem, 0), Qt::AlignCenter, letra);
+}
+
 void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas) {
   const EscalaGantt escala = EscalaDoCronograma(s);
   const QSize tamanho = TamanhoDesenhoGantt(s);
@@ -85,34 +154,22 @@ void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& pa
                     Qt::AlignLeft | Qt::AlignVCenter, texto);
   }
 
-  pintor.setPen(QPen(Qt::black, 0));
-  const int baseMarcas = Pixels(EixoAltura);
-  for (int t = escala.Inicio; t <= escala.Fim; ++t) {
-    const int x = Pixels(TwipsDoTempo(escala, t));
-    pintor.drawLine(x, Pixels(t % 5 == 0 ? MarcaLongaTopo : MarcaCurtaTopo), x, baseMarcas);
-  }
-  const int inicioEixo = Pixels(TwipsDoTempo(escala, escala.Inicio));
-  const int fimEixo = Pixels(TwipsDoTempo(escala, escala.Fim));
-  pintor.fillRect(QRect(inicioEixo, baseMarcas - EspessuraEixoPixels / 2, fimEixo - inicioEixo + 1,
-                        EspessuraEixoPixels),
-                  CorQt(CorMolduraJanela, paletas.Janela, paletas.Menu));
+  DesenhaEixo(pintor,
+              {escala.Inicio, escala.Fim, escala.Inicio, TwipsDoTempo(escala, escala.Inicio),
+               TwipsDoTempo(escala, escala.Fim)},
+              1, CorQt(CorMolduraJanela, paletas.Janela, paletas.Menu));
 
   // Bars in slot order, a later one over an earlier one, each with the thin
-  // border that shows a bar in the page's own colour.
+  // border that shows a bar in the page's own colour; one device pixel of the
+  // page wide, however the painter scales it.
+  const double escalaPintor = std::abs(pintor.worldTransform().m11());
+  const double pixel = escalaPintor > 0 ? 1 / escalaPintor : 1;
   for (const BarraCronograma& b : s.Cronograma) {
     if (!Finita(b)) continue;
     const QRect r = RetanguloBarraDesenho(escala, b);
     const QColor cor = CorQt(CorDoProcesso(s, b.Processo), paletas.Janela, paletas.Menu);
-    pintor.fillRect(r, cor);
-    pintor.setPen(QPen(Qt::black, 0));
-    pintor.setBrush(Qt::NoBrush);
-    if (r.width() > 1)
-      pintor.drawRect(r.adjusted(0, 0, -1, -1));
-    else
-      pintor.drawLine(r.left(), r.top(), r.left(), r.bottom());
-    pintor.setPen(CorDaLetra(cor));
-    pintor.drawText(r.adjusted(-8, 0, 8, 0), Qt::AlignCenter,
-                    QString::fromStdString(LetraProcesso(b.Processo)));
+    DesenhaBarra(pintor, r, cor, pixel);
+    DesenhaLetra(pintor, r, cor, QString::fromStdString(LetraProcesso(b.Processo)), 1);
   }
   pintor.restore();
 }

@@ -37,6 +37,46 @@ QRect RetanguloBarraDesenho(const EscalaGantt& escala, const BarraCronograma& ba
 // frame's 1815 twips high.
 QSize TamanhoDesenhoGantt(const Simulacao& s);
 
+// The pieces the page and the window's chart view both draw with, at zoom
+// `escala` (1 is 100 %, the page's), in pixels relative to the chart frame's
+// corner.
+
+// The axis and its ticks: a tick for every whole t from PrimeiraMarca to
+// UltimaMarca at x = 120 + 240 (t - Origem) twips, long at multiples of 5;
+// the axis from InicioTwips to FimTwips. Ticks one pixel thick up to a zoom
+// of 125 %, as many pixels as the zoom is beyond; the axis 3 pixels at 100 %,
+// in `corEixo`.
+struct EixoGantt {
+  int PrimeiraMarca = 0;
+  int UltimaMarca = ::UltimaMarca;
+  int Origem = 0;
+  double InicioTwips = EixoInicio;
+  double FimTwips = EixoFim;
+};
+void DesenhaEixo(QPainter& pintor, const EixoGantt& eixo, double escala, const QColor& corEixo);
+
+// A bar filling `r` in `cor` inside a black border one device pixel wide,
+// `pixel` in the painter's units: each edge of `r` goes to the nearest whole
+// device pixel (a half rounds up) and the border's inner edges lie one device
+// pixel inside, normalised as Qt normalises a rectangle of negative width, so
+// a bar one device pixel wide shows its colour between a black top and
+// bottom. An empty `r` draws nothing.
+void DesenhaBarra(QPainter& pintor, const QRect& r, const QColor& cor, double pixel);
+
+// A coordinate in the painter's units moved to the nearest whole device pixel
+// (`pixel` wide), as DesenhaBarra places the edges of a bar.
+double BordaEmPixels(double coordenada, double pixel);
+
+// Black or white, whichever stands out more against `fundo` (the contrast
+// ratio of their relative luminances): white only on dark bars.
+QColor CorDaLetra(const QColor& fundo);
+
+// The process letter centred on the bar `r` of colour `fundo`, in the
+// painter's font, in CorDaLetra; on a narrow bar it may stand out half a time
+// unit on either side.
+void DesenhaLetra(QPainter& pintor, const QRect& r, const QColor& fundo, const QString& letra,
+                  double escala);
+
 // Draws the page at the painter's origin. The system colours of processes E
 // and F come from `paletas`.
 void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas);

@@ -8,7 +8,6 @@
 #include "ui/caixa_combinacao.h"
 #include "ui/descricao_grafico.h"
 #include "ui/grafico_gantt.h"
-#include "ui/retangulo.h"
 
 namespace {
 
@@ -46,10 +45,10 @@ constexpr NomeAcessivel Nomes[] = {
 };
 
 // The colour swatches and the swatch label that shows no text (the legend's
-// letters say which process a row is), and the chart's bars, which its
-// description reads out.
+// letters say which process a row is). The chart's bars are no objects: its
+// description reads them out.
 constexpr const char* Ocultos[] = {"Shape4", "Shape5", "Shape6", "Shape7",
-                                   "Shape9", "Label12", "AreaBarras"};
+                                   "Shape9", "Label12"};
 
 // A container whose children are its child widgets less the hidden ones.
 class ConteinerFiltrado : public QAccessibleWidget {
@@ -140,11 +139,9 @@ void PreparaAcessibilidade(QWidget* janela) {
 }
 
 void DescreveGrafico(GraficoGantt& grafico, const Simulacao& s, char separador) {
-  grafico.setAccessibleDescription(QString::fromStdString(DescricaoDoGrafico(s, separador)));
-  for (int n = 0; n < NumeroSlots; ++n) {
-    const QString dica = s.BarraGantt[n].Visible
-                             ? QString::fromStdString(DicaDaBarra(s, n, separador))
-                             : QString();
-    grafico.Barra(n)->setToolTip(dica);
-  }
+  std::string descricao = DescricaoDoGrafico(s, separador);
+  const std::string aviso = AvisoDeCorte(s, separador);
+  if (!aviso.empty()) descricao += (descricao.empty() ? "" : ". ") + aviso;
+  grafico.setAccessibleDescription(QString::fromStdString(descricao));
+  grafico.setToolTip(QString::fromStdString(aviso));
 }

@@ -20,6 +20,7 @@ void InstalaInterfacesAcessiveis();
 // text of its own.
 void PreparaAcessibilidade(QWidget* janela);
 
-// After every change of the bar slots: the chart's description and each shown
-// bar's tooltip, with numbers written with `separador`.
+// After every change of the bar slots: the chart's description and, when the
+// frame cuts the schedule, where it runs as the frame's tooltip and at the end
+// of the description, with numbers written with `separador`.
 void DescreveGrafico(GraficoGantt& grafico, const Simulacao& s, char separador);

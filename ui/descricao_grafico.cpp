@@ -1,21 +1,16 @@
 #include "ui/descricao_grafico.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/conversoes.h"
 
-namespace {
-
-// The letter of the process whose colour the slot shows; "?" for a colour no
-// process has.
-std::string NomeDaBarra(const Simulacao& s, const SlotGantt& slot) {
+std::string NomeDaBarra(const Simulacao& s, int n) {
   for (int k = 1; k <= NumeroProcessos; ++k)
-    if (CorDoProcesso(s, k) == slot.BackColor) return s.TabelaProcessos[k].Nome.Texto('.');
+    if (CorDoProcesso(s, k) == s.BarraGantt[n].BackColor) return s.TabelaProcessos[k].Nome.Texto('.');
   return "?";
 }
-
-}  // namespace
 
 std::string DescricaoDoGrafico(const Simulacao& s, char separador) {
   std::vector<int> visiveis;
@@ -38,7 +33,7 @@ std::string DescricaoDoGrafico(const Simulacao& s, char separador) {
         texto += "ocioso de " + TextoNumero(fim, separador) + " a " +
                  TextoNumero(inicio, separador) + "; ";
     }
-    texto += NomeDaBarra(s, slot) + " de " + TextoNumero(inicio, separador) + " a " +
+    texto += NomeDaBarra(s, n) + " de " + TextoNumero(inicio, separador) + " a " +
              TextoNumero(ate, separador);
     fim = primeira ? ate : std::max(fim, ate);
     primeira = false;
@@ -50,7 +45,35 @@ std::string DicaDaBarra(const Simulacao& s, int n, char separador) {
   const SlotGantt& slot = s.BarraGantt[n];
   const double inicio = InicioDoSlot(slot.Left);
   const double duracao = DuracaoDoSlot(slot.Width);
-  return NomeDaBarra(s, slot) + ": de " + TextoNumero(inicio, separador) + " a " +
+  return NomeDaBarra(s, n) + ": de " + TextoNumero(inicio, separador) + " a " +
          TextoNumero(inicio + duracao, separador) + " (" + TextoNumero(duracao, separador) +
          (duracao == 1 ? " unidade)" : " unidades)");
+}
+
+std::string AvisoDeCorte(const Simulacao& s, char separador) {
+  bool algum = false;
+  double inicio = 0, fim = 0;
+  for (const BarraCronograma& b : s.Cronograma) {
+    if (b.Processo == 0 || !std::isfinite(b.Left) || !std::isfinite(b.Width)) continue;
+    const double de = InicioDoSlot(b.Left);
+    const double ate = de + DuracaoDoSlot(b.Width);
+    inicio = algum ? std::min(inicio, de) : de;
+    fim = algum ? std::max(fim, ate) : ate;
+    algum = true;
+  }
+  const bool antes = algum && inicio < InicioVisivelDoQuadro;
+  const bool depois = algum && fim > FimVisivelDoQuadro;
+  if (!antes && !depois) return {};
+  const auto texto = [separador](double t) { return TextoNumero(t, separador); };
+  std::string aviso;
+  if (antes && depois)
+    aviso = "O escalonamento vai de " + texto(inicio) + " a " + texto(fim) + "; o quadro mostra de " +
+            texto(InicioVisivelDoQuadro) + " a " + texto(FimVisivelDoQuadro) + ".";
+  else if (depois)
+    aviso = "O escalonamento termina em " + texto(fim) + "; o quadro mostra até " +
+            texto(FimVisivelDoQuadro) + ".";
+  else
+    aviso = "O escalonamento começa em " + texto(inicio) + "; o quadro mostra a partir de " +
+            texto(InicioVisivelDoQuadro) + ".";
+  return aviso + " Salve o gráfico (Ctrl+S) para vê-lo inteiro.";
 }

@@ -13,6 +13,21 @@
 // between two bars as "ocioso de 10 a 12". Empty when no bar is visible.
 std::string DescricaoDoGrafico(const Simulacao& s, char separador);
 
+// The letter of the process whose colour slot n shows; "?" for a colour no
+// process has.
+std::string NomeDaBarra(const Simulacao& s, int n);
+
 // The tooltip of slot n: "A: de 0 a 2 (2 unidades)", "(1 unidade)" for a
 // length of exactly 1.
 std::string DicaDaBarra(const Simulacao& s, int n, char separador);
+
+// The span of times the chart frame shows whole: from its left edge at -0.5
+// (120 twips before time 0) to 54.5, the last half unit inside its 13215 twips.
+inline constexpr double InicioVisivelDoQuadro = -0.5;
+inline constexpr double FimVisivelDoQuadro = 54.5;
+
+// When the whole schedule (every bar recorded, past slot 59 too) starts
+// before or ends after what the frame shows, where it runs and how to see it
+// whole: "O escalonamento termina em 69; o quadro mostra até 54,5. Salve o
+// gráfico (Ctrl+S) para vê-lo inteiro." Empty when the frame shows it all.
+std::string AvisoDeCorte(const Simulacao& s, char separador);

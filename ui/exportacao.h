@@ -29,6 +29,9 @@ class Exportacao : public QObject {
   // The table as the window's lists show it now.
   QList<QStringList> Tabela() const;
 
+  // The context menu, for the window's own entries.
+  QMenu& Menu() const { return *menu_; }
+
   void CopiaTabela() const;
   // The whole schedule's chart, as an image and as an SVG drawing.
   void CopiaGrafico() const;

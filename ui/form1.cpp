@@ -3,12 +3,14 @@
 #include <array>
 #include <map>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -19,6 +21,7 @@
 #include "core/execucao.h"
 #include "escalonamento/escalonamento.h"
 #include "ui/acessibilidade.h"
+#include "ui/barras_grafico.h"
 #include "ui/controles.h"
 #include "ui/cores.h"
 #include "ui/exportacao.h"
@@ -125,7 +128,8 @@ Form1::Form1(QWidget* pai) : QMainWindow(pai) {
   PreparaAcessibilidade(this);
   PreparaTeclado(this);
   zoom_ = new Zoom(this, Acha<QWidget>("AreaCliente"));
-  new Exportacao(*this, simulacao_);
+  auto* exportacao = new Exportacao(*this, simulacao_);
+  CriaAcaoLetras(exportacao->Menu());
   Form_Load();
 }
 
@@ -200,8 +204,18 @@ W* Form1::Acha(const char* nome) const {
   return w;
 }
 
+// "Letras nas barras": off at start, as the chart's bars are plain.
+void Form1::CriaAcaoLetras(QMenu& menu) {
+  auto* letras = new QAction(QString::fromUtf8("Letras nas barras"), this);
+  letras->setObjectName(QStringLiteral("AcaoLetrasNasBarras"));
+  letras->setCheckable(true);
+  connect(letras, &QAction::toggled, grafico_, &GraficoGantt::DefineLetras);
+  menu.addSeparator();
+  menu.addAction(letras);
+}
+
 void Form1::AtualizaGrafico() {
-  grafico_->MostraSlots(simulacao_.BarraGantt);
+  grafico_->DefineBarras(BarrasDoGrafico(simulacao_, Separador()));
   DescreveGrafico(*grafico_, simulacao_, Separador());
 }
 

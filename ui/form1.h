@@ -9,6 +9,7 @@
 #include "core/simulacao.h"
 
 class GraficoGantt;
+class QMenu;
 class Zoom;
 
 class Form1 : public QMainWindow {
@@ -36,6 +37,7 @@ class Form1 : public QMainWindow {
 
   void CriaControles();
   void LigaEventos();
+  void CriaAcaoLetras(QMenu& menu);
   void AtualizaGrafico();
 
   template <class W>

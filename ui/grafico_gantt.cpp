@@ -1,71 +1,79 @@
 #include "ui/grafico_gantt.h"
 
-#include <algorithm>
-#include <cmath>
-
+#include <QHelpEvent>
 #include <QPainter>
-#include <QVariant>
+#include <QToolTip>
 
-#include "desenho/geometria.h"
+#include "desenho/desenho_gantt.h"
+#include "desenho/fonte.h"
 #include "ui/cores.h"
-#include "ui/retangulo.h"
 
-GraficoGantt::GraficoGantt(const QString& legenda, QWidget* pai)
-    : Moldura(legenda, pai), areaBarras_(new QWidget(this)) {
-  areaBarras_->setObjectName(QStringLiteral("AreaBarras"));
-  // Created in slot order: a later slot is drawn over an earlier one.
-  for (int n = 0; n < NumeroSlots; ++n) {
-    auto* barra = new Retangulo(areaBarras_);
-    barra->setObjectName(QStringLiteral("Shape"));
-    barra->setProperty("Index", n);
-    barra->hide();
-    barras_[n] = barra;
-  }
+namespace {
+
+// The scale's font, in which the saved chart letters its bars too.
+constexpr double PontosLetra = 8.25;
+
+}  // namespace
+
+GraficoGantt::GraficoGantt(const QString& legenda, QWidget* pai) : Moldura(legenda, pai) {}
+
+void GraficoGantt::DefineBarras(std::vector<BarraGrafico> barras) {
+  barras_ = std::move(barras);
+  update();
 }
 
-void GraficoGantt::MostraSlots(const std::array<SlotGantt, NumeroSlots>& barras) {
-  slots_ = barras;
-  for (int n = 0; n < NumeroSlots; ++n) {
-    const SlotGantt& slot = barras[n];
-    Retangulo* barra = barras_[n];
-    barra->setGeometry(RetanguloSlot(slot.Left, slot.Width, Escala()));
-    barra->DefineCor(CorQt(slot.BackColor));
-    barra->setVisible(slot.Visible);
-  }
+void GraficoGantt::DefineLetras(bool letras) {
+  letras_ = letras;
+  update();
 }
 
 void GraficoGantt::DefineEscala(double escala) {
   Moldura::DefineEscala(escala);
-  MostraSlots(slots_);
+  update();
 }
 
-void GraficoGantt::resizeEvent(QResizeEvent* evento) {
-  Moldura::resizeEvent(evento);
-  areaBarras_->setGeometry(AreaInterna());
+QRect GraficoGantt::RetanguloDaBarra(const BarraGrafico& barra) const {
+  return RetanguloSlot(barra.Left, barra.Width, Escala());
+}
+
+QRect GraficoGantt::ParteVisivel(const BarraGrafico& barra) const {
+  return RetanguloDaBarra(barra) & AreaInterna();
+}
+
+const BarraGrafico* GraficoGantt::BarraEm(const QPoint& ponto) const {
+  for (auto b = barras_.rbegin(); b != barras_.rend(); ++b)
+    if (ParteVisivel(*b).contains(ponto)) return &*b;
+  return nullptr;
+}
+
+bool GraficoGantt::event(QEvent* evento) {
+  if (evento->type() == QEvent::ToolTip) {
+    const auto* ajuda = static_cast<QHelpEvent*>(evento);
+    if (const BarraGrafico* barra = BarraEm(ajuda->pos())) {
+      // Shown while the pointer stays on the bar's visible part.
+      QToolTip::showText(ajuda->globalPos(), barra->Dica, this, ParteVisivel(*barra));
+      return true;
+    }
+  }
+  return Moldura::event(evento);
 }
 
 void GraficoGantt::paintEvent(QPaintEvent* evento) {
   Moldura::paintEvent(evento);
   QPainter pintor(this);
-
-  // Ticks one device pixel thick (a cosmetic pen) up to a zoom of 125 %, and
-  // as many pixels thick as the zoom is beyond.
   const double escala = Escala();
-  const int espessuraMarca = std::max(1, static_cast<int>(std::lround(escala)));
-  const int baseMarcas = Pixels(EixoAltura, escala);
-  pintor.setPen(QPen(Qt::black, 0));
-  for (int t = 0; t <= UltimaMarca; ++t) {
-    const int x = Pixels(XDoTempo(t), escala);
-    const int topo = Pixels(t % 5 == 0 ? MarcaLongaTopo : MarcaCurtaTopo, escala);
-    if (espessuraMarca == 1)
-      pintor.drawLine(x, topo, x, baseMarcas);
-    else
-      pintor.fillRect(QRect(x, topo, espessuraMarca, baseMarcas - topo + 1), Qt::black);
-  }
+  DesenhaEixo(pintor, EixoGantt{}, escala, CorQt(CorMolduraJanela));
 
-  const int espessuraEixo = static_cast<int>(std::lround(EspessuraEixoPixels * escala));
-  const int inicio = Pixels(EixoInicio, escala);
-  pintor.fillRect(QRect(inicio, baseMarcas - espessuraEixo / 2,
-                        Pixels(EixoFim, escala) - inicio + espessuraMarca, espessuraEixo),
-                  CorQt(CorMolduraJanela));
+  // Clipped at the inner edge on whole device pixels, as a widget would be.
+  const double pixel = 1 / devicePixelRatioF();
+  const QRect area = AreaInterna();
+  pintor.setClipRect(QRectF(QPointF(BordaEmPixels(area.x(), pixel), BordaEmPixels(area.y(), pixel)),
+                            QPointF(BordaEmPixels(area.x() + area.width(), pixel),
+                                    BordaEmPixels(area.y() + area.height(), pixel))));
+  pintor.setFont(FonteDoControle(PontosLetra, escala));
+  for (const BarraGrafico& barra : barras_) {
+    const QRect r = RetanguloDaBarra(barra);
+    DesenhaBarra(pintor, r, barra.Cor, pixel);
+    if (letras_) DesenhaLetra(pintor, r, barra.Cor, barra.Letra, escala);
+  }
 }

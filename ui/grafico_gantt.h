@@ -1,16 +1,27 @@
-// The Gantt chart frame: a fixed time axis with its ticks, and the 60 bar
-// slots, each its own widget so that a later slot lies over an earlier one and
-// every bar over the ticks. The bars lie in a clear area that ends at the
-// frame's inner edge, which clips them there. Each shown bar's tooltip is the
-// one the window gives it.
+// The Gantt chart frame: it paints the fixed time axis with its ticks and the
+// bars it was last given, with the drawing code of the chart saved as a file,
+// a later bar over an earlier one and every bar over the ticks. The bars are
+// clipped at the frame's inner edge. A tooltip over a bar is that bar's; the
+// frame's own tooltip shows elsewhere.
 #pragma once
 
-#include <array>
+#include <vector>
 
-#include "core/simulacao.h"
+#include <QColor>
+#include <QString>
+
 #include "ui/moldura.h"
 
-class Retangulo;
+// One bar as the view paints it: where (the slot's twips, relative to the
+// frame), in which colour, with which letter and tooltip.
+struct BarraGrafico {
+  int Slot = 0;  // 0 .. 59
+  float Left = 0;
+  float Width = 0;
+  QColor Cor;
+  QString Letra;
+  QString Dica;
+};
 
 class GraficoGantt : public Moldura {
   Q_OBJECT
@@ -18,21 +29,30 @@ class GraficoGantt : public Moldura {
  public:
   explicit GraficoGantt(const QString& legenda, QWidget* pai = nullptr);
 
-  // Shows each slot as the core last set it: visibility, place, width, colour.
-  void MostraSlots(const std::array<SlotGantt, NumeroSlots>& barras);
+  // The bars to show, in the order they are drawn.
+  void DefineBarras(std::vector<BarraGrafico> barras);
+  const std::vector<BarraGrafico>& Barras() const { return barras_; }
 
-  // The widget that draws slot n (0 .. 59).
-  Retangulo* Barra(int n) const { return barras_.at(n); }
+  // Each bar's letter drawn on it, or plain bars (at start).
+  void DefineLetras(bool letras);
+  bool Letras() const { return letras_; }
 
   // The zoom: the axis, the ticks and the bars in pixels of this factor.
   void DefineEscala(double escala) override;
 
+  // A bar's pixel rectangle relative to the frame at the current zoom, and
+  // the part of it the frame shows (empty when wholly cut off).
+  QRect RetanguloDaBarra(const BarraGrafico& barra) const;
+  QRect ParteVisivel(const BarraGrafico& barra) const;
+
+  // The bar drawn topmost at `ponto` (frame coordinates), or null.
+  const BarraGrafico* BarraEm(const QPoint& ponto) const;
+
  protected:
+  bool event(QEvent* evento) override;
   void paintEvent(QPaintEvent* evento) override;
-  void resizeEvent(QResizeEvent* evento) override;
 
  private:
-  QWidget* areaBarras_;  // frame coordinates, without the border's right and bottom lines
-  std::array<Retangulo*, NumeroSlots> barras_{};
-  std::array<SlotGantt, NumeroSlots> slots_{};  // as last shown
+  std::vector<BarraGrafico> barras_;
+  bool letras_ = false;
 };

@@ -15,7 +15,6 @@
 #include "core/execucao.h"
 #include "tests/apoio/linha_do_tempo.h"
 #include "tests/apoio/propriedades.h"
-#include "ui/retangulo.h"
 
 inline const QString MensagemFCFS = QStringLiteral("Primeiro que chega, primeiro atendido ");
 
@@ -92,21 +91,9 @@ inline QStringList OpcoesDoCriterio(const Escolha& e) {
   return OpcoesDoCriterio(e.criterio, e.naoPreemptivo);
 }
 
-// What the chart shows: for each bar widget whether it is shown, where, in
+// What the chart shows: for each slot whether a bar is painted, where, in
 // which colour.
-struct VistaBarra {
-  bool Visivel;
-  QRect Geometria;
-  QColor Cor;
-  bool operator==(const VistaBarra&) const = default;
-};
-
-inline std::vector<VistaBarra> VistaDoGrafico(const QWidget& janela) {
-  std::vector<VistaBarra> vista;
-  for (const Retangulo* barra : Barras(janela))
-    vista.push_back({!barra->isHidden(), barra->geometry(), barra->Cor()});
-  return vista;
-}
+inline std::vector<BarraVista> VistaDoGrafico(const QWidget& janela) { return Barras(janela); }
 
 // The shown bars read back as a timeline (tests/apoio/linha_do_tempo.h): a
 // bar's process is the one whose sample in the colour legend has its colour
@@ -114,13 +101,13 @@ inline std::vector<VistaBarra> VistaDoGrafico(const QWidget& janela) {
 inline QString LinhaDoGrafico(const Form1& janela) {
   const char* const amostras[] = {"Shape4", "Shape5", "Shape6", "Shape7", "Label12", "Shape9"};
   std::vector<TrechoGrafico> trechos;
-  for (const Retangulo* barra : Barras(janela)) {
-    if (barra->isHidden()) continue;
+  for (const BarraVista& barra : Barras(janela)) {
+    if (!barra.Visivel) continue;
     int processo = 0;
     for (int k = 1; k <= NumeroProcessos; ++k)
-      if (barra->Cor() == Achar<QWidget>(janela, amostras[k - 1])->palette().color(QPalette::Window))
+      if (barra.Cor == Achar<QWidget>(janela, amostras[k - 1])->palette().color(QPalette::Window))
         processo = k;
-    trechos.push_back(TrechoDosPixels(processo, barra->x(), barra->width()));
+    trechos.push_back(TrechoDosPixels(processo, barra.Geometria.x(), barra.Geometria.width()));
   }
   return QString::fromStdString(LinhaDosTrechos(trechos));
 }

@@ -32,7 +32,6 @@
 #include "ui/cores.h"
 #include "ui/form1.h"
 #include "ui/grafico_gantt.h"
-#include "ui/retangulo.h"
 
 // Every window test: Fusion, whose metrics the design's pixels are measured
 // against, and the C locale (numbers with "."), as the acceptance tests run
@@ -176,23 +175,48 @@ inline void Abre(Form1& janela) {
   QVERIFY(QTest::qWaitForWindowExposed(&janela));
 }
 
-// The 60 bar widgets of the chart, in the order the frame holds them.
-inline QList<Retangulo*> Barras(const QWidget& janela) {
-  return Achar<QWidget>(janela, "Frame1")->findChildren<Retangulo*>(QStringLiteral("Shape"));
+inline const GraficoGantt& Grafico(const QWidget& janela) {
+  return *Achar<GraficoGantt>(janela, "Frame1");
 }
 
-// Every bar widget shows its slot as the core holds it.
+// What the chart paints in slot n: whether it paints a bar there, its pixel
+// rectangle in the frame at the window's zoom, its colour and letter.
+struct BarraVista {
+  int Slot = 0;
+  bool Visivel = false;
+  QRect Geometria;
+  QColor Cor;
+  QString Letra;
+  bool operator==(const BarraVista&) const = default;
+};
+
+// The 60 slots as the chart paints them, in slot order; a slot it has no bar
+// for is not visible.
+inline std::vector<BarraVista> Barras(const QWidget& janela) {
+  const GraficoGantt& grafico = Grafico(janela);
+  std::vector<BarraVista> vista(NumeroSlots);
+  for (int n = 0; n < NumeroSlots; ++n) vista[n].Slot = n;
+  for (const BarraGrafico& b : grafico.Barras())
+    vista.at(b.Slot) = {b.Slot, true, grafico.RetanguloDaBarra(b), b.Cor, b.Letra};
+  return vista;
+}
+
+// The chart paints every shown slot as the core holds it, once, in slot
+// order (a later slot over an earlier one), and nothing for a hidden slot.
 inline void ConfereGraficoComNucleo(const Form1& janela) {
-  const QList<Retangulo*> barras = Barras(janela);
-  QCOMPARE(barras.size(), NumeroSlots);
+  const std::vector<BarraGrafico>& pintadas = Grafico(janela).Barras();
+  for (size_t i = 1; i < pintadas.size(); ++i) QVERIFY(pintadas[i - 1].Slot < pintadas[i].Slot);
+  const std::vector<BarraVista> barras = Barras(janela);
+  int visiveis = 0;
   for (int n = 0; n < NumeroSlots; ++n) {
     const SlotGantt& slot = janela.Estado().BarraGantt[n];
-    QCOMPARE(barras[n]->property("Index").toInt(), n);
-    QCOMPARE(!barras[n]->isHidden(), slot.Visible);
+    QCOMPARE(barras[n].Visivel, slot.Visible);
     if (!slot.Visible) continue;
-    QCOMPARE(barras[n]->geometry(), RetanguloSlot(slot.Left, slot.Width));
-    QCOMPARE(barras[n]->Cor(), CorQt(slot.BackColor));
+    ++visiveis;
+    QCOMPARE(barras[n].Geometria, RetanguloSlot(slot.Left, slot.Width));
+    QCOMPARE(barras[n].Cor, CorQt(slot.BackColor));
   }
+  QCOMPARE(static_cast<int>(pintadas.size()), visiveis);
 }
 
 // Chooses item `texto` from the quantum box's list, as the user does with the

@@ -379,7 +379,8 @@ class TesteExportacao : public QObject {
     QCOMPARE(itens, (QStringList{QString::fromUtf8("Copiar tabela"),
                                  QString::fromUtf8("Copiar gráfico"),
                                  QString::fromUtf8("Salvar gráfico como…"),
-                                 QString::fromUtf8("Imprimir…")}));
+                                 QString::fromUtf8("Imprimir…"),
+                                 QString::fromUtf8("Letras nas barras")}));
   }
 
   // The platform's save and print keys open their dialogs from anywhere in
@@ -586,7 +587,7 @@ class TesteExportacao : public QObject {
     // Slot 6 holds E's only bar, from 12 to 14.
     const BarraCronograma e = janela.Estado().Cronograma.at(6);
     QCOMPARE(e.Processo, 5);
-    QCOMPARE(Barras(janela)[6]->Cor(), textoDosMenus);
+    QCOMPARE(Barras(janela)[6].Cor, textoDosMenus);
 
     Exportacao& exportacao = ExportacaoDe(janela);
     QTemporaryDir pasta;

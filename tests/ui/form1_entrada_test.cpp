@@ -196,7 +196,7 @@ class TesteEntrada : public QObject {
     QVERIFY(Achar<QRadioButton>(janela, "Option8")->isChecked());
     QCOMPARE(Achar<QLabel>(janela, "Label22")->text(),
              QStringLiteral("Circular com tempo de quantum"));
-    for (const Retangulo* barra : Barras(janela)) QVERIFY(barra->isHidden());
+    for (const BarraVista& barra : Barras(janela)) QVERIFY(!barra.Visivel);
   }
 
   void criterios_data() {

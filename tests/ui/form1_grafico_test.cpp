@@ -22,17 +22,18 @@ class TesteGrafico : public QObject {
     ConfereGraficoComNucleo(janela);
     // A 0-5, B 5-8, C 8-16, D 16-18, E 18-22, F 22-23, each at x = 8 + 16 t pixels.
     const std::vector<std::pair<int, int>> De_Ate{{0, 5}, {5, 8}, {8, 16}, {16, 18}, {18, 22}, {22, 23}};
-    const QList<Retangulo*> barras = Barras(janela);
+    const std::vector<BarraVista> barras = Barras(janela);
     for (int n = 0; n < NumeroSlots; ++n) {
-      QCOMPARE(!barras[n]->isHidden(), n < NumeroProcessos);
+      QCOMPARE(barras[n].Visivel, n < NumeroProcessos);
       if (n >= NumeroProcessos) continue;
       const auto [de, ate] = De_Ate[n];
-      QCOMPARE(barras[n]->geometry(), QRect(8 + 16 * de, 72, 16 * (ate - de), 25));
-      QCOMPARE(barras[n]->Cor(), CorQt(CorDoProcesso(janela.Estado(), n + 1)));
+      QCOMPARE(barras[n].Geometria, QRect(8 + 16 * de, 72, 16 * (ate - de), 25));
+      QCOMPARE(barras[n].Cor, CorQt(CorDoProcesso(janela.Estado(), n + 1)));
+      QCOMPARE(barras[n].Letra, QString(QChar('A' + n)));
     }
-    QCOMPARE(barras[0]->Cor(), QColor(255, 0, 0));
-    QCOMPARE(barras[2]->Cor(), QColor(128, 128, 255));
-    QCOMPARE(barras[5]->Cor(), QApplication::palette().color(QPalette::Base));
+    QCOMPARE(barras[0].Cor, QColor(255, 0, 0));
+    QCOMPARE(barras[2].Cor, QColor(128, 128, 255));
+    QCOMPARE(barras[5].Cor, QApplication::palette().color(QPalette::Base));
 
     for (const auto& [nome, linhas] : TodasAsListas(janela)) {
       if (nome == "List7")
@@ -53,16 +54,15 @@ class TesteGrafico : public QObject {
     ConfereGraficoComNucleo(janela);
 
     auto* moldura = Achar<QWidget>(janela, "Frame1");
-    const QList<Retangulo*> barras = Barras(janela);
-    Retangulo* barraC = barras[2];
-    QCOMPARE(barraC->geometry(), QRect(648, 72, 240, 25));
-    QVERIFY(barraC->geometry().right() >= moldura->width());
+    const GraficoGantt& grafico = Grafico(janela);
+    const std::vector<BarraGrafico>& barras = grafico.Barras();
+    QCOMPARE(barras.size(), size_t{NumeroProcessos});
+    const BarraGrafico& barraC = barras[2];
+    QCOMPARE(grafico.RetanguloDaBarra(barraC), QRect(648, 72, 240, 25));
+    QVERIFY(grafico.RetanguloDaBarra(barraC).right() >= moldura->width());
     // Clipped at the inner edge: the frame's two border lines stay in view.
-    QCOMPARE(barraC->x() + barraC->visibleRegion().boundingRect().right(), moldura->width() - 3);
-    for (int n = 3; n < NumeroProcessos; ++n) {
-      QVERIFY(!barras[n]->isHidden());
-      QVERIFY(barras[n]->visibleRegion().isEmpty());
-    }
+    QCOMPARE(grafico.ParteVisivel(barraC).right(), moldura->width() - 3);
+    for (int n = 3; n < NumeroProcessos; ++n) QVERIFY(grafico.ParteVisivel(barras[n]).isEmpty());
 
     const QImage imagem = moldura->grab().toImage();
     QCOMPARE(imagem.width(), moldura->width());

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "apoio_form1.h"
+#include "ui/retangulo.h"
 
 class TesteJanela : public QObject {
   Q_OBJECT
@@ -44,13 +45,12 @@ class TesteJanela : public QObject {
     for (const auto& [nome, linhas] : TodasAsListas(janela)) QVERIFY2(linhas.isEmpty(), qPrintable(nome));
     QCOMPARE(Achar<QLabel>(janela, "Label22")->text(), MensagemFCFS);
 
-    // 60 slots, numbered in the order they lie on one another, all hidden.
-    const QList<Retangulo*> barras = Barras(janela);
-    QCOMPARE(barras.size(), NumeroSlots);
-    for (int n = 0; n < NumeroSlots; ++n) {
-      QCOMPARE(barras[n]->property("Index").toInt(), n);
-      QVERIFY(barras[n]->isHidden());
-    }
+    // No bar painted, and none is a widget: the frame holds only its scale's labels.
+    QVERIFY(Grafico(janela).Barras().empty());
+    const QList<QWidget*> filhos =
+        Grafico(janela).findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(filhos.size(), 11);
+    for (const QWidget* filho : filhos) QVERIFY(qobject_cast<const QLabel*>(filho));
 
     QVERIFY(Identico(janela.Estado(), EstadoAoAbrir()));
   }

@@ -198,7 +198,7 @@ class TesteResultados : public QObject {
              (QStringList{"Média T.Resposta", "    3.75", "", "Média T. Espera", "    3.75", "",
                           "Média T. Retorno", "    5", ""}));
     // A bar of 2.5 units: 600 twips from 120, 8 .. 48 pixels.
-    QCOMPARE(Barras(janela)[0]->geometry(), QRect(8, 72, 40, 25));
+    QCOMPARE(Barras(janela)[0].Geometria, QRect(8, 72, 40, 25));
 
     // Fractional arrivals go through the status texts, which keep "." whatever
     // the locale: B (2.4) lies below A's 2.6 rounded to 3 and runs first.
@@ -206,8 +206,8 @@ class TesteResultados : public QObject {
     QCOMPARE(Linhas(Achar<QListWidget>(janela, "List2")),
              (QStringList{"2,6", "2,4", "10", "10", "10", "10"}));
     QVERIFY(ClicaSemCaixa(Botao(janela, "BotaoMostraGrafico")));
-    QCOMPARE(Barras(janela)[0]->Cor(), QColor(0, 255, 0));
-    QCOMPARE(Barras(janela)[1]->Cor(), QColor(255, 0, 0));
+    QCOMPARE(Barras(janela)[0].Cor, QColor(0, 255, 0));
+    QCOMPARE(Barras(janela)[1].Cor, QColor(255, 0, 0));
     ClicaTodosOsResultados(janela);
     QCOMPARE(Linhas(Achar<QListWidget>(janela, "List3")),
              (QStringList{"0,8", "0", "0", "1", "2", "3"}));

@@ -279,15 +279,13 @@ class TesteLegibilidade : public QObject {
     auto* moldura = Achar<QWidget>(janela, "Frame1");
     const QImage imagem = moldura->grab().toImage();
     int conferidas = 0;
-    for (const Retangulo* barra : Barras(janela)) {
-      if (barra->isHidden()) continue;
-      const QColor cor = barra->Cor();
+    for (const BarraVista& barra : Barras(janela)) {
+      if (!barra.Visivel) continue;
+      const QColor cor = barra.Cor;
       ++conferidas;
       if (cor == QColor(Qt::black)) continue;  // a fill like the border shows no fringe
-      const QString erro = PorQueABordaFalha(imagem, barra->geometry(), cor);
-      QVERIFY2(erro.isEmpty(),
-               qPrintable(QStringLiteral("slot %1: ").arg(barra->property("Index").toInt()) +
-                          erro));
+      const QString erro = PorQueABordaFalha(imagem, barra.Geometria, cor);
+      QVERIFY2(erro.isEmpty(), qPrintable(QStringLiteral("slot %1: ").arg(barra.Slot) + erro));
     }
     QCOMPARE(conferidas, criterio == "Option8" ? 8 : 6);
   }

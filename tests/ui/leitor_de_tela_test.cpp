@@ -14,6 +14,7 @@
 #include "core/simulacao.h"
 #include "ui/controles.h"
 #include "ui/descricao_grafico.h"
+#include "ui/retangulo.h"
 
 namespace {
 
@@ -208,15 +209,17 @@ class TesteLeitorDeTela : public QObject {
     AbreAtiva(janela);  // tooltips show in the active window
     RodaPelaJanela(janela, "Option8", "2", CPURoundRobin, ChegadaRoundRobin);
     QToolTip::hideText();
-    Retangulo* barra = Barras(janela)[slot];
-    QVERIFY(!barra->isHidden());
+    const BarraVista barra = Barras(janela)[slot];
+    QVERIFY(barra.Visivel);
     // The pointer rests over the bar: the window's own tooltip event shows it.
-    const QPoint ponto = barra->mapTo(&janela, barra->rect().center());
+    const GraficoGantt& grafico = Grafico(janela);
+    const QPoint ponto = grafico.mapTo(&janela, barra.Geometria.center());
     QTest::mouseMove(janela.windowHandle(), ponto - QPoint(1, 0));
     QTest::mouseMove(janela.windowHandle(), ponto);
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), dica);
-    QCOMPARE(QApplication::widgetAt(janela.mapToGlobal(ponto)), barra);
+    // Found by where the bar lies: no widget per bar.
+    QCOMPARE(QApplication::widgetAt(janela.mapToGlobal(ponto)), &grafico);
   }
 };
 

@@ -102,14 +102,14 @@ class LinhaComandoJanelaTeste : public QObject {
 
     // The window's bars are the first 60 of the command line's schedule, and
     // its schedule is the command line's in full.
-    const QList<Retangulo*> barras = Barras(janela);
+    const std::vector<BarraVista> barras = Barras(janela);
     const auto& cronograma = r.Estado.Cronograma;
     for (int n = 0; n < NumeroSlots; ++n) {
       const bool registrada = static_cast<size_t>(n) < cronograma.size() && cronograma[n].Processo;
-      QCOMPARE(!barras[n]->isHidden(), registrada);
+      QCOMPARE(barras[n].Visivel, registrada);
       if (!registrada) continue;
-      QCOMPARE(barras[n]->geometry(), RetanguloSlot(cronograma[n].Left, cronograma[n].Width));
-      QCOMPARE(barras[n]->Cor(), CorQt(CorDoProcesso(r.Estado, cronograma[n].Processo)));
+      QCOMPARE(barras[n].Geometria, RetanguloSlot(cronograma[n].Left, cronograma[n].Width));
+      QCOMPARE(barras[n].Cor, CorQt(CorDoProcesso(r.Estado, cronograma[n].Processo)));
     }
     QVERIFY(janela.Estado().Cronograma == cronograma);
   }

@@ -29,8 +29,8 @@ void Pressiona(const QList<Tecla>& teclas) {
 
 QList<QRect> GeometriaDasBarras(const Form1& janela) {
   QList<QRect> r;
-  for (const Retangulo* barra : Barras(janela))
-    if (!barra->isHidden()) r << barra->geometry();
+  for (const BarraVista& barra : Barras(janela))
+    if (barra.Visivel) r << barra.Geometria;
   return r;
 }
 
@@ -48,10 +48,10 @@ void ConfereEscala(const Form1& janela, double escala) {
   QCOMPARE(janela.menuBar()->font().pointSizeF(), 8.25 * escala);
   QCOMPARE(Achar<QWidget>(janela, "AreaCliente")->size(),
            QSize(Pixels(LarguraClienteTwips, escala), Pixels(AlturaClienteTwips, escala)));
-  for (const Retangulo* barra : Barras(janela)) {
-    const int n = barra->property("Index").toInt();
-    const SlotGantt& slot = janela.Estado().BarraGantt[n];
-    if (slot.Visible) QCOMPARE(barra->geometry(), RetanguloSlot(slot.Left, slot.Width, escala));
+  for (const BarraVista& barra : Barras(janela)) {
+    const SlotGantt& slot = janela.Estado().BarraGantt[barra.Slot];
+    QCOMPARE(barra.Visivel, slot.Visible);
+    if (slot.Visible) QCOMPARE(barra.Geometria, RetanguloSlot(slot.Left, slot.Width, escala));
   }
 }
 

@@ -87,10 +87,6 @@ struct JanelaAposExecucao {
   Form1 janela;
 };
 
-inline QStringList OpcoesDoCriterio(const Escolha& e) {
-  return OpcoesDoCriterio(e.criterio, e.naoPreemptivo);
-}
-
 // What the chart shows: for each slot whether a bar is painted, where, in
 // which colour.
 inline std::vector<BarraVista> VistaDoGrafico(const QWidget& janela) { return Barras(janela); }

@@ -1,5 +1,7 @@
 // The whole schedule drawn onto a page: its scale, its bars as the window
 // places them, the SVG and PNG files.
+#include <cmath>
+
 #include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
@@ -103,6 +105,74 @@ class DesenhoGanttTeste : public QObject {
     // Moved with the scale when it starts before 0.
     const EscalaGantt antes{-5, 50};
     QCOMPARE(RetanguloBarraDesenho(antes, ultima), RetanguloTwips(120 + 240 * 126, 1080, 240, 375));
+  }
+
+  // A bar drawn alone on a white image: '#' black, 'c' the bar's colour, '.'
+  // the page, for the device pixels of the bar's top row and of a row through
+  // its inside. Each edge lands on the nearest whole device pixel.
+  void barra_data() {
+    QTest::addColumn<QRect>("r");
+    QTest::addColumn<qreal>("razao");
+    QTest::addColumn<QString>("topo");
+    QTest::addColumn<QString>("meio");
+    QTest::newRow("vazia") << QRect(1, 1, 0, 3) << 1.0 << "........" << "........";
+    QTest::newRow("um pixel: a cor entre o topo e a base pretos")
+        << QRect(1, 1, 1, 3) << 1.0 << ".#......" << ".c......";
+    QTest::newRow("dois pixels: so a borda") << QRect(1, 1, 2, 3) << 1.0 << ".##....." << ".##.....";
+    QTest::newRow("quatro pixels") << QRect(1, 1, 4, 3) << 1.0 << ".####..." << ".#cc#...";
+    QTest::newRow("razao 2: borda de um pixel do dispositivo")
+        << QRect(1, 1, 2, 3) << 2.0 << "..####.." << "..#cc#..";
+    // 1.5 .. 6 device pixels: the left edge rounds up to 2.
+    QTest::newRow("razao 1.5: bordas no pixel mais proximo")
+        << QRect(1, 1, 3, 3) << 1.5 << "..####.." << "..#cc#..";
+  }
+
+  void barra() {
+    QFETCH(QRect, r);
+    QFETCH(qreal, razao);
+    QFETCH(QString, topo);
+    QFETCH(QString, meio);
+    const QColor cor(0, 255, 0);
+    QImage imagem(QSize(topo.size(), 10), QImage::Format_RGB32);
+    imagem.fill(Qt::white);
+    imagem.setDevicePixelRatio(razao);
+    {
+      QPainter pintor(&imagem);
+      DesenhaBarra(pintor, r, cor, 1 / razao);
+    }
+    const auto linha = [&](int y) {
+      QString texto;
+      for (int x = 0; x < imagem.width(); ++x) {
+        const QColor p = imagem.pixelColor(x, y);
+        texto += p == Qt::black ? '#' : p == cor ? 'c' : p == Qt::white ? '.' : '?';
+      }
+      return texto;
+    };
+    const int y = static_cast<int>(std::floor(r.y() * razao + 0.5));
+    QCOMPARE(linha(y), topo);
+    QCOMPARE(linha(y + 1), meio);
+  }
+
+  // The letter stands out of its bar: black on light colours, white on dark
+  // ones, by the contrast of their luminances (black on pure red 5.3 : 1
+  // against white's 4 : 1).
+  void corDaLetra_data() {
+    QTest::addColumn<QColor>("fundo");
+    QTest::addColumn<QColor>("letra");
+    QTest::newRow("A vermelho") << QColor(255, 0, 0) << QColor(Qt::black);
+    QTest::newRow("B verde") << QColor(0, 255, 0) << QColor(Qt::black);
+    QTest::newRow("C azul claro") << QColor(128, 128, 255) << QColor(Qt::black);
+    QTest::newRow("D amarelo") << QColor(255, 255, 0) << QColor(Qt::black);
+    QTest::newRow("E preto do texto dos menus") << QColor(0, 0, 0) << QColor(Qt::white);
+    QTest::newRow("F branco do fundo") << QColor(255, 255, 255) << QColor(Qt::black);
+    QTest::newRow("azul escuro") << QColor(0, 0, 128) << QColor(Qt::white);
+    QTest::newRow("cinza medio") << QColor(128, 128, 128) << QColor(Qt::black);
+  }
+
+  void corDaLetra() {
+    QFETCH(QColor, fundo);
+    QFETCH(QColor, letra);
+    QCOMPARE(CorDaLetra(fundo), letra);
   }
 
   void svg_data() {

@@ -54,13 +54,16 @@ void RelataAteOFim(RelatoPassos& relato, const Simulacao& s, int k, double inici
     Passo& passo = relato.Em(t);
     passo.Executa = k;
     passo.Fila = FilaCom(relato, s, k, cpu - (t - inicio), espera(t));
-    passo.Motivo = LetrasComE(passo.Chegam) + (passo.Chegam.size() == 1 ? " chega" : " chegam") +
-                   " e espera: sem preempção, " + nome + " segue até terminar em " +
-                   NumeroPasso(fim) + ".";
+    passo.Motivo = LetrasComE(passo.Chegam) +
+                   (passo.Chegam.size() == 1 ? " chega e espera" : " chegam e esperam") +
+                   ": sem preempção, " + nome + " segue até terminar em " + NumeroPasso(fim) + ".";
   }
 
   Passo& final = relato.Em(fim);
-  final.Termina = k;
+  // A CPU time too small to move the clock (FCFS takes any above 0) starts
+  // and ends k at one instant: a process that finished there keeps the step's
+  // finish, and k's is told in its sentence.
+  if (final.Termina == 0) final.Termina = k;
   final.Executa = 0;
   final.Fila = FilaCom(relato, s, 0, 0, espera(fim));
   final.Motivo += (final.Motivo.empty() ? "" : " ") + nome + " termina: tempo de retorno " +

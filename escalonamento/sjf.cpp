@@ -127,8 +127,8 @@ struct SJF {
   // arrival and begin before its start, by the marks the scan set.
   static std::string Contexto(double tc) {
     if (tc == 0) return "não esperou por nenhuma execução de outro processo.";
-    return "esperou, no todo ou em parte, " + (tc == 1 ? std::string("1 execução") : NumeroPasso(tc) + " execuções") +
-           " de outros processos.";
+    if (tc == 1) return "esperou, no todo ou em parte, 1 execução de outro processo.";
+    return "esperou, no todo ou em parte, " + NumeroPasso(tc) + " execuções de outros processos.";
   }
 
   // Nothing had arrived at `de`: the scan moved the clock on to the first arrival.

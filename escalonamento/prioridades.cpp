@@ -279,8 +279,10 @@ class Prioridades {
               ", melhor que a " + Prior(Corrente) + " de " + Letra(Corrente) + ": " + a +
               " toma o processador.";
     } else if (Entrada[Atual] == Admissao::Frente && Fila[2] != 0) {
-      frase = a + " tem a prioridade " + Prior(Atual) + ", a mesma de " + Letra(Fila[2]) +
-              ", e entra na fila à frente: quem a varredura admite depois (de A a F) vai à frente.";
+      frase =
+          a + " tem a prioridade " + Prior(Atual) + ", a mesma de " + Letra(Fila[2]) +
+          ", e entra à frente dele: a varredura admite os processos por ordem de chegada (de A a "
+          "F no mesmo instante), e cada um que entra vai para a frente da fila.";
     } else if (Entrada[Atual] == Admissao::AntesDoAnterior) {
       frase = a + " tem a prioridade " + Prior(Atual) + ", a mesma de " + Letra(Anterior) +
               ", e entra na fila logo à frente de " + Letra(Anterior) + ", cuja fatia acabou.";

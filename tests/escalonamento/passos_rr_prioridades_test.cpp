@@ -10,7 +10,7 @@
 // Then properties over random tables: the steps rebuild the whole schedule,
 // each queue holds exactly the arrived, unfinished processes with their true
 // remaining times, the running one first, every arrival and every finish has
-// its step, and an observer changes nothing.
+// its step, every other step ends a slice, and an observer changes nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -171,12 +171,12 @@ const CasoPassos Casos[] = {
       {4,
        "D termina em 4: tempo de espera 4 − 3 = 1, da chegada até o fim, e tempo de retorno "
        "1 + 0 = 1, o tempo de CPU mais o de resposta."},
-      {4, "C tem a prioridade 2, a mesma de B, e entra na fila à frente"},
+      {4, "C tem a prioridade 2, a mesma de B, e entra à frente dele"},
       {7, "A é o único processo pronto. A volta a executar, com 3 por fazer."},
       {9, "A usou sua fatia de 2, mas é o único da sua prioridade na fila: continua executando"},
       {10, "A termina em 10: tempo de espera 10 − 0 = 10"},
       {10, "Nenhum processo espera: o processador fica ocioso até 13."},
-      {13, "F tem a prioridade 3, a mesma de E, e entra na fila à frente"},
+      {13, "F tem a prioridade 3, a mesma de E, e entra à frente dele"},
       {15, "E é o próximo da fila (prioridade 3). E começa: tempo de resposta 15 − 13 = 2."}}},
     // The same table without a quantum: turns of one unit.
     {"prioridades_exemplo_sem_quantum",
@@ -201,8 +201,9 @@ const CasoPassos Casos[] = {
      "0 +A +B +C +D +E +F >F [F1 E1 D1 C1 B1 A1] | 1 -F >E [E1 D1 C1 B1 A1] | "
      "2 -E >D [D1 C1 B1 A1] | 3 -D >C [C1 B1 A1] | 4 -C >B [B1 A1] | 5 -B >A [A1] | 6 -A []",
      {{0,
-       "F tem a prioridade 1, a mesma de E, e entra na fila à frente: quem a varredura admite "
-       "depois (de A a F) vai à frente."}}},
+       "F tem a prioridade 1, a mesma de E, e entra à frente dele: a varredura admite os "
+       "processos por ordem de chegada (de A a F no mesmo instante), e cada um que entra vai "
+       "para a frente da fila."}}},
     // B (better) arrives in the middle of A's slice of 4 and takes over.
     {"prioridades_melhor_interrompe_a_fatia",
      Criterio::Prioridades,
@@ -339,6 +340,24 @@ void ConfereEventos(const Simulacao& s, Criterio criterio, const std::vector<Pas
                                     [&](const Passo& p) { return p.Instante == inicio; });
     ASSERT_NE(passo, passos.end()) << "bar at " << inicio;
     EXPECT_EQ(passo->Executa, b.Processo) << "bar at " << inicio;
+  }
+  // A step where nothing arrives, finishes or changes hands is the end of a
+  // slice that leaves its process running: in round robin a new bar starts
+  // there; under priorities the turn has lasted exactly its slice.
+  for (size_t n = 1; n < passos.size(); ++n) {
+    const Passo& p = passos[n];
+    if (!p.Chegam.empty() || p.Termina != 0 || p.Executa != passos[n - 1].Executa) continue;
+    SCOPED_TRACE("t=" + NumeroPasso(p.Instante));
+    double inicioDoTurno = -1;
+    for (const BarraCronograma& b : s.Cronograma) {
+      const double de = InicioDoSlot(b.Left);
+      if (b.Processo != 0 && de <= p.Instante && p.Instante < de + DuracaoDoSlot(b.Width))
+        inicioDoTurno = de;
+    }
+    if (criterio == Criterio::RoundRobin)
+      EXPECT_EQ(inicioDoTurno, p.Instante);
+    else
+      EXPECT_EQ(p.Instante - inicioDoTurno, std::max<int>(s.Quantum, 1));
   }
   ASSERT_FALSE(passos.empty());
   EXPECT_EQ(passos.back().Executa, 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -136,6 +137,11 @@ void DesenhaLetra(QPainter& pintor, const QRect& r, const QColor& fundo, const Q
 }
 
 void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas) {
+  DesenhaGanttAte(pintor, s, paletas, std::numeric_limits<double>::infinity());
+}
+
+void DesenhaGanttAte(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas,
+                     double ate) {
   const EscalaGantt escala = EscalaDoCronograma(s);
   const QSize tamanho = TamanhoDesenhoGantt(s);
   pintor.save();
@@ -164,12 +170,24 @@ void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& pa
   // page wide, however the painter scales it.
   const double escalaPintor = std::abs(pintor.worldTransform().m11());
   const double pixel = escalaPintor > 0 ? 1 / escalaPintor : 1;
-  for (const BarraCronograma& b : s.Cronograma) {
+  for (BarraCronograma b : s.Cronograma) {
     if (!Finita(b)) continue;
+    const double inicio = InicioDoSlot(b.Left);
+    if (inicio >= ate) continue;
+    b.Width = std::min<double>(b.Width, TwipsPorUnidade * (ate - inicio));
     const QRect r = RetanguloBarraDesenho(escala, b);
     const QColor cor = CorQt(CorDoProcesso(s, b.Processo), paletas.Janela, paletas.Menu);
     DesenhaBarra(pintor, r, cor, pixel);
     DesenhaLetra(pintor, r, cor, QString::fromStdString(LetraProcesso(b.Processo)), 1);
+  }
+
+  // The marker: a line through the scale and the bars, dark blue, which no
+  // process colour is.
+  if (std::isfinite(ate)) {
+    const int x = Pixels(TwipsDoTempo(escala, ate));
+    pintor.fillRect(QRect(x - 1, Pixels(EscalaTopo + EscalaAltura), 3,
+                          Pixels(SlotTopo + SlotAltura + 120 - EscalaTopo - EscalaAltura)),
+                    QColor(0x00, 0x20, 0x80));
   }
   pintor.restore();
 }

@@ -380,6 +380,7 @@ class TesteExportacao : public QObject {
                                  QString::fromUtf8("Copiar gráfico"),
                                  QString::fromUtf8("Salvar gráfico como…"),
                                  QString::fromUtf8("Imprimir…"),
+                                 QString::fromUtf8("Passo a passo…"),
                                  QString::fromUtf8("Letras nas barras")}));
   }
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "ui/caixa_combinacao.h"
+#include "ui/controles_janela.h"
 #include "ui/descricao_grafico.h"
 #include "ui/grafico_gantt.h"
 
@@ -16,7 +17,7 @@ namespace {
 constexpr const char* OcultoAoLeitor = "OcultoAoLeitor";
 
 struct NomeAcessivel {
-  const char* Controle;
+  IdControle Controle;
   const char* Nome;
 };
 // The controls whose caption does not say what they are: the boxes would be
@@ -24,31 +25,31 @@ struct NomeAcessivel {
 // is padded with blanks. Buttons, options and captioned frames keep their
 // captions as names.
 constexpr NomeAcessivel Nomes[] = {
-    {"Combo1", "Processo A"},
-    {"Combo2", "Processo B"},
-    {"Combo3", "Processo C"},
-    {"Combo4", "Processo D"},
-    {"Combo5", "Processo E"},
-    {"Combo6", "Processo F"},
-    {"Combo7", "Quantum"},
-    {"List9", "Prioridade"},
-    {"List1", "Tempo de CPU"},
-    {"List2", "Tempo de chegada"},
-    {"List3", "Tempo de resposta"},
-    {"List4", "Tempo de espera"},
-    {"List5", "Tempo de retorno"},
-    {"List6", "Trocas de contexto"},
-    {"List7", "Médias"},
-    {"Frame6", "Comandos"},
-    {"Frame7", "Fatia de tempo"},
-    {"Frame1", "Gráfico de Gantt"},
+    {IdControle::Combo1, "Processo A"},
+    {IdControle::Combo2, "Processo B"},
+    {IdControle::Combo3, "Processo C"},
+    {IdControle::Combo4, "Processo D"},
+    {IdControle::Combo5, "Processo E"},
+    {IdControle::Combo6, "Processo F"},
+    {IdControle::Combo7, "Quantum"},
+    {IdControle::List9, "Prioridade"},
+    {IdControle::List1, "Tempo de CPU"},
+    {IdControle::List2, "Tempo de chegada"},
+    {IdControle::List3, "Tempo de resposta"},
+    {IdControle::List4, "Tempo de espera"},
+    {IdControle::List5, "Tempo de retorno"},
+    {IdControle::List6, "Trocas de contexto"},
+    {IdControle::List7, "Médias"},
+    {IdControle::Frame6, "Comandos"},
+    {IdControle::Frame7, "Fatia de tempo"},
+    {IdControle::Frame1, "Gráfico de Gantt"},
 };
 
 // The colour swatches and the swatch label that shows no text (the legend's
 // letters say which process a row is). The chart's bars are no objects: its
 // description reads them out.
-constexpr const char* Ocultos[] = {"Shape4", "Shape5", "Shape6", "Shape7",
-                                   "Shape9", "Label12"};
+constexpr IdControle Ocultos[] = {IdControle::Shape4, IdControle::Shape5, IdControle::Shape6,
+                                  IdControle::Shape7, IdControle::Shape9, IdControle::Label12};
 
 // A container whose children are its child widgets less the hidden ones.
 class ConteinerFiltrado : public QAccessibleWidget {
@@ -125,17 +126,14 @@ void InstalaInterfacesAcessiveis() {
   (void)instalada;
 }
 
-void PreparaAcessibilidade(QWidget* janela) {
+void PreparaAcessibilidade(const ControlesJanela& controles) {
   for (const NomeAcessivel& n : Nomes) {
-    auto* w = janela->findChild<QWidget*>(QString::fromUtf8(n.Controle));
-    if (!w) continue;
+    QWidget* w = controles.Controle(n.Controle);
     const QString nome = QString::fromUtf8(n.Nome);
     w->setAccessibleName(nome);
     if (auto* caixa = qobject_cast<QComboBox*>(w)) caixa->lineEdit()->setAccessibleName(nome);
   }
-  for (const char* nome : Ocultos)
-    if (auto* w = janela->findChild<QWidget*>(QString::fromUtf8(nome)))
-      w->setProperty(OcultoAoLeitor, true);
+  for (IdControle id : Ocultos) controles.Controle(id)->setProperty(OcultoAoLeitor, true);
 }
 
 void DescreveGrafico(GraficoGantt& grafico, const Simulacao& s, char separador) {

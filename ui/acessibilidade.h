@@ -10,15 +10,16 @@
 
 class QWidget;
 class GraficoGantt;
+struct ControlesJanela;
 
 // The program's own accessible interfaces, installed once per program; to be
 // called before the window's controls exist, since each control keeps the
 // first interface made for it.
 void InstalaInterfacesAcessiveis();
 
-// Names the controls of `janela` and hides from screen readers what shows no
+// Names the window's controls and hides from screen readers what shows no
 // text of its own.
-void PreparaAcessibilidade(QWidget* janela);
+void PreparaAcessibilidade(const ControlesJanela& controles);
 
 // After every change of the bar slots: the chart's description and, when the
 // frame cuts the schedule, where it runs as the frame's tooltip and at the end

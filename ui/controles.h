@@ -15,6 +15,22 @@
 
 class QWidget;
 
+// Every control of the window, in the table's order (a frame before what it
+// holds), named as the design names it; Cliente is the client area that holds
+// the controls, which is a frame of the table's rows only as their Pai.
+enum class IdControle : int {
+  Frame4, Option5, Option7, Option6, Frame2, Option2, Option1, Frame7, Label23, Combo7, Combo1,
+  Combo2, Combo3, Combo4, Combo5, Combo6, Shape4, Shape5, Shape6, Shape7, Label12, Shape9,
+  Label13, Label14, Label15, Label16, Label17, Label18, Label19, Label9, List9, List1, List2,
+  List3, List4, List5, List6, Frame3, Option3, Option4, Option8, Option9, Frame5, Label22,
+  Frame6, BotaoPreencher, botaoLimpar, BotaoMostraGrafico, Command4, BotaoTResposta,
+  BotaoTEspera, BotaoTRetorno, BotaoTContexto, BotaoMedias, List7, Frame1, Escala0, Escala5,
+  Escala10, Escala15, Escala20, Escala25, Escala30, Escala35, Escala40, Escala45, Escala50,
+  Cliente,
+};
+inline constexpr int NumeroControles = static_cast<int>(IdControle::Cliente);
+constexpr int Indice(IdControle id) { return static_cast<int>(id); }
+
 enum class TipoControle {
   Moldura,    // frame with a caption (QGroupBox); its option buttons are exclusive
   Grafico,    // the chart frame, Frame1
@@ -33,9 +49,10 @@ inline constexpr unsigned QuebraLinha = 2;    // the caption wraps at word bound
 inline constexpr unsigned AlinhaDireita = 4;  // label text right-aligned
 
 struct Controle {
+  IdControle Id;
   const char* Nome;    // objectName, the design's name
   TipoControle Tipo;
-  const char* Pai;     // the frame that holds it; "" for the window's client area
+  IdControle Pai;      // the frame that holds it, or Cliente
   int Esquerda, Topo, Largura, Altura;  // twips, relative to Pai
   const char* Legenda;  // caption; a combo box's text (UTF-8)
   double Pontos;        // bold at this point size; 0: the window's font
@@ -46,8 +63,10 @@ struct Controle {
   int AlturaLinha = 0;           // a list's row height in twips, that of its font in the design
 };
 
-// Every control of the window, each frame before what it holds.
+// Every control of the window, each frame before what it holds: row i is the
+// control whose IdControle is i.
 std::span<const Controle> Controles();
+const Controle& ControleDe(IdControle id);
 
 // The client area that holds the controls, in twips.
 inline constexpr int LarguraClienteTwips = 13335;

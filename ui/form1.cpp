@@ -1,10 +1,10 @@
 #include "ui/form1.h"
 
 #include <array>
-#include <map>
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -22,6 +22,7 @@
 #include "ui/acessibilidade.h"
 #include "ui/barras_grafico.h"
 #include "ui/controles.h"
+#include "ui/controles_janela.h"
 #include "ui/cores.h"
 #include "ui/exportacao.h"
 #include "ui/grafico_gantt.h"
@@ -32,53 +33,57 @@
 
 namespace {
 
+using C = ControlesJanela;
+
 // The fill modes, tested in this order: the first selected option decides.
 struct ModoDaOpcao {
-  const char* Opcao;
+  QRadioButton* C::*Opcao;
   ModoPreenchimento Modo;
-  const char* Lista;
+  QListWidget* C::*Lista;
 };
 constexpr ModoDaOpcao ModosPreenchimento[] = {
-    {"Option5", ModoPreenchimento::TempoCPU, "List1"},
-    {"Option7", ModoPreenchimento::TempoChegada, "List2"},
-    {"Option6", ModoPreenchimento::Prioridades, "List9"},
+    {&C::opcaoTempoCpu, ModoPreenchimento::TempoCPU, &C::listaCpu},
+    {&C::opcaoTempoChegada, ModoPreenchimento::TempoChegada, &C::listaChegada},
+    {&C::opcaoPrioridades, ModoPreenchimento::Prioridades, &C::listaPrioridade},
 };
 
-// The criteria, tested in this order; with none of the first three selected
-// the run schedules by priorities.
-struct CriterioDaOpcao {
-  const char* Opcao;
-  Criterio Escolha;
-  const char* Mensagem;
-};
-constexpr CriterioDaOpcao Criterios[] = {
-    {"Option3", Criterio::FCFS, "Primeiro que chega, primeiro atendido "},
-    {"Option4", Criterio::SJF, "Menor tempo de CPU, primeiro atendido"},
-    {"Option8", Criterio::RoundRobin, "Circular com tempo de quantum"},
-    {"Option9", Criterio::Prioridades, "Maior prioridade executa primeiro"},
-};
+// The message of each criterion option, by the Criterio that is its id in
+// the criterion group.
+const char* MensagemDoCriterio(Criterio criterio) {
+  switch (criterio) {
+    case Criterio::FCFS:
+      return "Primeiro que chega, primeiro atendido ";
+    case Criterio::SJF:
+    case Criterio::SJFPreemptivo:
+      return "Menor tempo de CPU, primeiro atendido";
+    case Criterio::RoundRobin:
+      return "Circular com tempo de quantum";
+    case Criterio::Prioridades:
+      break;
+  }
+  return "Maior prioridade executa primeiro";
+}
 
 struct ColunaDoBotao {
-  const char* Botao;
+  QPushButton* C::*Botao;
   CampoResultado Campo;
-  const char* Lista;
+  QListWidget* C::*Lista;
 };
 constexpr ColunaDoBotao ColunasResultado[] = {
-    {"BotaoTResposta", CampoResultado::TResp, "List3"},
-    {"BotaoTEspera", CampoResultado::TEsp, "List4"},
-    {"BotaoTRetorno", CampoResultado::TRet, "List5"},
-    {"BotaoTContexto", CampoResultado::TC, "List6"},
+    {&C::botaoTResposta, CampoResultado::TResp, &C::listaResposta},
+    {&C::botaoTEspera, CampoResultado::TEsp, &C::listaEspera},
+    {&C::botaoTRetorno, CampoResultado::TRet, &C::listaRetorno},
+    {&C::botaoTContexto, CampoResultado::TC, &C::listaContexto},
 };
 
-constexpr const char* CombosProcessos[NumeroProcessos] = {"Combo1", "Combo2", "Combo3",
-                                                          "Combo4", "Combo5", "Combo6"};
-
 // Emptied by "Limpar", in this order; the averages list is kept.
-constexpr const char* ListasTabela[] = {"List1", "List2", "List3", "List4",
-                                        "List5", "List6", "List9"};
+constexpr QListWidget* C::*ListasTabela[] = {&C::listaCpu,     &C::listaChegada, &C::listaResposta,
+                                            &C::listaEspera,  &C::listaRetorno, &C::listaContexto,
+                                            &C::listaPrioridade};
 
 // Emptied by a run that schedules.
-constexpr const char* ListasResultado[] = {"List3", "List4", "List5", "List6"};
+constexpr QListWidget* C::*ListasResultado[] = {&C::listaResposta, &C::listaEspera,
+                                               &C::listaRetorno, &C::listaContexto};
 
 // Return and Enter in the quantum box's line edit would take the typed text as
 // a choice; only an item chosen from the list sets the quantum.
@@ -125,9 +130,9 @@ Form1::Form1(QWidget* pai) : QMainWindow(pai) {
 
   CriaControles();
   LigaEventos();
-  PreparaAcessibilidade(this);
-  PreparaTeclado(this);
-  zoom_ = new Zoom(this, Acha<QWidget>("AreaCliente"));
+  PreparaAcessibilidade(c_);
+  PreparaTeclado(this, c_);
+  zoom_ = new Zoom(this, c_);
   auto* exportacao = new Exportacao(*this, simulacao_);
   auto* passoAPasso = new QAction(QString::fromUtf8("&Passo a passo…"), this);
   passoAPasso->setObjectName(QStringLiteral("AcaoPassoAPasso"));
@@ -151,45 +156,34 @@ void Form1::CriaControles() {
   cliente->setFixedSize(Pixels(LarguraClienteTwips), Pixels(AlturaClienteTwips));
   cliente->setAutoFillBackground(true);
 
-  // Each frame comes before what it holds.
-  std::map<std::string, QWidget*> porNome{{"", cliente}};
-  for (const Controle& c : Controles()) porNome[c.Nome] = CriaControle(c, porNome.at(c.Pai));
+  c_ = CriaControlesJanela(cliente);
   rolagem->setWidget(cliente);
   setCentralWidget(rolagem);
-  grafico_ = Acha<GraficoGantt>("Frame1");
 
   resize(cliente->width(), cliente->height() + menuBar()->sizeHint().height());
 }
 
 void Form1::LigaEventos() {
-  connect(Acha<QPushButton>("BotaoPreencher"), &QPushButton::clicked, this,
-          &Form1::BotaoPreencher_Click);
-  connect(Acha<QPushButton>("botaoLimpar"), &QPushButton::clicked, this,
-          &Form1::botaoLimpar_Click);
-  connect(Acha<QPushButton>("BotaoMostraGrafico"), &QPushButton::clicked, this,
-          &Form1::BotaoMostraGrafico_Click);
-  connect(Acha<QPushButton>("Command4"), &QPushButton::clicked, this,
-          &Form1::Command4_Click);
-  connect(Acha<QPushButton>("BotaoMedias"), &QPushButton::clicked, this,
-          &Form1::BotaoMedias_Click);
+  connect(c_.botaoPreencher, &QPushButton::clicked, this, &Form1::BotaoPreencher_Click);
+  connect(c_.botaoLimpar, &QPushButton::clicked, this, &Form1::botaoLimpar_Click);
+  connect(c_.botaoMostraGrafico, &QPushButton::clicked, this, &Form1::BotaoMostraGrafico_Click);
+  connect(c_.botaoSair, &QPushButton::clicked, this, &Form1::Command4_Click);
+  connect(c_.botaoMedias, &QPushButton::clicked, this, &Form1::BotaoMedias_Click);
   for (const ColunaDoBotao& coluna : ColunasResultado)
-    connect(Acha<QPushButton>(coluna.Botao), &QPushButton::clicked, this,
-            [this, coluna] { BotaoResultado_Click(coluna.Campo, coluna.Lista); });
+    connect(c_.*coluna.Botao, &QPushButton::clicked, this,
+            [this, coluna] { BotaoResultado_Click(coluna.Campo, c_.*coluna.Lista); });
   // A criterion chosen by a click, or selected by a program (as setting an
   // option's Value fires its Click): the same message.
-  for (const CriterioDaOpcao& criterio : Criterios) {
-    auto* opcao = Acha<QRadioButton>(criterio.Opcao);
-    connect(opcao, &QRadioButton::clicked, this,
-            [this, criterio] { Criterio_Click(criterio.Mensagem); });
-    connect(opcao, &QRadioButton::toggled, this, [this, criterio](bool selecionada) {
-      if (selecionada) Criterio_Click(criterio.Mensagem);
-    });
-  }
+  connect(c_.grupoCriterio, &QButtonGroup::idClicked, this,
+          [this](int id) { Criterio_Click(static_cast<Criterio>(id)); });
+  connect(c_.grupoCriterio, &QButtonGroup::idToggled, this, [this](int id, bool selecionada) {
+    if (selecionada) Criterio_Click(static_cast<Criterio>(id));
+  });
 
   // The quantum box takes only a choice from its list. An editable QComboBox
   // takes typed text that matches an item as chosen on Return and when the
   // box loses focus (its line edit's editingFinished); neither counts here.
-  auto* quantum = Acha<QComboBox>("Combo7");
+  QComboBox* quantum = c_.caixaQuantum;
   quantum->lineEdit()->installEventFilter(new EngoleEnter(quantum));
   disconnect(quantum->lineEdit(), &QLineEdit::editingFinished, quantum, nullptr);
   // An item chosen from the list, by the mouse or the arrow keys, or set by a
@@ -200,41 +194,30 @@ void Form1::LigaEventos() {
   });
 }
 
-// A name missing from the control table, or a control of another type, is a
-// fault of the program itself: stop at once with the name, in every build,
-// instead of going on with a null control.
-template <class W>
-W* Form1::Acha(const char* nome) const {
-  W* w = findChild<W*>(QString::fromUtf8(nome));
-  if (!w) qFatal("Form1::Acha: no control named \"%s\" of type %s", nome,
-                 W::staticMetaObject.className());
-  return w;
-}
-
 // "Letras nas barras": off at start, as the chart's bars are plain.
 QAction* Form1::CriaAcaoLetras() {
   auto* letras = new QAction(QString::fromUtf8("Letras nas barras"), this);
   letras->setObjectName(QStringLiteral("AcaoLetrasNasBarras"));
   letras->setCheckable(true);
-  connect(letras, &QAction::toggled, grafico_, &GraficoGantt::DefineLetras);
+  connect(letras, &QAction::toggled, c_.grafico, &GraficoGantt::DefineLetras);
   return letras;
 }
 
 void Form1::AtualizaGrafico() {
-  grafico_->DefineBarras(BarrasDoGrafico(simulacao_, Separador()));
-  DescreveGrafico(*grafico_, simulacao_, Separador());
+  c_.grafico->DefineBarras(BarrasDoGrafico(simulacao_, Separador()));
+  DescreveGrafico(*c_.grafico, simulacao_, Separador());
 }
 
 void Form1::Form_Load() {
   CarregaTabela(simulacao_);
   AtualizaGrafico();
-  Acha<QLabel>("Label22")->setText(QString::fromUtf8(Criterios[0].Mensagem));
+  c_.rotuloMensagem->setText(QString::fromUtf8(MensagemDoCriterio(Criterio::FCFS)));
 }
 
 void Form1::BotaoPreencher_Click() {
   const ModoDaOpcao* modo = nullptr;
   for (const ModoDaOpcao& m : ModosPreenchimento) {
-    if (Acha<QRadioButton>(m.Opcao)->isChecked()) {
+    if ((c_.*m.Opcao)->isChecked()) {
       modo = &m;
       break;
     }
@@ -243,18 +226,18 @@ void Form1::BotaoPreencher_Click() {
 
   std::array<std::string, NumeroProcessos> textos;
   for (int k = 0; k < NumeroProcessos; ++k)
-    textos[k] = Acha<QComboBox>(CombosProcessos[k])->currentText().toStdString();
+    textos[k] = c_.caixaCpu[k]->currentText().toStdString();
 
   const ResultadoPreenchimento r = Preenche(simulacao_, modo->Modo, textos, Separador());
   if (!r.Aceito) {
     MostraMensagem(*this, QString::fromStdString(r.Mensagem));
     return;
   }
-  PreencheLista(Acha<QListWidget>(modo->Lista), r.Linhas);
+  PreencheLista(c_.*modo->Lista, r.Linhas);
 }
 
 void Form1::botaoLimpar_Click() {
-  for (const char* lista : ListasTabela) Acha<QListWidget>(lista)->clear();
+  for (QListWidget* C::*lista : ListasTabela) (c_.*lista)->clear();
   LimpaTabela(simulacao_);
   AtualizaGrafico();
   ultimaExecucao_.reset();
@@ -287,18 +270,14 @@ void Form1::AtualizaPassoAPasso() {
 }
 
 void Form1::Combo7_Click(int indice) {
-  DefineQuantum(simulacao_, Acha<QComboBox>("Combo7")->itemText(indice).toStdString());
+  DefineQuantum(simulacao_, c_.caixaQuantum->itemText(indice).toStdString());
 }
 
 void Form1::BotaoMostraGrafico_Click() {
-  Criterio opcao = Criterio::Prioridades;
-  for (const CriterioDaOpcao& c : Criterios) {
-    if (Acha<QRadioButton>(c.Opcao)->isChecked()) {
-      opcao = c.Escolha;
-      break;
-    }
-  }
-  const bool naoPreemptivo = Acha<QRadioButton>("Option2")->isChecked();
+  // With no criterion option selected the run schedules by priorities.
+  const int id = c_.grupoCriterio->checkedId();
+  const Criterio opcao = id < 0 ? Criterio::Prioridades : static_cast<Criterio>(id);
+  const bool naoPreemptivo = c_.opcaoNaoPreemptivo->isChecked();
 
   const Criterio criterio = CriterioDaJanela(opcao, naoPreemptivo);
   ExecucaoGuardada guardada{simulacao_, criterio};
@@ -311,12 +290,12 @@ void Form1::BotaoMostraGrafico_Click() {
   }
   ultimaExecucao_ = std::move(guardada);
   AtualizaPassoAPasso();
-  for (const char* lista : ListasResultado) Acha<QListWidget>(lista)->clear();
+  for (QListWidget* C::*lista : ListasResultado) (c_.*lista)->clear();
   AtualizaGrafico();
 }
 
-void Form1::BotaoResultado_Click(CampoResultado campo, const char* lista) {
-  PreencheLista(Acha<QListWidget>(lista), ColunaResultado(simulacao_, campo, Separador()));
+void Form1::BotaoResultado_Click(CampoResultado campo, QListWidget* lista) {
+  PreencheLista(lista, ColunaResultado(simulacao_, campo, Separador()));
 }
 
 void Form1::BotaoMedias_Click() {
@@ -325,11 +304,11 @@ void Form1::BotaoMedias_Click() {
     MostraMensagem(*this, QString::fromStdString(r.Mensagem));
     return;
   }
-  PreencheLista(Acha<QListWidget>("List7"), r.Linhas);
+  PreencheLista(c_.listaMedias, r.Linhas);
 }
 
-void Form1::Criterio_Click(const char* mensagem) {
-  Acha<QLabel>("Label22")->setText(QString::fromUtf8(mensagem));
+void Form1::Criterio_Click(Criterio criterio) {
+  c_.rotuloMensagem->setText(QString::fromUtf8(MensagemDoCriterio(criterio)));
 }
 
 void Form1::Command4_Click() { QApplication::quit(); }

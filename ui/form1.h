@@ -10,8 +10,8 @@
 #include "core/execucao.h"
 #include "core/resultados.h"
 #include "core/simulacao.h"
+#include "ui/controles_janela.h"
 
-class GraficoGantt;
 class PassoAPasso;
 class QAction;
 class Zoom;
@@ -24,6 +24,9 @@ class Form1 : public QMainWindow {
 
   // The process table, quantum and bar slots as the window left them.
   const Simulacao& Estado() const { return simulacao_; }
+
+  // The controls, built once from the control table.
+  const ControlesJanela& ControlesDaJanela() const { return c_; }
 
   // The projector zoom of the window's content (Ctrl++, Ctrl+-, Ctrl+0).
   const Zoom& Ampliacao() const { return *zoom_; }
@@ -40,9 +43,9 @@ class Form1 : public QMainWindow {
   void botaoLimpar_Click();
   void Combo7_Click(int indice);
   void BotaoMostraGrafico_Click();
-  void BotaoResultado_Click(CampoResultado campo, const char* lista);
+  void BotaoResultado_Click(CampoResultado campo, QListWidget* lista);
   void BotaoMedias_Click();
-  void Criterio_Click(const char* mensagem);
+  void Criterio_Click(Criterio criterio);
   void Command4_Click();
 
   void CriaControles();
@@ -52,11 +55,9 @@ class Form1 : public QMainWindow {
   // The steps window, if open, follows the last run, or empties.
   void AtualizaPassoAPasso();
 
-  template <class W>
-  W* Acha(const char* nome) const;
 
   Simulacao simulacao_;
-  GraficoGantt* grafico_ = nullptr;
+  ControlesJanela c_;
   Zoom* zoom_ = nullptr;
   PassoAPasso* passos_ = nullptr;
   // What the last run that scheduled started from, and its criterion: the

@@ -5,11 +5,13 @@
 #include <QLabel>
 
 #include "ui/controles.h"
+#include "ui/controles_janela.h"
 
-void AjustaLetrasDaLegenda(QWidget* cliente) {
+void AjustaLetrasDaLegenda(const ControlesJanela& controles) {
+  QWidget* cliente = controles.Cliente;
   for (const Controle& c : Controles()) {
     if (!(c.Opcoes & AlinhaDireita)) continue;
-    auto* letra = cliente->findChild<QLabel*>(QString::fromUtf8(c.Nome));
+    auto* letra = qobject_cast<QLabel*>(controles.Controle(c.Id));
     if (!letra) continue;
     const QRect area = letra->geometry();
     int esquerda = 0, direita = 0;

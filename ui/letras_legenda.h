@@ -4,7 +4,7 @@
 // paints no background, so it hides no swatch border.
 #pragma once
 
-class QWidget;
+struct ControlesJanela;
 
-// For every right-aligned label of the control table in `cliente`, as placed now.
-void AjustaLetrasDaLegenda(QWidget* cliente);
+// For every right-aligned label of the control table, as placed now.
+void AjustaLetrasDaLegenda(const ControlesJanela& controles);

@@ -1,19 +1,23 @@
 #include "ui/teclado.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 
+#include "ui/controles_janela.h"
+
 namespace {
 
-constexpr const char* OrdemTab[] = {
-    "Option5",        "Option7",       "Option6",       "Combo1",         "Combo2",
-    "Combo3",         "Combo4",        "Combo5",        "Combo6",         "BotaoPreencher",
-    "botaoLimpar",    "Option3",       "Option4",       "Option8",        "Option9",
-    "Option2",        "Option1",       "Combo7",        "BotaoMostraGrafico", "BotaoTResposta",
-    "BotaoTEspera",   "BotaoTRetorno", "BotaoTContexto", "BotaoMedias",   "Command4",
+using I = IdControle;
+constexpr IdControle OrdemTab[] = {
+    I::Option5,        I::Option7,       I::Option6,        I::Combo1,         I::Combo2,
+    I::Combo3,         I::Combo4,        I::Combo5,         I::Combo6,         I::BotaoPreencher,
+    I::botaoLimpar,    I::Option3,       I::Option4,        I::Option8,        I::Option9,
+    I::Option2,        I::Option1,       I::Combo7,         I::BotaoMostraGrafico, I::BotaoTResposta,
+    I::BotaoTEspera,   I::BotaoTRetorno, I::BotaoTContexto, I::BotaoMedias,    I::Command4,
 };
 
 // Enter and Return on a focused button press it, as Space does; the keypad's
@@ -45,13 +49,12 @@ void AtualizaParadas(QWidget* moldura) {
 
 }  // namespace
 
-void PreparaTeclado(QWidget* janela) {
+void PreparaTeclado(QWidget* janela, const ControlesJanela& controles) {
   if (auto* rolagem = janela->findChild<QScrollArea*>()) rolagem->setFocusPolicy(Qt::NoFocus);
 
   QWidget* anterior = nullptr;
-  for (const char* nome : OrdemTab) {
-    auto* w = janela->findChild<QWidget*>(QString::fromUtf8(nome));
-    if (!w) continue;
+  for (IdControle id : OrdemTab) {
+    QWidget* w = controles.Controle(id);
     if (anterior) QWidget::setTabOrder(anterior, w);
     anterior = w;
   }
@@ -66,5 +69,5 @@ void PreparaTeclado(QWidget* janela) {
     AtualizaParadas(moldura);
   }
 
-  if (auto* primeira = janela->findChild<QWidget*>(QStringLiteral("Combo1"))) primeira->setFocus();
+  controles.caixaCpu[0]->setFocus();
 }

@@ -6,5 +6,6 @@
 #pragma once
 
 class QWidget;
+struct ControlesJanela;
 
-void PreparaTeclado(QWidget* janela);
+void PreparaTeclado(QWidget* janela, const ControlesJanela& controles);

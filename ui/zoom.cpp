@@ -12,6 +12,7 @@
 #include <QRadioButton>
 
 #include "ui/controles.h"
+#include "ui/controles_janela.h"
 #include "ui/delegado_lista.h"
 #include "ui/letras_legenda.h"
 #include "ui/moldura.h"
@@ -62,12 +63,12 @@ void AmpliaOpcoes(QWidget* cliente, double escala) {
 
 }  // namespace
 
-void AplicaEscala(QWidget* cliente, double escala) {
+void AplicaEscala(const ControlesJanela& controles, double escala) {
+  QWidget* cliente = controles.Cliente;
   AmpliaOpcoes(cliente, escala);
   cliente->setFixedSize(Pixels(LarguraClienteTwips, escala), Pixels(AlturaClienteTwips, escala));
   for (const Controle& c : Controles()) {
-    auto* w = cliente->findChild<QWidget*>(QString::fromUtf8(c.Nome));
-    if (!w) continue;
+    QWidget* w = controles.Controle(c.Id);
     w->setFont(FonteDoControle(c.Pontos, escala));
     w->setGeometry(RetanguloTwips(c.Esquerda, c.Topo, c.Largura, c.Altura, escala));
     if (auto* moldura = qobject_cast<Moldura*>(w)) moldura->DefineEscala(escala);
@@ -78,11 +79,11 @@ void AplicaEscala(QWidget* cliente, double escala) {
       }
     }
   }
-  AjustaLetrasDaLegenda(cliente);
+  AjustaLetrasDaLegenda(controles);
 }
 
-Zoom::Zoom(QWidget* janela, QWidget* cliente)
-    : QObject(janela), janela_(janela), cliente_(cliente) {
+Zoom::Zoom(QWidget* janela, const ControlesJanela& controles)
+    : QObject(janela), janela_(janela), controles_(controles) {
   struct Atalho {
     const char* Nome;
     QList<QKeySequence> Teclas;
@@ -105,7 +106,7 @@ Zoom::Zoom(QWidget* janela, QWidget* cliente)
             [this, passo] { DefineEscala(passo == 0 ? EscalaMinima : escala_ + passo); });
     janela->addAction(acao);
   }
-  AplicaEscala(cliente_, escala_);
+  AplicaEscala(controles_, escala_);
 }
 
 void Zoom::DefineEscala(double escala) {
@@ -113,7 +114,7 @@ void Zoom::DefineEscala(double escala) {
   if (escala == escala_) return;
   escala_ = escala;
   janela_->setFont(FonteDoControle(0, escala_));
-  AplicaEscala(cliente_, escala_);
+  AplicaEscala(controles_, escala_);
   emit EscalaMudou(escala_);
 }
 

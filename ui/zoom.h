@@ -8,15 +8,16 @@
 #include <QObject>
 
 class QWidget;
+struct ControlesJanela;
 
 inline constexpr double EscalaMinima = 1;
 inline constexpr double EscalaMaxima = 3;
 inline constexpr double PassoEscala = 0.25;
 
-// Places every control of the table inside `cliente` at zoom `escala`: its
-// rectangle, its font, a list's row height, the chart's drawing and bars, and
-// the client area's size (the scroll area keeps all of it reachable).
-void AplicaEscala(QWidget* cliente, double escala);
+// Places every control of the table at zoom `escala`: its rectangle, its
+// font, a list's row height, the chart's drawing and bars, and the client
+// area's size (the scroll area keeps all of it reachable).
+void AplicaEscala(const ControlesJanela& controles, double escala);
 
 class Zoom : public QObject {
   Q_OBJECT
@@ -24,7 +25,8 @@ class Zoom : public QObject {
  public:
   // Adds the zoom's shortcuts to `janela`, as actions with no visible control.
   // The window's own font (its menu bar's) grows with the client area.
-  Zoom(QWidget* janela, QWidget* cliente);
+  // `controles` are the window's, which outlive the zoom.
+  Zoom(QWidget* janela, const ControlesJanela& controles);
 
   double Escala() const { return escala_; }
   // Held within 100 % .. 300 %.
@@ -39,6 +41,6 @@ class Zoom : public QObject {
 
  private:
   QWidget* janela_;
-  QWidget* cliente_;
+  const ControlesJanela& controles_;
   double escala_ = 1;
 };

@@ -1,27 +1,37 @@
-// A control that the window looks for by name and does not find stops the
-// program at once, naming the control, in every build type: never a null
-// pointer that crashes later or a click that silently does nothing. Each case
-// runs this binary again as a child that renames one control and clicks the
-// button whose handler looks for it.
-#include <QProcess>
-#include <QProcessEnvironment>
+// The window reaches its own controls through typed members built once from
+// the control table, never by their names: a control renamed after the window
+// is made (as an outside tool could) changes nothing of what a click does.
+// Each case does the same in two windows, one with the control renamed, and
+// compares everything the two show and hold.
+#include <QButtonGroup>
+#include <QPushButton>
 #include <QtTest>
 
 #include "apoio_janela.h"
 
 namespace {
 
-// "control button": the child renames the control, then clicks the button.
-constexpr char VariavelFilho[] = "SIMULADOR_ACHA_FILHO";
+// Every list's rows and every label's text, control by control of the table.
+QStringList TudoQueMostra(const Form1& janela) {
+  QStringList tudo;
+  for (QWidget* w : janela.ControlesDaJanela().Todos) {
+    if (auto* lista = qobject_cast<QListWidget*>(w)) tudo << Linhas(lista).join('|');
+    if (auto* rotulo = qobject_cast<QLabel*>(w)) tudo << rotulo->text();
+    if (auto* caixa = qobject_cast<QComboBox*>(w)) tudo << caixa->currentText();
+  }
+  return tudo;
+}
 
-int Filho(const QString& pedido) {
-  const QStringList partes = pedido.split(' ');
-  Form1 janela;
-  janela.show();
-  if (partes.value(0) != "-")
-    Achar<QWidget>(janela, partes.value(0))->setObjectName(QStringLiteral("Renomeado"));
-  Clica(Botao(janela, partes.value(1).toUtf8()));
-  return 0;
+// The bars the chart paints, each as its slot, place, colour, letter and tooltip.
+QStringList BarrasPintadas(const Form1& janela) {
+  QStringList barras;
+  for (const BarraGrafico& b : janela.ControlesDaJanela().grafico->Barras())
+    barras << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                  .arg(b.Slot)
+                  .arg(b.Left)
+                  .arg(b.Width)
+                  .arg(b.Cor.name(), b.Letra, b.Dica);
+  return barras;
 }
 
 }  // namespace
@@ -30,45 +40,90 @@ class TesteAcha : public QObject {
   Q_OBJECT
 
  private slots:
-  void controleAusenteParaOPrograma_data() {
-    QTest::addColumn<QString>("controle");  // "-": none renamed
-    QTest::addColumn<QString>("botao");
-    QTest::addColumn<bool>("para");
-    QTest::newRow("nada falta") << "-" << "BotaoPreencher" << false;
-    QTest::newRow("combo de um processo") << "Combo1" << "BotaoPreencher" << true;
-    QTest::newRow("lista de um resultado") << "List3" << "BotaoTResposta" << true;
-    QTest::newRow("painel de mensagem") << "Label22" << "Option8" << true;
-    QTest::newRow("opcao de preempcao") << "Option2" << "BotaoMostraGrafico" << true;
+  void initTestCase() { PreparaJanelas(); }
+
+  // The members reach the controls the design names.
+  void membrosSaoOsControlesDoDesenho() {
+    Form1 janela;
+    const ControlesJanela& c = janela.ControlesDaJanela();
+    const std::pair<const QObject*, const char*> pares[] = {
+        {c.opcaoTempoCpu, "Option5"},        {c.opcaoTempoChegada, "Option7"},
+        {c.opcaoPrioridades, "Option6"},     {c.opcaoNaoPreemptivo, "Option2"},
+        {c.opcaoPreemptivo, "Option1"},      {c.caixaQuantum, "Combo7"},
+        {c.caixaCpu[0], "Combo1"},           {c.caixaCpu[5], "Combo6"},
+        {c.botaoPreencher, "BotaoPreencher"}, {c.botaoLimpar, "botaoLimpar"},
+        {c.botaoMostraGrafico, "BotaoMostraGrafico"}, {c.botaoSair, "Command4"},
+        {c.botaoTResposta, "BotaoTResposta"}, {c.botaoTEspera, "BotaoTEspera"},
+        {c.botaoTRetorno, "BotaoTRetorno"},   {c.botaoTContexto, "BotaoTContexto"},
+        {c.botaoMedias, "BotaoMedias"},       {c.listaPrioridade, "List9"},
+        {c.listaCpu, "List1"},                {c.listaChegada, "List2"},
+        {c.listaResposta, "List3"},           {c.listaEspera, "List4"},
+        {c.listaRetorno, "List5"},            {c.listaContexto, "List6"},
+        {c.listaMedias, "List7"},             {c.rotuloMensagem, "Label22"},
+        {c.grafico, "Frame1"},                {c.Cliente, "AreaCliente"},
+    };
+    for (const auto& [membro, nome] : pares)
+      QCOMPARE(membro, janela.findChild<QObject*>(QString::fromUtf8(nome)));
+    for (const Controle& linha : Controles())
+      QCOMPARE(c.Controle(linha.Id), Achar<QWidget>(janela, QString::fromUtf8(linha.Nome)));
+    for (int k = 0; k < NumeroProcessos; ++k)
+      QCOMPARE(c.caixaCpu[k]->objectName(), QStringLiteral("Combo%1").arg(k + 1));
   }
 
-  void controleAusenteParaOPrograma() {
-    QFETCH(QString, controle);
-    QFETCH(QString, botao);
-    QFETCH(bool, para);
-    QProcess filho;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(VariavelFilho, controle + ' ' + botao);
-    filho.setProcessEnvironment(ambiente);
-    filho.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY(filho.waitForFinished(30000));
-    const QString erros = QString::fromLocal8Bit(filho.readAllStandardError());
-    if (!para) {
-      QCOMPARE(filho.exitStatus(), QProcess::NormalExit);
-      QCOMPARE(filho.exitCode(), 0);
-      return;
+  // The criterion options form one group whose ids are the Criterio each chooses.
+  void grupoDeCriterios() {
+    Form1 janela;
+    const QButtonGroup* grupo = janela.ControlesDaJanela().grupoCriterio;
+    const std::pair<const char*, Criterio> opcoes[] = {{"Option3", Criterio::FCFS},
+                                                       {"Option4", Criterio::SJF},
+                                                       {"Option8", Criterio::RoundRobin},
+                                                       {"Option9", Criterio::Prioridades}};
+    QCOMPARE(grupo->buttons().size(), 4);
+    QVERIFY(grupo->exclusive());
+    for (const auto& [nome, criterio] : opcoes) {
+      QAbstractButton* opcao = Botao(janela, nome);
+      QCOMPARE(grupo->id(opcao), static_cast<int>(criterio));
+      Clica(opcao);
+      QCOMPARE(grupo->checkedId(), static_cast<int>(criterio));
     }
-    QVERIFY2(filho.exitStatus() == QProcess::CrashExit || filho.exitCode() != 0,
-             qPrintable(erros));
-    QVERIFY2(erros.contains(QStringLiteral("no control named \"%1\"").arg(controle)),
-             qPrintable(erros));
+  }
+
+  void controleRenomeadoNaoMudaNada_data() {
+    QTest::addColumn<QString>("controle");  // "-": none renamed
+    QTest::addColumn<QStringList>("antes");  // options clicked before the rename
+    QTest::addColumn<QString>("botao");
+    QTest::newRow("nada renomeado") << "-" << QStringList{"Option5"} << "BotaoPreencher";
+    QTest::newRow("combo de um processo") << "Combo1" << QStringList{"Option5"} << "BotaoPreencher";
+    QTest::newRow("opcao do modo") << "Option7" << QStringList{"Option7"} << "BotaoPreencher";
+    QTest::newRow("lista de um resultado") << "List3" << QStringList{"Option3"} << "BotaoTResposta";
+    QTest::newRow("painel de mensagem") << "Label22" << QStringList{} << "Option8";
+    QTest::newRow("opcao de preempcao")
+        << "Option2" << QStringList{"Option4", "Option2"} << "BotaoMostraGrafico";
+    QTest::newRow("opcao de criterio") << "Option8" << QStringList{"Option8"} << "BotaoMostraGrafico";
+    QTest::newRow("lista das medias") << "List7" << QStringList{} << "BotaoMedias";
+    QTest::newRow("grafico") << "Frame1" << QStringList{"Option3"} << "BotaoMostraGrafico";
+  }
+
+  void controleRenomeadoNaoMudaNada() {
+    QFETCH(QString, controle);
+    QFETCH(QStringList, antes);
+    QFETCH(QString, botao);
+    Form1 igual, renomeada;
+    for (Form1* janela : {&igual, &renomeada}) {
+      Abre(*janela);
+      RodaPelaJanela(*janela, "Option3", "", CPUExemplo, ChegadaExemplo);
+      DefineTextos(*janela, {"7", "6", "5", "4", "3", "2"});
+      for (const QString& opcao : antes) Clica(Botao(*janela, opcao.toUtf8()));
+    }
+    if (controle != "-") Achar<QWidget>(renomeada, controle)->setObjectName(QStringLiteral("Renomeado"));
+    for (Form1* janela : {&igual, &renomeada}) QVERIFY(ClicaSemCaixa(Botao(*janela, botao.toUtf8())));
+
+    QVERIFY(Identico(renomeada.Estado(), igual.Estado()));
+    QVERIFY(renomeada.Estado().Cronograma == igual.Estado().Cronograma);
+    QCOMPARE(TudoQueMostra(renomeada), TudoQueMostra(igual));
+    QCOMPARE(BarrasPintadas(renomeada), BarrasPintadas(igual));
   }
 };
 
-int main(int argc, char** argv) {
-  QApplication aplicacao(argc, argv);
-  if (qEnvironmentVariableIsSet(VariavelFilho)) return Filho(qEnvironmentVariable(VariavelFilho));
-  TesteAcha teste;
-  return QTest::qExec(&teste, argc, argv);
-}
-
+QTEST_MAIN(TesteAcha)
 #include "form1_acha_test.moc"

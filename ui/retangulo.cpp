@@ -2,8 +2,6 @@
 
 #include <QPainter>
 
-#include "desenho/desenho_gantt.h"
-
 Retangulo::Retangulo(QWidget* pai) : QWidget(pai) { DefineCor(Qt::yellow); }
 
 void Retangulo::DefineCor(const QColor& cor) {
@@ -14,8 +12,12 @@ void Retangulo::DefineCor(const QColor& cor) {
 }
 
 void Retangulo::paintEvent(QPaintEvent*) {
-  // Drawn as the chart draws a bar: the border one device pixel wide at every
-  // scale factor.
+  // Fill and border as two rectangles in the same logical coordinates, the
+  // border's width one device pixel: both edges round alike, so no fill shows
+  // outside the border at a fractional scale.
   QPainter pintor(this);
-  DesenhaBarra(pintor, rect(), Cor(), 1 / devicePixelRatioF());
+  const QRectF area(rect());
+  const qreal borda = 1 / devicePixelRatioF();
+  pintor.fillRect(area, Qt::black);
+  pintor.fillRect(area.adjusted(borda, borda, -borda, -borda), Cor());
 }

@@ -1,6 +1,6 @@
 // A filled rectangle with a thin solid black border, one device pixel wide at
-// every scale factor, as the chart draws its bars: the legend's colour
-// swatches. The fill is the palette's Window colour.
+// every scale factor: the legend's colour swatches. The fill is the palette's
+// Window colour.
 #pragma once
 
 #include <QColor>

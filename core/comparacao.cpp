@@ -1,0 +1,82 @@
+#include "core/comparacao.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/resultados_padrao.h"
+
+namespace {
+
+// Averages are sums of whole or 15-digit numbers divided by 6: values that
+// differ by less than this are the same figure.
+constexpr double Tolerancia = 1e-9;
+
+// Time from 0 to `fim` that no bar covers. Bars of one schedule do not
+// overlap, but the union is taken all the same.
+double TempoOcioso(const Simulacao& s, double fim) {
+  std::vector<TemposBarra> barras;
+  for (const BarraCronograma& b : s.Cronograma)
+    if (b.Processo != 0) barras.push_back(TemposDaBarra(b));
+  std::sort(barras.begin(), barras.end(),
+            [](const TemposBarra& a, const TemposBarra& b) { return a.Inicio < b.Inicio; });
+  double coberto = 0, ate = 0;
+  for (const TemposBarra& b : barras) {
+    const double inicio = std::max(b.Inicio, ate);
+    if (b.Fim > inicio) {
+      coberto += b.Fim - inicio;
+      ate = b.Fim;
+    }
+  }
+  return fim - coberto;
+}
+
+}  // namespace
+
+ExecucaoComparada MedeExecucao(const Simulacao& depois, Criterio criterio,
+                               std::optional<int> quantum) {
+  ExecucaoComparada e;
+  e.criterio = criterio;
+  e.Quantum = quantum;
+  e.Padrao = MediasPadrao(depois).value_or(MediasTempos{});
+  e.DoSimulador = MediasDoSimulador(depois).value_or(MediasTempos{});
+  for (int k = 1; k <= NumeroProcessos; ++k) e.Trocas += depois.TabelaProcessos[k].TC.Numero();
+  for (const BarraCronograma& b : depois.Cronograma)
+    if (b.Processo != 0) e.Fim = std::max(e.Fim, TemposDaBarra(b).Fim);
+  e.Ocioso = TempoOcioso(depois, e.Fim);
+  return e;
+}
+
+const char* TituloDoCriterio(Criterio criterio) {
+  switch (criterio) {
+    case Criterio::FCFS: return "FCFS";
+    case Criterio::SJF: return "SJF não preemptivo";
+    case Criterio::SJFPreemptivo: return "SJF preemptivo";
+    case Criterio::RoundRobin: return "Round Robin";
+    case Criterio::Prioridades: return "Prioridades";
+  }
+  return "";
+}
+
+std::string NomeDaExecucao(const ExecucaoComparada& e) {
+  std::string nome = TituloDoCriterio(e.criterio);
+  if (e.Quantum) nome += ", quantum " + std::to_string(*e.Quantum);
+  return nome;
+}
+
+double ValorPadrao(const ExecucaoComparada& e, ColunaPadrao coluna) {
+  switch (coluna) {
+    case ColunaPadrao::TResp: return e.Padrao.TResp;
+    case ColunaPadrao::TEsp: return e.Padrao.TEsp;
+    case ColunaPadrao::TRet: return e.Padrao.TRet;
+  }
+  return 0;
+}
+
+bool MelhorValor(const std::vector<ExecucaoComparada>& execucoes, size_t indice,
+                 ColunaPadrao coluna) {
+  if (indice >= execucoes.size() || !execucoes[indice].Executou()) return false;
+  const double valor = ValorPadrao(execucoes[indice], coluna);
+  return std::none_of(execucoes.begin(), execucoes.end(), [&](const ExecucaoComparada& outra) {
+    return outra.Executou() && ValorPadrao(outra, coluna) < valor - Tolerancia;
+  });
+}

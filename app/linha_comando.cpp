@@ -9,8 +9,10 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include "desenho/desenho_comparacao.h"
 #include "desenho/desenho_gantt.h"
 #include "linha/arquivo_tabela.h"
+#include "linha/comparacao.h"
 #include "linha/formato.h"
 #include "linha/resposta.h"
 
@@ -77,6 +79,75 @@ int RespondeTabela(const QCommandLineParser& opcoes, int& argc, char** argv) {
   return 0;
 }
 
+// The comparison chart into each file asked for; false when one failed.
+bool SalvaGraficosComparacao(const QCommandLineParser& opcoes,
+                             const std::vector<ExecucaoComparada>& execucoes, int& argc,
+                             char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication aplicacao(argc, argv);
+  bool tudo = true;
+  for (const QString& formato : OpcoesDoGrafico) {
+    QString erro;
+    if (opcoes.isSet(formato) && !SalvaComparacao(execucoes, opcoes.value(formato), &erro)) {
+      std::cerr << Texto(erro) << "\n";
+      tudo = false;
+    }
+  }
+  return tudo;
+}
+
+// --compara: every criterion on one table, from the options or from each
+// line of a file (whose criterion field is not read).
+int RespondeComparacao(const QCommandLineParser& opcoes, int& argc, char** argv) {
+  if (opcoes.isSet("criterio"))
+    return Recusa("--compara: não se combina com --criterio; a comparação roda todos os critérios.");
+  const bool json = opcoes.isSet("json");
+  if (!opcoes.isSet("tabela")) {
+    for (const char* nome : {"cpu", "chegada"})
+      if (!opcoes.isSet(nome)) return Recusa(std::string("Falta a opção --") + nome + ".");
+    if (const auto erro = NomeDeGraficoErrado(opcoes)) return Recusa(*erro);
+    Pedido pedido;
+    pedido.CPU = Texto(opcoes.value("cpu"));
+    pedido.Chegada = Texto(opcoes.value("chegada"));
+    pedido.Prioridade = Valor(opcoes, "prioridade");
+    pedido.Quantum = Valor(opcoes, "quantum");
+    const RespostaComparacao r = Compara(pedido, NomesDasOpcoes());
+    if (!r.Aceita) return Recusa(r.Mensagem);
+    std::cout << (json ? ComparacaoJson(r.Execucoes) + "\n" : ComparacaoTexto(r.Execucoes))
+              << std::flush;
+    if (opcoes.isSet("svg") || opcoes.isSet("png"))
+      if (!SalvaGraficosComparacao(opcoes, r.Execucoes, argc, argv)) return 1;
+    return 0;
+  }
+
+  for (const QString& nome : OpcoesDaTabela + OpcoesDoGrafico)
+    if (opcoes.isSet(nome))
+      return Recusa("--tabela: não se combina com --" + Texto(nome) +
+                    "; cada linha do arquivo traz a sua tabela.");
+  const std::string caminho = Texto(opcoes.value("tabela"));
+  const ArquivoTabela arquivo = LeArquivoTabela(caminho);
+  if (!arquivo.Erro.empty()) return Recusa(arquivo.Erro);
+  bool recusada = false;
+  bool primeira = true;
+  for (const LinhaTabela& linha : arquivo.Linhas) {
+    const std::string onde = caminho + ", linha " + std::to_string(linha.Numero) + ": ";
+    const RespostaComparacao r =
+        linha.Erro.empty() ? Compara(linha.Tabela, NomesDosCampos()) : RespostaComparacao{};
+    if (!r.Aceita) {
+      recusada = true;
+      Recusa(onde + (linha.Erro.empty() ? r.Mensagem : linha.Erro));
+    } else if (json) {
+      std::cout << ComparacaoJson(r.Execucoes, linha.Numero) << "\n";
+    } else {
+      std::cout << (primeira ? "" : "\n") << "Linha " << linha.Numero << "\n"
+                << ComparacaoTexto(r.Execucoes);
+      primeira = false;
+    }
+  }
+  std::cout << std::flush;
+  return recusada ? 2 : 0;
+}
+
 int RespondeArquivo(const QCommandLineParser& opcoes) {
   for (const QString& nome : OpcoesDaTabela + OpcoesDoGrafico)
     if (opcoes.isSet(nome))
@@ -127,6 +198,14 @@ QList<QCommandLineOption> OpcoesLinhaComando() {
        "numero"},
       {"tabela", "Um arquivo com uma tabela por linha: critério;cpu;chegada;prioridades;quantum.",
        "arquivo"},
+      {"compara",
+       "Compara todos os critérios na mesma tabela (de --cpu, --chegada, --prioridade, "
+       "--quantum ou de cada linha de --tabela): FCFS, SJF sem e com preempção, prioridades "
+       "com o quantum da tabela e Round Robin com cada quantum de 1 a 8. Colunas \"padrão\": "
+       "resposta = primeiro início - chegada, retorno = fim - chegada, espera = retorno - "
+       "tempo de CPU, do cronograma inteiro, iguais para todos; colunas \"Média T.\": as "
+       "médias que \"Medias\" lista, pelas regras de cada critério. Com --svg ou --png "
+       "grava os gráficos da comparação."},
       {"json", "Responde em JSON (uma linha por tabela com --tabela)."},
       {"svg", "Grava o gráfico de Gantt inteiro em SVG.", "arquivo"},
       {"png", "Grava o gráfico de Gantt inteiro em PNG.", "arquivo"},
@@ -134,5 +213,6 @@ QList<QCommandLineOption> OpcoesLinhaComando() {
 }
 
 int ExecutaLinhaComando(const QCommandLineParser& opcoes, int& argc, char** argv) {
+  if (opcoes.isSet("compara")) return RespondeComparacao(opcoes, argc, argv);
   return opcoes.isSet("tabela") ? RespondeArquivo(opcoes) : RespondeTabela(opcoes, argc, argv);
 }

@@ -1,6 +1,7 @@
 #include "core/comparacao.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "core/resultados_padrao.h"
@@ -59,7 +60,7 @@ const char* TituloDoCriterio(Criterio criterio) {
 
 std::string NomeDaExecucao(const ExecucaoComparada& e) {
   std::string nome = TituloDoCriterio(e.criterio);
-  if (e.Quantum) nome += ", quantum " + std::to_string(*e.Quantum);
+  if (e.Quantum) nome += " (quantum " + std::to_string(*e.Quantum) + ")";
   return nome;
 }
 
@@ -79,4 +80,60 @@ bool MelhorValor(const std::vector<ExecucaoComparada>& execucoes, size_t indice,
   return std::none_of(execucoes.begin(), execucoes.end(), [&](const ExecucaoComparada& outra) {
     return outra.Executou() && ValorPadrao(outra, coluna) < valor - Tolerancia;
   });
+}
+
+std::string NumeroCurto(double x, char separador) {
+  if (!std::isfinite(x)) return "-";
+  // Below half a hundredth the sign would be all that is left.
+  if (std::fabs(x) < 0.005) x = 0;
+  char texto[64];
+  const auto fim = std::to_chars(texto, texto + sizeof texto, x, std::chars_format::fixed, 2);
+  std::string s(texto, fim.ptr);
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  std::replace(s.begin(), s.end(), '.', separador);
+  return s;
+}
+
+std::string DescricaoComparacao(const std::vector<ExecucaoComparada>& execucoes, char separador) {
+  struct Coluna {
+    ColunaPadrao c;
+    const char* Nome;
+  };
+  constexpr Coluna Colunas[] = {{ColunaPadrao::TResp, "Menor resposta média"},
+                                {ColunaPadrao::TEsp, "Menor espera média"},
+                                {ColunaPadrao::TRet, "Menor retorno médio"}};
+  std::string d;
+  for (const Coluna& coluna : Colunas) {
+    std::string quem;
+    double valor = 0;
+    for (size_t i = 0; i < execucoes.size(); ++i) {
+      if (!MelhorValor(execucoes, i, coluna.c)) continue;
+      quem += (quem.empty() ? "" : " e ") + NomeDaExecucao(execucoes[i]);
+      valor = ValorPadrao(execucoes[i], coluna.c);
+    }
+    if (!quem.empty()) d += std::string(coluna.Nome) + ": " + quem + ", " + NumeroCurto(valor, separador) + ". ";
+  }
+  std::string esperas, trocas;
+  for (const ExecucaoComparada& e : execucoes) {
+    if (e.criterio != Criterio::RoundRobin || !e.Executou()) continue;
+    const std::string q = "quantum " + std::to_string(e.Quantum.value_or(0)) + " ";
+    esperas += (esperas.empty() ? "" : "; ") + q + NumeroCurto(e.Padrao.TEsp, separador);
+    trocas += (trocas.empty() ? "" : "; ") + q + NumeroCurto(e.Trocas, separador);
+  }
+  if (!esperas.empty())
+    d += "Round Robin, espera média padrão por quantum: " + esperas + ". Trocas de contexto: " +
+         trocas + ". ";
+  // The refused runs, by message, in the order of their first run.
+  std::vector<std::pair<std::string, std::string>> recusas;  // message, runs
+  for (const ExecucaoComparada& e : execucoes) {
+    if (e.Executou()) continue;
+    auto r = std::find_if(recusas.begin(), recusas.end(),
+                          [&](const auto& par) { return par.first == e.Mensagem; });
+    if (r == recusas.end()) r = recusas.insert(recusas.end(), {e.Mensagem, ""});
+    r->second += (r->second.empty() ? "" : ", ") + NomeDaExecucao(e);
+  }
+  for (const auto& [mensagem, quem] : recusas) d += "Não simulado: " + quem + ". " + mensagem + " ";
+  while (!d.empty() && d.back() == ' ') d.pop_back();
+  return d;
 }

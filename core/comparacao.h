@@ -42,7 +42,7 @@ ExecucaoComparada MedeExecucao(const Simulacao& depois, Criterio criterio,
 // preemptivo", "Round Robin", "Prioridades".
 const char* TituloDoCriterio(Criterio criterio);
 
-// The row's name with its quantum where it has one: "Round Robin, quantum 3".
+// The row's name with its quantum where it has one: "Round Robin (quantum 3)".
 std::string NomeDaExecucao(const ExecucaoComparada& e);
 
 // The yardstick columns a comparison marks the best (smallest) value of.
@@ -53,3 +53,13 @@ double ValorPadrao(const ExecucaoComparada& e, ColunaPadrao coluna);
 // ended (ties are all best; a refused run is never best).
 bool MelhorValor(const std::vector<ExecucaoComparada>& execucoes, size_t indice,
                  ColunaPadrao coluna);
+
+// A figure as the comparison shows it to people: rounded to 2 decimals, no
+// trailing zeros, with `separador` (2.3333 gives "2,33" with ',').
+std::string NumeroCurto(double x, char separador);
+
+// The comparison in words, for screen readers and as the charts' text: the
+// smallest of each yardstick average and which runs reach it ("Menor espera
+// média: SJF preemptivo, 2,33."), then round robin's averages and switches
+// quantum by quantum, and the runs that refused the table.
+std::string DescricaoComparacao(const std::vector<ExecucaoComparada>& execucoes, char separador);

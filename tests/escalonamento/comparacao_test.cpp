@@ -138,7 +138,7 @@ TEST(Comparacao, LinhasNaOrdemEComOQuantumDeCada) {
     EXPECT_EQ(linhas[i].criterio, esperadas[i].first) << i;
     EXPECT_EQ(linhas[i].Quantum, esperadas[i].second) << i;
   }
-  EXPECT_EQ(NomeDaExecucao(linhas[4]), "Round Robin, quantum 1");
+  EXPECT_EQ(NomeDaExecucao(linhas[4]), "Round Robin (quantum 1)");
   EXPECT_EQ(NomeDaExecucao(linhas[2]), "SJF preemptivo");
 }
 

@@ -199,16 +199,13 @@ QList<QCommandLineOption> OpcoesLinhaComando() {
       {"tabela", "Um arquivo com uma tabela por linha: critério;cpu;chegada;prioridades;quantum.",
        "arquivo"},
       {"compara",
-       "Compara todos os critérios na mesma tabela (de --cpu, --chegada, --prioridade, "
-       "--quantum ou de cada linha de --tabela): FCFS, SJF sem e com preempção, prioridades "
-       "com o quantum da tabela e Round Robin com cada quantum de 1 a 8. Colunas \"padrão\": "
-       "resposta = primeiro início - chegada, retorno = fim - chegada, espera = retorno - "
-       "tempo de CPU, do cronograma inteiro, iguais para todos; colunas \"Média T.\": as "
-       "médias que \"Medias\" lista, pelas regras de cada critério. Com --svg ou --png "
-       "grava os gráficos da comparação."},
+       "Compara todos os critérios na mesma tabela (Round Robin de quantum 1 a 8). Médias "
+       "padrão, iguais para todos: resposta = primeiro início - chegada, retorno = fim - "
+       "chegada, espera = retorno - CPU; Média T.: as de \"Medias\", pelas regras de cada "
+       "critério."},
       {"json", "Responde em JSON (uma linha por tabela com --tabela)."},
-      {"svg", "Grava o gráfico de Gantt inteiro em SVG.", "arquivo"},
-      {"png", "Grava o gráfico de Gantt inteiro em PNG.", "arquivo"},
+      {"svg", "Grava o gráfico de Gantt inteiro em SVG (com --compara, os da comparação).", "arquivo"},
+      {"png", "Grava o gráfico de Gantt inteiro em PNG (com --compara, os da comparação).", "arquivo"},
   };
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/comparacao.h"
@@ -179,6 +180,38 @@ TEST(Comparacao, MelhorValorMarcaOsEmpatesENuncaUmaRecusa) {
     for (ColunaPadrao c : {ColunaPadrao::TResp, ColunaPadrao::TEsp, ColunaPadrao::TRet})
       EXPECT_EQ(MelhorValor(linhas, i, c), esperado[i][static_cast<int>(c)])
           << "linha " << i << ", coluna " << static_cast<int>(c);
+}
+
+TEST(Comparacao, NumeroCurto) {
+  const std::vector<std::tuple<double, char, std::string>> casos{
+      {7 / 3.0, ',', "2,33"}, {2.5, ',', "2,5"},  {3, '.', "3"},       {2 / 3.0, '.', "0.67"},
+      {-0.001, ',', "0"},     {0.005, ',', "0,01"}, {1234.5, '.', "1234.5"}};
+  for (const auto& [x, separador, texto] : casos) EXPECT_EQ(NumeroCurto(x, separador), texto) << x;
+}
+
+// The words screen readers hear: the best run of each yardstick column (ties
+// joined), round robin quantum by quantum, the refused runs by message.
+TEST(Comparacao, DescricaoEmPalavras) {
+  std::vector<ExecucaoComparada> linhas(4);
+  linhas[0].criterio = Criterio::SJFPreemptivo;
+  linhas[0].Padrao = {1.5, 7 / 3.0, 5.5};
+  linhas[1].criterio = Criterio::RoundRobin;
+  linhas[1].Quantum = 1;
+  linhas[1].Padrao = {1.5, 4, 7};
+  linhas[1].Trocas = 37;
+  linhas[2].criterio = Criterio::RoundRobin;
+  linhas[2].Quantum = 2;
+  linhas[2].Padrao = {2, 4.5, 7.5};
+  linhas[2].Trocas = 23;
+  linhas[3].criterio = Criterio::FCFS;
+  linhas[3].Mensagem = MensagemCPUZero;
+  EXPECT_EQ(DescricaoComparacao(linhas, ','),
+            "Menor resposta média: SJF preemptivo e Round Robin (quantum 1), 1,5. "
+            "Menor espera média: SJF preemptivo, 2,33. "
+            "Menor retorno médio: SJF preemptivo, 5,5. "
+            "Round Robin, espera média padrão por quantum: quantum 1 4; quantum 2 4,5. "
+            "Trocas de contexto: quantum 1 37; quantum 2 23. "
+            "Não simulado: FCFS. Os tempos de CPUS estão com valores zeros. Favor preenche-lo");
 }
 
 // ---- Random tables -------------------------------------------------------

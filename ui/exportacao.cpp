@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
@@ -15,8 +14,10 @@
 #include <QStandardPaths>
 
 #include "desenho/desenho_gantt.h"
+#include "ui/comparacao.h"
 #include "ui/controles.h"
 #include "ui/cores.h"
+#include "ui/dialogo_grafico.h"
 #include "ui/mensagem.h"
 #include "ui/pagina_impressao.h"
 
@@ -31,9 +32,6 @@ QStringList Linhas(const QListWidget* lista) {
   for (int i = 0; i < lista->count(); ++i) linhas << lista->item(i)->text();
   return linhas;
 }
-
-const QString FiltroPNG = QStringLiteral("Imagem PNG (*.png)");
-const QString FiltroSVG = QStringLiteral("Desenho SVG (*.svg)");
 
 }  // namespace
 
@@ -56,6 +54,13 @@ Exportacao::Exportacao(QWidget& janela, const Simulacao& estado)
   menu_->addSeparator();
   menu_->addAction(salvar);
   menu_->addAction(imprimir);
+
+  // Ctrl+M: no standard key, and no text field edits with it.
+  QAction* comparar = NovaAcao("AcaoCompararCriterios", "Co&mparar critérios…", QKeySequence::UnknownKey);
+  comparar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+  connect(comparar, &QAction::triggered, this, [this] { AbreComparacao(janela_, estado_); });
+  menu_->addSeparator();
+  menu_->addAction(comparar);
 
   // A context menu request that no control takes (a text field takes its
   // own) travels up through the frames to the window.
@@ -111,18 +116,9 @@ bool Exportacao::SalvaGrafico(const QString& arquivo) {
 }
 
 void Exportacao::SalvaGraficoComo() {
-  QFileDialog dialogo(&janela_, QString::fromUtf8("Salvar gráfico como"), pastaGrafico_,
-                      FiltroPNG + QStringLiteral(";;") + FiltroSVG);
-  dialogo.setAcceptMode(QFileDialog::AcceptSave);
-  // A name typed without an extension takes that of the chosen kind.
-  dialogo.setDefaultSuffix(QStringLiteral("png"));
-  connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&dialogo](const QString& filtro) {
-    dialogo.setDefaultSuffix(filtro == FiltroSVG ? QStringLiteral("svg") : QStringLiteral("png"));
-  });
-  dialogo.selectFile(QStringLiteral("grafico-gantt.png"));
-  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return;
-  const QString arquivo = dialogo.selectedFiles().constFirst();
-  if (SalvaGrafico(arquivo)) pastaGrafico_ = QFileInfo(arquivo).absolutePath();
+  const QString arquivo =
+      EscolheArquivoDeGrafico(janela_, pastaGrafico_, QStringLiteral("grafico-gantt.png"));
+  if (!arquivo.isEmpty() && SalvaGrafico(arquivo)) pastaGrafico_ = QFileInfo(arquivo).absolutePath();
 }
 
 void Exportacao::PreparaImpressora(QPrinter& impressora) {

@@ -83,6 +83,11 @@ void AplicaEscala(QWidget* cliente, double escala) {
 
 Zoom::Zoom(QWidget* janela, QWidget* cliente)
     : QObject(janela), janela_(janela), cliente_(cliente) {
+  AdicionaAtalhos(janela);
+  AplicaEscala(cliente_, escala_);
+}
+
+void Zoom::AdicionaAtalhos(QWidget* janela) {
   struct Atalho {
     const char* Nome;
     QList<QKeySequence> Teclas;
@@ -105,7 +110,6 @@ Zoom::Zoom(QWidget* janela, QWidget* cliente)
             [this, passo] { DefineEscala(passo == 0 ? EscalaMinima : escala_ + passo); });
     janela->addAction(acao);
   }
-  AplicaEscala(cliente_, escala_);
 }
 
 void Zoom::DefineEscala(double escala) {
@@ -114,4 +118,5 @@ void Zoom::DefineEscala(double escala) {
   escala_ = escala;
   janela_->setFont(FonteDoControle(0, escala_));
   AplicaEscala(cliente_, escala_);
+  emit EscalaMudou(escala_);
 }

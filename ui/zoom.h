@@ -30,6 +30,13 @@ class Zoom : public QObject {
   // Held within 100 % .. 300 %.
   void DefineEscala(double escala);
 
+  // The same shortcuts in another window of the program, which then zooms
+  // this one and follows it (EscalaMudou).
+  void AdicionaAtalhos(QWidget* janela);
+
+ signals:
+  void EscalaMudou(double escala);
+
  private:
   QWidget* janela_;
   QWidget* cliente_;

@@ -1,5 +1,7 @@
 #include "ui/comparacao.h"
 
+#include <functional>
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
@@ -152,18 +154,21 @@ JanelaComparacao::JanelaComparacao(QWidget& principal, const Simulacao& estado)
     const char* Legenda;
     const char* Acessivel;
     QKeySequence Tecla;
-    void (JanelaComparacao::*Acao)();
+    std::function<void()> Acao;
   };
   const Botao botoes[] = {
       {"BotaoAtualizar", "&Atualizar", "Atualizar: comparar de novo a tabela da janela principal",
-       QKeySequence(QKeySequence::Refresh), &JanelaComparacao::Atualiza},
+       QKeySequence(QKeySequence::Refresh), [this] { Atualiza(); }},
       {"BotaoCopiarTabela", "&Copiar tabela", "Copiar a tabela da comparação",
-       QKeySequence(QKeySequence::Copy), nullptr},
+       QKeySequence(QKeySequence::Copy), [this] { CopiaTabela(); }},
       {"BotaoSalvarGrafico", "&Salvar gráfico como…", "Salvar os gráficos da comparação",
-       QKeySequence(QKeySequence::Save), &JanelaComparacao::SalvaGraficoComo},
-      {"BotaoFechar", "&Fechar", "Fechar a comparação", QKeySequence(Qt::Key_Escape), nullptr},
+       QKeySequence(QKeySequence::Save), [this] { SalvaGraficoComo(); }},
+      {"BotaoFechar", "&Fechar", "Fechar a comparação", QKeySequence(Qt::Key_Escape),
+       [this] { close(); }},
   };
   auto* linhaBotoes = new QHBoxLayout;
+  QWidget* anterior = grafico_;
+  setTabOrder(tabela_, grafico_);
   for (const Botao& b : botoes) {
     auto* botao = new QPushButton(QString::fromUtf8(b.Legenda));
     botao->setObjectName(QString::fromUtf8(b.Nome));
@@ -176,25 +181,15 @@ JanelaComparacao::JanelaComparacao(QWidget& principal, const Simulacao& estado)
     acao->setShortcutContext(Qt::WindowShortcut);
     addAction(acao);
     connect(acao, &QAction::triggered, botao, &QAbstractButton::click);
-    if (b.Acao) connect(botao, &QPushButton::clicked, this, b.Acao);
+    connect(botao, &QPushButton::clicked, this, b.Acao);
+    setTabOrder(anterior, botao);
+    anterior = botao;
   }
   linhaBotoes->addStretch();
-  connect(findChild<QPushButton*>(QStringLiteral("BotaoCopiarTabela")), &QPushButton::clicked,
-          this, &JanelaComparacao::CopiaTabela);
-  connect(findChild<QPushButton*>(QStringLiteral("BotaoFechar")), &QPushButton::clicked, this,
-          &QWidget::close);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(rolagem, 1);
   layout->addLayout(linhaBotoes);
-
-  setTabOrder(tabela_, grafico_);
-  QWidget* anterior = grafico_;
-  for (const Botao& b : botoes) {
-    QWidget* botao = findChild<QPushButton*>(QString::fromUtf8(b.Nome));
-    setTabOrder(anterior, botao);
-    anterior = botao;
-  }
 
   // Every click on "MOSTRAR GRAFICO" may bring a new table: read it again
   // once the main window has run it.

@@ -167,8 +167,7 @@ JanelaComparacao::JanelaComparacao(QWidget& principal, const Simulacao& estado)
        [this] { close(); }},
   };
   auto* linhaBotoes = new QHBoxLayout;
-  QWidget* anterior = grafico_;
-  setTabOrder(tabela_, grafico_);
+  std::vector<QWidget*> ordem{tabela_, grafico_};
   for (const Botao& b : botoes) {
     auto* botao = new QPushButton(QString::fromUtf8(b.Legenda));
     botao->setObjectName(QString::fromUtf8(b.Nome));
@@ -182,14 +181,15 @@ JanelaComparacao::JanelaComparacao(QWidget& principal, const Simulacao& estado)
     addAction(acao);
     connect(acao, &QAction::triggered, botao, &QAbstractButton::click);
     connect(botao, &QPushButton::clicked, this, b.Acao);
-    setTabOrder(anterior, botao);
-    anterior = botao;
+    ordem.push_back(botao);
   }
   linhaBotoes->addStretch();
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(rolagem, 1);
   layout->addLayout(linhaBotoes);
+  // The reading order: the table, the charts, the buttons.
+  for (size_t i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
 
   // Every click on "MOSTRAR GRAFICO" may bring a new table: read it again
   // once the main window has run it.

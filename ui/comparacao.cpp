@@ -70,6 +70,20 @@ const char* const TextoDefinicoes =
     "\"Medias\" lista, pelas regras de cada critério. Trocas: a soma de T. Contexto. "
     "Em negrito e com *: o menor valor de cada coluna padrão.";
 
+// The table compared, as the main window's columns list it.
+QString TextoDaTabela(const Simulacao& s, char separador) {
+  QStringList cpu, chegada, prioridade;
+  for (int k = 1; k <= NumeroProcessos; ++k) {
+    const Processo& p = s.TabelaProcessos[k];
+    cpu << Q(p.TCPU.Texto(separador));
+    chegada << Q(p.TCheg.Texto(separador));
+    prioridade << QString::number(p.Prior);
+  }
+  return QString::fromUtf8("Tabela comparada (A a F): CPU %1; chegada %2; prioridade %3; quantum %4.")
+      .arg(cpu.join(' '), chegada.join(' '), prioridade.join(' '),
+           s.Quantum == 0 ? QStringLiteral("nenhum") : QString::number(s.Quantum));
+}
+
 }  // namespace
 
 GraficoComparacao::GraficoComparacao(QWidget* pai) : QWidget(pai) {
@@ -116,6 +130,11 @@ JanelaComparacao::JanelaComparacao(QWidget& principal, const Simulacao& estado)
   definicoes_->setWordWrap(true);
   definicoes_->setAccessibleName(QString::fromUtf8("Definições das colunas"));
 
+  tabelaLida_ = new QLabel;
+  tabelaLida_->setObjectName(QStringLiteral("TabelaLida"));
+  tabelaLida_->setWordWrap(true);
+  tabelaLida_->setAccessibleName(QString::fromUtf8("Tabela comparada"));
+
   situacao_ = new QLabel;
   situacao_->setObjectName(QStringLiteral("Situacao"));
   situacao_->setWordWrap(true);
@@ -140,6 +159,7 @@ JanelaComparacao::JanelaComparacao(QWidget& principal, const Simulacao& estado)
   conteudo->setObjectName(QStringLiteral("ConteudoComparacao"));
   auto* colunas = new QVBoxLayout(conteudo);
   colunas->addWidget(definicoes_);
+  colunas->addWidget(tabelaLida_);
   colunas->addWidget(situacao_);
   colunas->addWidget(tabela_);
   colunas->addWidget(grafico_, 0, Qt::AlignLeft);
@@ -210,6 +230,7 @@ JanelaComparacao::JanelaComparacao(QWidget& principal, const Simulacao& estado)
 
 void JanelaComparacao::Atualiza() {
   execucoes_ = ComparaCriterios(estado_);
+  tabelaLida_->setText(TextoDaTabela(estado_, Separador()));
   MostraTabela();
   grafico_->Mostra(execucoes_, Separador());
 

@@ -66,6 +66,7 @@ class JanelaComparacao : public QWidget {
   const Simulacao& estado_;
   std::vector<ExecucaoComparada> execucoes_;
   QLabel* definicoes_;
+  QLabel* tabelaLida_;
   QLabel* situacao_;
   QTableWidget* tabela_;
   GraficoComparacao* grafico_;

@@ -123,6 +123,9 @@ class TesteComparacao : public QObject {
       QCOMPARE(Celula(*c, 2, coluna), srtf[coluna]);
       QCOMPARE(Celula(*c, 4, coluna), rr1[coluna]);
     }
+    QCOMPARE(Achar<QLabel>(*c, QStringLiteral("TabelaLida"))->text(),
+             QString::fromUtf8("Tabela comparada (A a F): CPU 5 3 1 2 4 2; chegada 0 1 2 3 4 20; "
+                               "prioridade 3 1 2 5 4 6; quantum nenhum."));
     QVERIFY(Negrito(*c, 2, 3));
     QVERIFY(Negrito(*c, 2, 4));
     QVERIFY(Negrito(*c, 4, 2));
@@ -217,6 +220,7 @@ class TesteComparacao : public QObject {
         {"GraficoComparacao", "Gráficos da comparação"},
         {"Definicoes", "Definições das colunas"},
         {"Situacao", "Situação da comparação"},
+        {"TabelaLida", "Tabela comparada"},
         {"BotaoAtualizar", "Atualizar: comparar de novo a tabela da janela principal"},
         {"BotaoCopiarTabela", "Copiar a tabela da comparação"},
         {"BotaoSalvarGrafico", "Salvar os gráficos da comparação"},

@@ -14,6 +14,7 @@
 #include "linha/arquivo_tabela.h"
 #include "linha/comparacao.h"
 #include "linha/formato.h"
+#include "linha/passos.h"
 #include "linha/resposta.h"
 
 namespace {
@@ -70,7 +71,7 @@ int RespondeTabela(const QCommandLineParser& opcoes, int& argc, char** argv) {
   pedido.Chegada = Texto(opcoes.value("chegada"));
   pedido.Prioridade = Valor(opcoes, "prioridade");
   pedido.Quantum = Valor(opcoes, "quantum");
-  const Resposta r = Responde(pedido, NomesDasOpcoes());
+  const Resposta r = Responde(pedido, NomesDasOpcoes(), opcoes.isSet("passos"));
   if (!r.Aceita) return Recusa(r.Mensagem);
 
   std::cout << (opcoes.isSet("json") ? RespostaJson(r) + "\n" : RespostaTexto(r)) << std::flush;
@@ -101,6 +102,8 @@ bool SalvaGraficosComparacao(const QCommandLineParser& opcoes,
 int RespondeComparacao(const QCommandLineParser& opcoes, int& argc, char** argv) {
   if (opcoes.isSet("criterio"))
     return Recusa("--compara: não se combina com --criterio; a comparação roda todos os critérios.");
+  if (opcoes.isSet("passos"))
+    return Recusa("--compara: não se combina com --passos; peça os passos de um critério por vez.");
   const bool json = opcoes.isSet("json");
   if (!opcoes.isSet("tabela")) {
     for (const char* nome : {"cpu", "chegada"})
@@ -160,6 +163,7 @@ int RespondeArquivo(const QCommandLineParser& opcoes) {
   const bool json = opcoes.isSet("json");
   bool recusada = false;
   std::vector<std::vector<std::string>> linhas;
+  std::string passos;  // the steps of each line, under the table of answers
   for (const LinhaTabela& linha : arquivo.Linhas) {
     const std::string onde = caminho + ", linha " + std::to_string(linha.Numero) + ": ";
     if (!linha.Erro.empty()) {
@@ -167,7 +171,7 @@ int RespondeArquivo(const QCommandLineParser& opcoes) {
       Recusa(onde + linha.Erro);
       continue;
     }
-    const Resposta r = Responde(linha.Tabela, NomesDosCampos());
+    const Resposta r = Responde(linha.Tabela, NomesDosCampos(), opcoes.isSet("passos"));
     if (!r.Aceita) {
       recusada = true;
       Recusa(onde + r.Mensagem);
@@ -175,9 +179,10 @@ int RespondeArquivo(const QCommandLineParser& opcoes) {
       std::cout << RespostaJson(r, linha.Numero) << "\n";
     } else {
       linhas.push_back(LinhaDeResposta(linha.Numero, r));
+      if (r.Passos) passos += "\n" + PassosTexto(*r.Passos, "Passos da linha " + std::to_string(linha.Numero));
     }
   }
-  if (!linhas.empty()) std::cout << TabelaDeRespostas(linhas);
+  if (!linhas.empty()) std::cout << TabelaDeRespostas(linhas) << passos;
   std::cout << std::flush;
   return recusada ? 2 : 0;
 }
@@ -204,6 +209,7 @@ QList<QCommandLineOption> OpcoesLinhaComando() {
        "chegada, espera = retorno - CPU; Média T.: as de \"Medias\", pelas regras de cada "
        "critério."},
       {"json", "Responde em JSON (uma linha por tabela com --tabela)."},
+      {"passos", "Acrescenta os passos do escalonamento: cada instante em que algo acontece, e por quê."},
       {"svg", "Grava o gráfico de Gantt inteiro em SVG (com --compara, os da comparação).", "arquivo"},
       {"png", "Grava o gráfico de Gantt inteiro em PNG (com --compara, os da comparação).", "arquivo"},
   };

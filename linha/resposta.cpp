@@ -55,7 +55,7 @@ TabelaPedida PreencheTabela(const Pedido& pedido, const NomesCampos& nomes) {
   return t;
 }
 
-Resposta Responde(const Pedido& pedido, const NomesCampos& nomes) {
+Resposta Responde(const Pedido& pedido, const NomesCampos& nomes, bool comPassos) {
   const auto criterio = CriterioDoNome(pedido.Criterio);
   if (!criterio)
     return Recusa(nomes.Criterio + ": \"" + pedido.Criterio +
@@ -66,8 +66,11 @@ Resposta Responde(const Pedido& pedido, const NomesCampos& nomes) {
   Resposta r;
   r.Criterio = *criterio;
   r.Estado = std::move(tabela.Estado);
-  const ResultadoExecucao execucao = MostraGrafico(r.Estado, criterio->criterio);
+  ColetorPassos passos;
+  const ResultadoExecucao execucao =
+      MostraGrafico(r.Estado, criterio->criterio, comPassos ? &passos : nullptr);
   if (execucao.Resultado != ResultadoExecucao::Tipo::Executou) return Recusa(execucao.Mensagem);
   r.Aceita = true;
+  if (comPassos) r.Passos = std::move(passos.Passos);
   return r;
 }

@@ -1,5 +1,6 @@
 #include "app/linha_comando.h"
 
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -45,15 +46,17 @@ std::optional<std::string> NomeDeGraficoErrado(const QCommandLineParser& opcoes)
   return std::nullopt;
 }
 
-// The chart of the answer into each file asked for; false when one failed.
-bool SalvaGraficos(const QCommandLineParser& opcoes, const Resposta& r, int& argc, char** argv) {
+// The chart into each file asked for, by `salva` (file, reason of a failure);
+// false when one failed.
+bool SalvaGraficos(const QCommandLineParser& opcoes, int& argc, char** argv,
+                   const std::function<bool(const QString&, QString*)>& salva) {
   // No display: the chart needs fonts and painting, not a screen.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication aplicacao(argc, argv);
   bool tudo = true;
   for (const QString& formato : OpcoesDoGrafico) {
     QString erro;
-    if (opcoes.isSet(formato) && !SalvaGantt(r.Estado, opcoes.value(formato), &erro)) {
+    if (opcoes.isSet(formato) && !salva(opcoes.value(formato), &erro)) {
       std::cerr << Texto(erro) << "\n";
       tudo = false;
     }
@@ -61,40 +64,48 @@ bool SalvaGraficos(const QCommandLineParser& opcoes, const Resposta& r, int& arg
   return tudo;
 }
 
-int RespondeTabela(const QCommandLineParser& opcoes, int& argc, char** argv) {
-  for (const char* nome : {"criterio", "cpu", "chegada"})
-    if (!opcoes.isSet(nome)) return Recusa(std::string("Falta a opção --") + nome + ".");
-  if (const auto erro = NomeDeGraficoErrado(opcoes)) return Recusa(*erro);
+// The table of the options; the criterion empty when none is given.
+Pedido PedidoDasOpcoes(const QCommandLineParser& opcoes) {
   Pedido pedido;
   pedido.Criterio = Texto(opcoes.value("criterio"));
   pedido.CPU = Texto(opcoes.value("cpu"));
   pedido.Chegada = Texto(opcoes.value("chegada"));
   pedido.Prioridade = Valor(opcoes, "prioridade");
   pedido.Quantum = Valor(opcoes, "quantum");
-  const Resposta r = Responde(pedido, NomesDasOpcoes(), opcoes.isSet("passos"));
+  return pedido;
+}
+
+// The file of --tabela, given with no option of a single table; none when
+// refused (said on standard error).
+std::optional<ArquivoTabela> ArquivoDaOpcao(const QCommandLineParser& opcoes) {
+  for (const QString& nome : OpcoesDaTabela + OpcoesDoGrafico)
+    if (opcoes.isSet(nome)) {
+      Recusa("--tabela: não se combina com --" + Texto(nome) +
+             "; cada linha do arquivo traz a sua tabela.");
+      return std::nullopt;
+    }
+  ArquivoTabela arquivo = LeArquivoTabela(Texto(opcoes.value("tabela")));
+  if (!arquivo.Erro.empty()) {
+    Recusa(arquivo.Erro);
+    return std::nullopt;
+  }
+  return arquivo;
+}
+
+int RespondeTabela(const QCommandLineParser& opcoes, int& argc, char** argv) {
+  for (const char* nome : {"criterio", "cpu", "chegada"})
+    if (!opcoes.isSet(nome)) return Recusa(std::string("Falta a opção --") + nome + ".");
+  if (const auto erro = NomeDeGraficoErrado(opcoes)) return Recusa(*erro);
+  const Resposta r = Responde(PedidoDasOpcoes(opcoes), NomesDasOpcoes(), opcoes.isSet("passos"));
   if (!r.Aceita) return Recusa(r.Mensagem);
 
   std::cout << (opcoes.isSet("json") ? RespostaJson(r) + "\n" : RespostaTexto(r)) << std::flush;
   if (opcoes.isSet("svg") || opcoes.isSet("png"))
-    if (!SalvaGraficos(opcoes, r, argc, argv)) return 1;
+    if (!SalvaGraficos(opcoes, argc, argv, [&r](const QString& arquivo, QString* erro) {
+          return SalvaGantt(r.Estado, arquivo, erro);
+        }))
+      return 1;
   return 0;
-}
-
-// The comparison chart into each file asked for; false when one failed.
-bool SalvaGraficosComparacao(const QCommandLineParser& opcoes,
-                             const std::vector<ExecucaoComparada>& execucoes, int& argc,
-                             char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication aplicacao(argc, argv);
-  bool tudo = true;
-  for (const QString& formato : OpcoesDoGrafico) {
-    QString erro;
-    if (opcoes.isSet(formato) && !SalvaComparacao(execucoes, opcoes.value(formato), &erro)) {
-      std::cerr << Texto(erro) << "\n";
-      tudo = false;
-    }
-  }
-  return tudo;
 }
 
 // --compara: every criterion on one table, from the options or from each
@@ -109,30 +120,24 @@ int RespondeComparacao(const QCommandLineParser& opcoes, int& argc, char** argv)
     for (const char* nome : {"cpu", "chegada"})
       if (!opcoes.isSet(nome)) return Recusa(std::string("Falta a opção --") + nome + ".");
     if (const auto erro = NomeDeGraficoErrado(opcoes)) return Recusa(*erro);
-    Pedido pedido;
-    pedido.CPU = Texto(opcoes.value("cpu"));
-    pedido.Chegada = Texto(opcoes.value("chegada"));
-    pedido.Prioridade = Valor(opcoes, "prioridade");
-    pedido.Quantum = Valor(opcoes, "quantum");
-    const RespostaComparacao r = Compara(pedido, NomesDasOpcoes());
+    const RespostaComparacao r = Compara(PedidoDasOpcoes(opcoes), NomesDasOpcoes());
     if (!r.Aceita) return Recusa(r.Mensagem);
     std::cout << (json ? ComparacaoJson(r.Execucoes) + "\n" : ComparacaoTexto(r.Execucoes))
               << std::flush;
     if (opcoes.isSet("svg") || opcoes.isSet("png"))
-      if (!SalvaGraficosComparacao(opcoes, r.Execucoes, argc, argv)) return 1;
+      if (!SalvaGraficos(opcoes, argc, argv, [&r](const QString& arquivo, QString* erro) {
+            return SalvaComparacao(r.Execucoes, arquivo, erro);
+          }))
+        return 1;
     return 0;
   }
 
-  for (const QString& nome : OpcoesDaTabela + OpcoesDoGrafico)
-    if (opcoes.isSet(nome))
-      return Recusa("--tabela: não se combina com --" + Texto(nome) +
-                    "; cada linha do arquivo traz a sua tabela.");
+  const std::optional<ArquivoTabela> arquivo = ArquivoDaOpcao(opcoes);
+  if (!arquivo) return 2;
   const std::string caminho = Texto(opcoes.value("tabela"));
-  const ArquivoTabela arquivo = LeArquivoTabela(caminho);
-  if (!arquivo.Erro.empty()) return Recusa(arquivo.Erro);
   bool recusada = false;
   bool primeira = true;
-  for (const LinhaTabela& linha : arquivo.Linhas) {
+  for (const LinhaTabela& linha : arquivo->Linhas) {
     const std::string onde = caminho + ", linha " + std::to_string(linha.Numero) + ": ";
     const RespostaComparacao r =
         linha.Erro.empty() ? Compara(linha.Tabela, NomesDosCampos()) : RespostaComparacao{};
@@ -152,19 +157,15 @@ int RespondeComparacao(const QCommandLineParser& opcoes, int& argc, char** argv)
 }
 
 int RespondeArquivo(const QCommandLineParser& opcoes) {
-  for (const QString& nome : OpcoesDaTabela + OpcoesDoGrafico)
-    if (opcoes.isSet(nome))
-      return Recusa("--tabela: não se combina com --" + Texto(nome) +
-                    "; cada linha do arquivo traz a sua tabela.");
+  const std::optional<ArquivoTabela> arquivo = ArquivoDaOpcao(opcoes);
+  if (!arquivo) return 2;
   const std::string caminho = Texto(opcoes.value("tabela"));
-  const ArquivoTabela arquivo = LeArquivoTabela(caminho);
-  if (!arquivo.Erro.empty()) return Recusa(arquivo.Erro);
 
   const bool json = opcoes.isSet("json");
   bool recusada = false;
   std::vector<std::vector<std::string>> linhas;
   std::string passos;  // the steps of each line, under the table of answers
-  for (const LinhaTabela& linha : arquivo.Linhas) {
+  for (const LinhaTabela& linha : arquivo->Linhas) {
     const std::string onde = caminho + ", linha " + std::to_string(linha.Numero) + ": ";
     if (!linha.Erro.empty()) {
       recusada = true;

@@ -59,6 +59,8 @@ class TesteComparacao : public QObject {
 
  private slots:
   void initTestCase() { PreparaJanelas(); }
+  // A test that set another locale and failed leaves none behind.
+  void cleanup() { QLocale::setDefault(QLocale::c()); }
 
   // The menu entry and Ctrl+M open one window, not modal: the main window
   // still takes input, and a second request brings the same window back.
@@ -242,6 +244,23 @@ class TesteComparacao : public QObject {
     QVERIFY(Achar<QLabel>(*c, QStringLiteral("Definicoes"))
                 ->text()
                 .contains(QString::fromUtf8("resposta = primeiro início − chegada")));
+  }
+
+  // Under a locale that writes a decimal comma, the cells, the copy and the
+  // chart's words use it, as the main window's lists do.
+  void virgulaDecimal() {
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    Form1 janela;
+    PreencheTabela(janela, CPU, Chegada, Prioridades);
+    JanelaComparacao* c = AbreComparacao(janela, janela.Estado());
+    QCOMPARE(Celula(*c, 2, 3), QStringLiteral("2,67 *"));
+    QCOMPARE(Celula(*c, 0, 4), QStringLiteral("6,67"));
+    QVERIFY(Achar<QWidget>(*c, QStringLiteral("GraficoComparacao"))
+                ->accessibleDescription()
+                .contains(QString::fromUtf8("Menor espera média: SJF preemptivo, 2,67.")));
+    c->CopiaTabela();
+    QVERIFY(QApplication::clipboard()->text().contains(
+        QString::fromUtf8("SJF preemptivo\t-\t1,5\t2,66666666666667\t5,5\t")));
   }
 
   // Tab reaches the table, the chart and the four buttons in this order; F5,

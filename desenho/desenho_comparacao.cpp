@@ -4,12 +4,11 @@
 #include <cmath>
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "desenho/arquivo_desenho.h"
 #include "desenho/fonte.h"
 
 const QColor CorSerieResposta(0x1F, 0x5F, 0xA8);  // dark blue
@@ -298,25 +297,9 @@ QByteArray SvgComparacao(const std::vector<ExecucaoComparada>& execucoes, char s
 
 bool SalvaComparacao(const std::vector<ExecucaoComparada>& execucoes, const QString& arquivo,
                      QString* erro, char separador) {
-  const auto falha = [&](const QString& motivo) {
-    if (erro) *erro = motivo;
-    return false;
-  };
-  const QString extensao = QFileInfo(arquivo).suffix().toLower();
-  QByteArray conteudo;
-  if (extensao == QLatin1String("svg")) {
-    conteudo = SvgComparacao(execucoes, separador);
-  } else if (extensao == QLatin1String("png")) {
-    QBuffer buffer(&conteudo);
-    buffer.open(QIODevice::WriteOnly);
-    if (!ImagemComparacao(execucoes, separador).save(&buffer, "PNG"))
-      return falha(QString::fromUtf8("Não foi possível gerar o PNG."));
-  } else {
-    return falha(QString::fromUtf8("O nome %1 não termina em .svg nem em .png.").arg(arquivo));
-  }
-  QSaveFile saida(arquivo);
-  if (!saida.open(QIODevice::WriteOnly) || saida.write(conteudo) != conteudo.size() ||
-      !saida.commit())
-    return falha(QString::fromUtf8("Não foi possível gravar %1: %2.").arg(arquivo, saida.errorString()));
-  return true;
+  return SalvaDesenho(arquivo,
+                      {[&] { return SvgComparacao(execucoes, separador); },
+                       [&] { return ImagemComparacao(execucoes, separador); },
+                       [] { return QString::fromUtf8("Não foi possível gerar o PNG."); }},
+                      erro);
 }

@@ -19,4 +19,6 @@ struct Resposta {
 // quantum other than the box's items "1" .. "8" (blanks around it aside), a
 // priority the fill refuses, and whatever the run refuses (a CPU time of 0,
 // times the criterion cannot simulate). `nomes` names the malformed part.
-Resposta Responde(const Pedido& pedido, const NomesCampos& nomes);
+// A non-null observer is told the run's steps.
+Resposta Responde(const Pedido& pedido, const NomesCampos& nomes,
+                  ObservadorPassos* observador = nullptr);

@@ -39,6 +39,22 @@ std::string ListaComE(const std::vector<std::string>& itens) {
   return texto;
 }
 
+std::string LinhaDoPasso(const Passo& passo, bool ultimo) {
+  std::vector<std::string> eventos;
+  if (!passo.Chegam.empty())
+    eventos.push_back((passo.Chegam.size() == 1 ? "chega " : "chegam ") + LetrasComE(passo.Chegam));
+  if (passo.Termina != 0) eventos.push_back("termina " + LetraProcesso(passo.Termina));
+  if (passo.Executa != 0)
+    eventos.push_back("executa " + LetraProcesso(passo.Executa));
+  else if (!ultimo)
+    eventos.push_back("ocioso");
+  std::string linha = "t=" + NumeroPasso(passo.Instante) + ":";
+  for (size_t i = 0; i < eventos.size(); ++i) linha += (i == 0 ? " " : "; ") + eventos[i];
+  linha += ".";
+  if (!passo.Motivo.empty()) linha += " " + passo.Motivo;
+  return linha;
+}
+
 std::string LetrasComE(const std::vector<int>& processos) {
   std::vector<std::string> letras;
   for (int k : processos) letras.push_back(LetraProcesso(k));

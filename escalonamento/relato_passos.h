@@ -46,3 +46,10 @@ std::string NumeroPasso(double x);
 std::string ListaComE(const std::vector<std::string>& itens);
 // The letters of the processes, as ListaComE: "B e C".
 std::string LetrasComE(const std::vector<int>& processos);
+
+// A step on one line, as the answers and the steps window list it: the
+// instant, what happens at it, then its sentence:
+// "t=5: chega D; termina A; executa C. C tem o menor tempo de CPU (1)."
+// The processor idle from the instant on reads "ocioso", except at the last
+// step (`ultimo`), after which nothing runs any more.
+std::string LinhaDoPasso(const Passo& passo, bool ultimo);

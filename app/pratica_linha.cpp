@@ -10,8 +10,8 @@
 
 #include "core/conversoes.h"
 #include "desenho/folha.h"
+#include "escalonamento/conferencia.h"
 #include "linha/arquivo_tabela.h"
-#include "linha/conferencia.h"
 #include "linha/formato.h"
 #include "linha/pedido.h"
 #include "linha/resposta.h"
@@ -49,7 +49,7 @@ std::optional<RespostasAluno> Respostas(const std::vector<std::string>& campos, 
              "): são esperados 6 números separados por vírgulas.";
       return std::nullopt;
     }
-    r[i] = *seis;
+    r.Campos[i] = *seis;
   }
   return r;
 }
@@ -123,7 +123,8 @@ int Confere(const QCommandLineParser& opcoes) {
       Recusa(onde + erro);
       continue;
     }
-    const Conferencia c = ::Confere(r, passos.Passos, definicoes, *respostas);
+    const Conferencia c =
+        ::Confere({r.Estado, r.Criterio.criterio, passos.Passos}, definicoes, *respostas);
     errada = errada || !c.Erradas.empty();
     std::cout << (json ? ConferenciaJson(linha.Numero, c) + "\n" : ConferenciaTexto(onde, c));
   }
@@ -247,8 +248,9 @@ std::optional<int> ExecutaPratica(const QCommandLineParser& opcoes, int& argc, c
     std::cerr << "Semente: " << semente << " (--semente " << semente
               << " sorteia as mesmas tabelas)\n";
   }
-  const std::vector<std::string> linhas =
-      SorteiaTabelas(semente, static_cast<int>(*quantas), nivel, criterio);
+  std::vector<std::string> linhas;
+  for (const TabelaSorteada& t : SorteiaTabelas(semente, static_cast<int>(*quantas), nivel, criterio))
+    linhas.push_back(LinhaDaTabela(t));
   if (!folhas) {
     std::cout << CabecalhoTabela << "\n";
     for (const std::string& l : linhas) std::cout << l << "\n";

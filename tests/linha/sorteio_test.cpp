@@ -39,26 +39,48 @@ TEST(Sorteia, PrimeirasSaidasDeUmaSementeSaoFixas) {
   EXPECT_EQ(Sorteia(g, 1, 6), 1);
 }
 
+// The lines of the tables drawn from a seed.
+std::vector<std::string> Linhas(uint32_t semente, int quantas, int nivel,
+                                std::optional<Criterio> criterio) {
+  std::vector<std::string> linhas;
+  for (const TabelaSorteada& t : SorteiaTabelas(semente, quantas, nivel, criterio))
+    linhas.push_back(LinhaDaTabela(t));
+  return linhas;
+}
+
 TEST(SorteiaTabelas, MesmaSementeMesmasTabelasECriteriosEmRodizio) {
-  const auto a = SorteiaTabelas(7, 10, 2, std::nullopt);
-  EXPECT_EQ(a, SorteiaTabelas(7, 10, 2, std::nullopt));
-  EXPECT_NE(a, SorteiaTabelas(8, 10, 2, std::nullopt));
+  const auto a = Linhas(7, 10, 2, std::nullopt);
+  EXPECT_EQ(a, Linhas(7, 10, 2, std::nullopt));
+  EXPECT_NE(a, Linhas(8, 10, 2, std::nullopt));
   const char* const rodizio[] = {"fcfs;", "sjf;", "srtf;", "rr;", "prioridades;"};
   for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].rfind(rodizio[i % 5], 0), 0u) << a[i];
-  for (const std::string& linha : SorteiaTabelas(7, 4, 1, Criterio::RoundRobin))
+  for (const std::string& linha : Linhas(7, 4, 1, Criterio::RoundRobin))
     EXPECT_EQ(linha.rfind("rr;", 0), 0u) << linha;
+}
+
+// B 0-6, C 6-7, F 7-11, D 11-14, E 14-19, A 19-21.
+const std::string FixadaNivel1 = "fcfs;2,6,1,3,5,4;8,0,1,6,7,4;;";
+// C 6-12 in two slices, F arriving at 12 as C is cut with 1 left; idle 17-20.
+const std::string FixadaNivel3 = "rr;1,5,7,7,8,4;27,20,6,26,20,12;;3";
+
+// A few seeds pinned: the same tables on every machine and build. Each row
+// checked by hand against its level (level 1: CPU times the six of 1 to 6,
+// arrivals up to 8 with one at 0; level 3: an arrival from 15 on).
+TEST(SorteiaTabelas, SementesFixadas) {
+  EXPECT_EQ(Linhas(1, 1, 1, Criterio::FCFS).front(), FixadaNivel1);
+  EXPECT_EQ(Linhas(2, 1, 3, Criterio::RoundRobin).front(), FixadaNivel3);
 }
 
 // What a drawn file reads back as: every line a table --tabela answers.
 TEST(SorteiaTabelas, ArquivoLidoDeVoltaPelaTabela) {
   std::string arquivo = std::string(CabecalhoTabela) + "\n";
-  for (const std::string& linha : SorteiaTabelas(11, 15, 3, std::nullopt)) arquivo += linha + "\n";
+  for (const std::string& linha : Linhas(11, 15, 3, std::nullopt)) arquivo += linha + "\n";
   const ArquivoTabela lido = LeTabela(arquivo, "sorteio.csv");
   ASSERT_TRUE(lido.Erro.empty()) << lido.Erro;
   ASSERT_EQ(lido.Linhas.size(), 15u);
   for (const LinhaTabela& l : lido.Linhas) {
     ASSERT_TRUE(l.Erro.empty()) << l.Erro;
-    EXPECT_TRUE(Responde(l.Tabela, NomesDosCampos()).Aceita) << LinhaDoPedido(l.Tabela);
+    EXPECT_TRUE(Responde(l.Tabela, NomesDosCampos()).Aceita) << l.Numero;
   }
 }
 
@@ -106,9 +128,15 @@ TEST_P(Niveis, DezMilTabelasCumpremAsPromessas) {
   std::mt19937 g(1000 * nivel + static_cast<int>(criterio));
   int comOcioso = 0;
   for (int i = 0; i < 10000; ++i) {
-    const Pedido p = SorteiaTabela(g, nivel, criterio);
+    const TabelaSorteada sorteada = SorteiaTabela(g, nivel, criterio);
+    ASSERT_TRUE(CumpreNivel(sorteada, nivel));
+    // Read back as --tabela reads the line, and answered as it answers it.
+    const std::string linha = LinhaDaTabela(sorteada);
+    const ArquivoTabela lido = LeTabela(linha, "sorteio");
+    ASSERT_EQ(lido.Linhas.size(), 1u);
+    const Pedido& p = lido.Linhas.front().Tabela;
     const Resposta r = Responde(p, NomesDosCampos());
-    ASSERT_TRUE(r.Aceita) << LinhaDoPedido(p);
+    ASSERT_TRUE(r.Aceita) << linha;
     const auto& t = r.Estado.TabelaProcessos;
     std::set<double> cpus, prioridades;
     double primeira = 1e9, ultima = -1;
@@ -123,7 +151,7 @@ TEST_P(Niveis, DezMilTabelasCumpremAsPromessas) {
       ultima = std::max(ultima, t[k].TCheg.Numero());
     }
     const bool comQuantum = criterio == Criterio::RoundRobin || criterio == Criterio::Prioridades;
-    ASSERT_EQ(p.Quantum.has_value(), comQuantum);
+    ASSERT_EQ(!p.Quantum->empty(), comQuantum);
     if (comQuantum) {
       ASSERT_GE(std::stoi(*p.Quantum), l.QuantumMin);
       ASSERT_LE(std::stoi(*p.Quantum), l.QuantumMax);
@@ -140,30 +168,31 @@ TEST_P(Niveis, DezMilTabelasCumpremAsPromessas) {
       ocioso = ocioso || c.Inicio > fim;
       fim = std::max(fim, c.Fim);
     }
-    ASSERT_LE(fim, 54) << LinhaDoPedido(p);
+    ASSERT_LE(fim, 54) << linha;
     comOcioso += ocioso;
     if (nivel == 1) {
-      ASSERT_EQ(cpus.size(), 6u) << LinhaDoPedido(p);
+      ASSERT_EQ(cpus.size(), 6u) << linha;
       if (criterio == Criterio::Prioridades) {
         ASSERT_EQ(prioridades.size(), 6u);
       }
       ASSERT_EQ(primeira, 0);
-      ASSERT_FALSE(ocioso) << LinhaDoPedido(p);
+      ASSERT_FALSE(ocioso) << linha;
       // No tie decided by the letters: under any other order of the letters
       // the same processes run at the same times.
       const Resposta rodada = Responde(Rodado(p), NomesDosCampos());
       std::vector<Corrida> deVolta = Corridas(rodada.Estado);
       for (Corrida& c : deVolta) c.Processo = c.Processo == 1 ? 6 : c.Processo - 1;
       std::vector<Corrida> originais = Corridas(r.Estado);
-      ASSERT_EQ(deVolta, originais) << LinhaDoPedido(p);
+      ASSERT_EQ(deVolta, originais) << linha;
     }
     if (nivel == 3) {
-      ASSERT_TRUE(ocioso) << LinhaDoPedido(p);
+      ASSERT_TRUE(ocioso) << linha;
       ASSERT_GE(ultima, 15);
     }
-    ASSERT_TRUE(CumpreNivel(p, nivel));
   }
-  if (nivel == 3) EXPECT_EQ(comOcioso, 10000);
+  if (nivel == 3) {
+    EXPECT_EQ(comOcioso, 10000);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -130,20 +130,12 @@ Form1::Form1(QWidget* pai) : QMainWindow(pai) {
   PreparaTeclado(this);
   zoom_ = new Zoom(this, Acha<QWidget>("AreaCliente"));
   auto* exportacao = new Exportacao(*this, simulacao_);
-  auto* passoAPasso = new QAction(QString::fromUtf8("&Passo a passo…"), this);
-  passoAPasso->setObjectName(QStringLiteral("AcaoPassoAPasso"));
-  passoAPasso->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-  passoAPasso->setShortcutContext(Qt::WindowShortcut);
-  connect(passoAPasso, &QAction::triggered, this, &Form1::AbrePassoAPasso);
-  addAction(passoAPasso);
-  exportacao->AcrescentaAoMenu(passoAPasso);
-  auto* praticar = new QAction(QString::fromUtf8("P&raticar…"), this);
-  praticar->setObjectName(QStringLiteral("AcaoPraticar"));
-  praticar->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-  praticar->setShortcutContext(Qt::WindowShortcut);
-  connect(praticar, &QAction::triggered, this, &Form1::AbrePraticar);
-  addAction(praticar);
-  exportacao->AcrescentaAoMenu(praticar);
+  connect(exportacao->AcrescentaAoMenu("AcaoPassoAPasso", "&Passo a passo…",
+                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)),
+          &QAction::triggered, this, &Form1::AbrePassoAPasso);
+  connect(exportacao->AcrescentaAoMenu("AcaoPraticar", "P&raticar…",
+                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)),
+          &QAction::triggered, this, &Form1::AbrePraticar);
   Form_Load();
 }
 

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include "app/pratica_linha.h"
 #include "desenho/desenho_gantt.h"
 #include "linha/arquivo_tabela.h"
 #include "linha/formato.h"
@@ -117,7 +118,7 @@ int RespondeArquivo(const QCommandLineParser& opcoes) {
 }  // namespace
 
 QList<QCommandLineOption> OpcoesLinhaComando() {
-  return {
+  return QList<QCommandLineOption>{
       {"criterio", "Critério: fcfs, sjf, srtf, rr ou prioridades.", "nome"},
       {"cpu", "Os seis tempos de CPU, de A a F, separados por vírgulas.", "lista"},
       {"chegada", "Os seis tempos de chegada, separados por vírgulas.", "lista"},
@@ -134,9 +135,10 @@ QList<QCommandLineOption> OpcoesLinhaComando() {
       {"passos", "Acrescenta os passos do escalonamento: cada instante em que algo acontece, e por quê."},
       {"svg", "Grava o gráfico de Gantt inteiro em SVG.", "arquivo"},
       {"png", "Grava o gráfico de Gantt inteiro em PNG.", "arquivo"},
-  };
+  } + OpcoesPratica();
 }
 
 int ExecutaLinhaComando(const QCommandLineParser& opcoes, int& argc, char** argv) {
+  if (const std::optional<int> status = ExecutaPratica(opcoes, argc, argv)) return *status;
   return opcoes.isSet("tabela") ? RespondeArquivo(opcoes) : RespondeTabela(opcoes, argc, argv);
 }

@@ -234,6 +234,13 @@ void PassoAPasso::VaiPara(int indice) {
   MostraAtual();
 }
 
+void PassoAPasso::VaiParaInstante(double instante) {
+  int indice = 0;
+  for (size_t i = 0; i < passos_.size(); ++i)
+    if (passos_[i].Instante <= instante) indice = static_cast<int>(i);
+  VaiPara(indice);
+}
+
 void PassoAPasso::MostraAtual() {
   const Passo& passo = passos_[atual_];
   grafico_->Define(&estado_, passo.Instante, escala_);

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include "app/pratica_linha.h"
 #include "desenho/desenho_comparacao.h"
 #include "desenho/desenho_gantt.h"
 #include "linha/arquivo_tabela.h"
@@ -191,7 +192,7 @@ int RespondeArquivo(const QCommandLineParser& opcoes) {
 }  // namespace
 
 QList<QCommandLineOption> OpcoesLinhaComando() {
-  return {
+  return QList<QCommandLineOption>{
       {"criterio", "Critério: fcfs, sjf, srtf, rr ou prioridades.", "nome"},
       {"cpu", "Os seis tempos de CPU, de A a F, separados por vírgulas.", "lista"},
       {"chegada", "Os seis tempos de chegada, separados por vírgulas.", "lista"},
@@ -213,10 +214,11 @@ QList<QCommandLineOption> OpcoesLinhaComando() {
       {"passos", "Acrescenta os passos do escalonamento: cada instante em que algo acontece, e por quê."},
       {"svg", "Grava o gráfico de Gantt inteiro em SVG (com --compara, os da comparação).", "arquivo"},
       {"png", "Grava o gráfico de Gantt inteiro em PNG (com --compara, os da comparação).", "arquivo"},
-  };
+  } + OpcoesPratica();
 }
 
 int ExecutaLinhaComando(const QCommandLineParser& opcoes, int& argc, char** argv) {
+  if (const std::optional<int> status = ExecutaPratica(opcoes, argc, argv)) return *status;
   if (opcoes.isSet("compara")) return RespondeComparacao(opcoes, argc, argv);
   return opcoes.isSet("tabela") ? RespondeArquivo(opcoes) : RespondeTabela(opcoes, argc, argv);
 }

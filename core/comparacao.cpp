@@ -4,9 +4,21 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/resultados_padrao.h"
+#include "core/padrao.h"
 
 namespace {
+
+// Where a bar of the schedule lies on the time axis, in time units; Fim is
+// exclusive.
+struct TemposBarra {
+  double Inicio = 0;
+  double Fim = 0;
+};
+
+TemposBarra TemposDaBarra(const BarraCronograma& barra) {
+  const double inicio = InicioDoSlot(barra.Left);
+  return {inicio, inicio + DuracaoDoSlot(barra.Width)};
+}
 
 // Averages are sums of whole or 15-digit numbers divided by 6: values that
 // differ by less than this are the same figure.

@@ -218,7 +218,7 @@ JanelaComparacao::JanelaComparacao(QWidget& principal, const Simulacao& estado)
       if (isVisible()) Atualiza();
     });
   if (auto* zoom = principal.findChild<Zoom*>()) {
-    zoom->AdicionaAtalhos(this);
+    zoom->AcompanhaJanela(this);
     connect(zoom, &Zoom::EscalaMudou, this, &JanelaComparacao::DefineEscala);
     escala_ = zoom->Escala();
   }

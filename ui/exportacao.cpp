@@ -14,7 +14,6 @@
 #include <QStandardPaths>
 
 #include "desenho/desenho_gantt.h"
-#include "ui/comparacao.h"
 #include "ui/controles.h"
 #include "ui/cores.h"
 #include "ui/dialogo_grafico.h"
@@ -54,13 +53,6 @@ Exportacao::Exportacao(QWidget& janela, const Simulacao& estado)
   menu_->addSeparator();
   menu_->addAction(salvar);
   menu_->addAction(imprimir);
-
-  // Ctrl+M: no standard key, and no text field edits with it.
-  QAction* comparar = NovaAcao("AcaoCompararCriterios", "Co&mparar critérios…", QKeySequence::UnknownKey);
-  comparar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-  connect(comparar, &QAction::triggered, this, [this] { AbreComparacao(janela_, estado_); });
-  menu_->addSeparator();
-  menu_->addAction(comparar);
 
   // A context menu request that no control takes (a text field takes its
   // own) travels up through the frames to the window.
@@ -119,6 +111,18 @@ void Exportacao::SalvaGraficoComo() {
   const QString arquivo =
       EscolheArquivoDeGrafico(janela_, pastaGrafico_, QStringLiteral("grafico-gantt.png"));
   if (!arquivo.isEmpty() && SalvaGrafico(arquivo)) pastaGrafico_ = QFileInfo(arquivo).absolutePath();
+}
+
+QAction* Exportacao::AcrescentaAoMenu(const char* nome, const char* legenda,
+                                     const QKeySequence& atalho) {
+  auto* acao = new QAction(QString::fromUtf8(legenda), &janela_);
+  acao->setObjectName(QString::fromUtf8(nome));
+  acao->setShortcut(atalho);
+  acao->setShortcutContext(Qt::WindowShortcut);
+  janela_.addAction(acao);
+  menu_->addSeparator();
+  menu_->addAction(acao);
+  return acao;
 }
 
 void Exportacao::PreparaImpressora(QPrinter& impressora) {

@@ -83,11 +83,6 @@ void AplicaEscala(QWidget* cliente, double escala) {
 
 Zoom::Zoom(QWidget* janela, QWidget* cliente)
     : QObject(janela), janela_(janela), cliente_(cliente) {
-  AdicionaAtalhos(janela);
-  AplicaEscala(cliente_, escala_);
-}
-
-void Zoom::AdicionaAtalhos(QWidget* janela) {
   struct Atalho {
     const char* Nome;
     QList<QKeySequence> Teclas;
@@ -110,6 +105,7 @@ void Zoom::AdicionaAtalhos(QWidget* janela) {
             [this, passo] { DefineEscala(passo == 0 ? EscalaMinima : escala_ + passo); });
     janela->addAction(acao);
   }
+  AplicaEscala(cliente_, escala_);
 }
 
 void Zoom::DefineEscala(double escala) {
@@ -119,4 +115,9 @@ void Zoom::DefineEscala(double escala) {
   janela_->setFont(FonteDoControle(0, escala_));
   AplicaEscala(cliente_, escala_);
   emit EscalaMudou(escala_);
+}
+
+void Zoom::AcompanhaJanela(QWidget* outra) {
+  for (const char* nome : {"ZoomAumenta", "ZoomDiminui", "ZoomRestaura"})
+    outra->addAction(janela_->findChild<QAction*>(QString::fromUtf8(nome)));
 }

@@ -30,9 +30,9 @@ class Zoom : public QObject {
   // Held within 100 % .. 300 %.
   void DefineEscala(double escala);
 
-  // The same shortcuts in another window of the program, which then zooms
-  // this one and follows it (EscalaMudou).
-  void AdicionaAtalhos(QWidget* janela);
+  // The zoom's shortcuts work in `outra` too, a window the main one opens,
+  // which follows EscalaMudou.
+  void AcompanhaJanela(QWidget* outra);
 
  signals:
   void EscalaMudou(double escala);

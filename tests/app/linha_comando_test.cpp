@@ -14,45 +14,9 @@
 #include <QtTest>
 
 #include "tests/apoio/svg_do_grafico.h"
+#include "tests/app/executa_programa.h"
 
 namespace {
-
-struct Saida {
-  int Status = -1;
-  QByteArray Padrao, Erro;
-};
-
-// Runs the program with no display to use: DISPLAY and WAYLAND_DISPLAY unset,
-// the X11 platform asked for, which would fail if a window were made.
-Saida Executa(const QStringList& argumentos) {
-  QProcess processo;
-  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-  ambiente.remove("DISPLAY");
-  ambiente.remove("WAYLAND_DISPLAY");
-  ambiente.insert("QT_QPA_PLATFORM", "xcb");
-  processo.setProcessEnvironment(ambiente);
-  processo.start(SIMULADOR, argumentos);
-  if (!processo.waitForFinished(60000)) qFatal("the program did not end");
-  Saida s;
-  s.Status = processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1;
-  s.Padrao = processo.readAllStandardOutput();
-  s.Erro = processo.readAllStandardError();
-  return s;
-}
-
-// Standard error without what Qt itself may warn about a missing runtime folder.
-QString ErroSemAvisos(const QByteArray& erro) {
-  QStringList linhas;
-  for (const QString& l : QString::fromUtf8(erro).split('\n', Qt::SkipEmptyParts))
-    if (!l.startsWith("QStandardPaths:")) linhas << l;
-  return linhas.join('\n');
-}
-
-QString Grava(const QTemporaryDir& pasta, const QString& nome, const QByteArray& conteudo) {
-  QFile f(pasta.filePath(nome));
-  if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size()) qFatal("cannot write");
-  return f.fileName();
-}
 
 QJsonObject Json(const QByteArray& texto) {
   QJsonParseError erro;

@@ -14,7 +14,7 @@
 #include "core/comparacao.h"
 #include "core/conversoes.h"
 #include "core/entrada.h"
-#include "core/resultados_padrao.h"
+#include "core/padrao.h"
 #include "escalonamento/comparacao.h"
 #include "escalonamento/escalonamento.h"
 #include "escalonamento/tabela_teste.h"
@@ -245,11 +245,11 @@ bool TemposInteiros(const Simulacao& s) {
 // results of each Part, in words), process by process.
 void ConfereRegrasDoCriterio(const Simulacao& depois, Criterio c) {
   const auto padrao = ResultadosPadrao(depois);
-  ASSERT_TRUE(padrao);
   for (int k = 1; k <= NumeroProcessos; ++k) {
     SCOPED_TRACE("processo " + LetraProcesso(k));
     const Processo& p = depois.TabelaProcessos[k];
-    const ResultadoPadrao& r = (*padrao)[k - 1];
+    const FigurasPadrao& r = padrao[k];
+    ASSERT_TRUE(r.Executou);
     const double resp = p.TResp.Numero(), esp = p.TEsp.Numero(), ret = p.TRet.Numero();
     switch (c) {
       case Criterio::FCFS:

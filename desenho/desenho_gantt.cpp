@@ -5,11 +5,10 @@
 #include <limits>
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "desenho/arquivo_desenho.h"
 #include "desenho/fonte.h"
 
 namespace {
@@ -222,31 +221,14 @@ QByteArray SvgGantt(const Simulacao& s, const PaletasSistema& paletas) {
 
 bool SalvaGantt(const Simulacao& s, const QString& arquivo, QString* erro,
                 const PaletasSistema& paletas) {
-  const auto falha = [&](const QString& motivo) {
-    if (erro) *erro = motivo;
-    return false;
-  };
-  const QString extensao = QFileInfo(arquivo).suffix().toLower();
-  QByteArray conteudo;
-  if (extensao == QLatin1String("svg")) {
-    conteudo = SvgGantt(s, paletas);
-  } else if (extensao == QLatin1String("png")) {
-    const QImage imagem = ImagemGantt(s, paletas);
-    if (imagem.isNull())
-      return falha(QStringLiteral("O gráfico tem %1 pixels de largura, mais que os %2 de um PNG; "
-                                  "grave-o como SVG.")
-                       .arg(TamanhoDesenhoGantt(s).width())
-                       .arg(LarguraMaximaPng));
-    QBuffer buffer(&conteudo);
-    buffer.open(QIODevice::WriteOnly);
-    if (!imagem.save(&buffer, "PNG")) return falha(QStringLiteral("Não foi possível gerar o PNG."));
-  } else {
-    return falha(QStringLiteral("O nome %1 não termina em .svg nem em .png.").arg(arquivo));
-  }
-
-  QSaveFile saida(arquivo);
-  if (!saida.open(QIODevice::WriteOnly) || saida.write(conteudo) != conteudo.size() ||
-      !saida.commit())
-    return falha(QStringLiteral("Não foi possível gravar %1: %2.").arg(arquivo, saida.errorString()));
-  return true;
+  return SalvaDesenho(arquivo,
+                      {[&] { return SvgGantt(s, paletas); }, [&] { return ImagemGantt(s, paletas); },
+                       [&] {
+                         return QStringLiteral(
+                                    "O gráfico tem %1 pixels de largura, mais que os %2 de um PNG; "
+                                    "grave-o como SVG.")
+                             .arg(TamanhoDesenhoGantt(s).width())
+                             .arg(LarguraMaximaPng);
+                       }},
+                      erro);
 }

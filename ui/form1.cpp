@@ -21,13 +21,16 @@
 #include "escalonamento/escalonamento.h"
 #include "ui/acessibilidade.h"
 #include "ui/barras_grafico.h"
+#include "ui/comparacao.h"
 #include "ui/controles.h"
 #include "ui/controles_janela.h"
 #include "ui/cores.h"
 #include "ui/exportacao.h"
 #include "ui/grafico_gantt.h"
 #include "ui/mensagem.h"
+#include "escalonamento/sorteio.h"
 #include "ui/passo_a_passo.h"
+#include "ui/praticar.h"
 #include "ui/teclado.h"
 #include "ui/zoom.h"
 
@@ -134,14 +137,21 @@ Form1::Form1(QWidget* pai) : QMainWindow(pai) {
   PreparaTeclado(this, c_);
   zoom_ = new Zoom(this, c_);
   auto* exportacao = new Exportacao(*this, simulacao_);
-  auto* passoAPasso = new QAction(QString::fromUtf8("&Passo a passo…"), this);
-  passoAPasso->setObjectName(QStringLiteral("AcaoPassoAPasso"));
-  passoAPasso->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-  passoAPasso->setShortcutContext(Qt::WindowShortcut);
-  connect(passoAPasso, &QAction::triggered, this, &Form1::AbrePassoAPasso);
-  addAction(passoAPasso);
-  exportacao->AcrescentaAoMenu(passoAPasso);
-  exportacao->AcrescentaAoMenu(CriaAcaoLetras());
+  connect(exportacao->AcrescentaAoMenu("AcaoPassoAPasso", "&Passo a passo…",
+                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)),
+          &QAction::triggered, this, &Form1::AbrePassoAPasso);
+  connect(exportacao->AcrescentaAoMenu("AcaoPraticar", "P&raticar…",
+                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)),
+          &QAction::triggered, this, &Form1::AbrePraticar);
+  // Ctrl+M: no text field edits with it.
+  connect(exportacao->AcrescentaAoMenu("AcaoCompararCriterios", "Co&mparar critérios…",
+                                       QKeySequence(Qt::CTRL | Qt::Key_M)),
+          &QAction::triggered, this, [this] { AbreComparacao(*this, simulacao_); });
+  // "Letras nas barras": off at start, as the chart's bars are plain.
+  QAction* letras =
+      exportacao->AcrescentaAoMenu("AcaoLetrasNasBarras", "Letras nas barras", QKeySequence());
+  letras->setCheckable(true);
+  connect(letras, &QAction::toggled, c_.grafico, &GraficoGantt::DefineLetras);
   Form_Load();
 }
 
@@ -194,15 +204,6 @@ void Form1::LigaEventos() {
   });
 }
 
-// "Letras nas barras": off at start, as the chart's bars are plain.
-QAction* Form1::CriaAcaoLetras() {
-  auto* letras = new QAction(QString::fromUtf8("Letras nas barras"), this);
-  letras->setObjectName(QStringLiteral("AcaoLetrasNasBarras"));
-  letras->setCheckable(true);
-  connect(letras, &QAction::toggled, c_.grafico, &GraficoGantt::DefineLetras);
-  return letras;
-}
-
 void Form1::AtualizaGrafico() {
   c_.grafico->DefineBarras(BarrasDoGrafico(simulacao_, Separador()));
   DescreveGrafico(*c_.grafico, simulacao_, Separador());
@@ -244,6 +245,59 @@ void Form1::botaoLimpar_Click() {
   AtualizaPassoAPasso();
 }
 
+Criterio Form1::CriterioEscolhido() const {
+  // With no criterion option selected the run schedules by priorities.
+  const int id = c_.grupoCriterio->checkedId();
+  const Criterio opcao = id < 0 ? Criterio::Prioridades : static_cast<Criterio>(id);
+  return CriterioDaJanela(opcao, c_.opcaoNaoPreemptivo->isChecked());
+}
+
+void Form1::PreencheExercicio(const TabelaSorteada& tabela) {
+  c_.botaoLimpar->click();
+  const auto preenche = [this](QRadioButton* opcao, const std::array<int, NumeroProcessos>& valores) {
+    opcao->click();
+    for (int k = 0; k < NumeroProcessos; ++k)
+      c_.caixaCpu[k]->setCurrentText(QString::number(valores[k]));
+    c_.botaoPreencher->click();
+  };
+  preenche(c_.opcaoTempoCpu, tabela.CPU);
+  preenche(c_.opcaoTempoChegada, tabela.Chegada);
+  if (tabela.Prioridade) preenche(c_.opcaoPrioridades, *tabela.Prioridade);
+  if (tabela.Quantum) {
+    QComboBox* quantum = c_.caixaQuantum;
+    quantum->setCurrentIndex(quantum->findText(QString::number(*tabela.Quantum)));
+    Combo7_Click(quantum->currentIndex());
+  }
+  // The shortest-job option serves both SJF criteria; the preemption option tells them apart.
+  const bool sjf = tabela.Escolhido == Criterio::SJF || tabela.Escolhido == Criterio::SJFPreemptivo;
+  const Criterio opcao = sjf ? Criterio::SJF : tabela.Escolhido;
+  c_.grupoCriterio->button(static_cast<int>(opcao))->click();
+  if (sjf)
+    (tabela.Escolhido == Criterio::SJF ? c_.opcaoNaoPreemptivo : c_.opcaoPreemptivo)->click();
+  c_.opcaoTempoCpu->click();
+}
+
+void Form1::ClicaMostraGrafico() { c_.botaoMostraGrafico->click(); }
+
+void Form1::AbrePraticar() {
+  if (!praticar_) {
+    praticar_ = new Praticar(*this);
+    zoom_->AcompanhaJanela(praticar_);
+    connect(zoom_, &Zoom::EscalaMudou, praticar_, &Praticar::DefineEscala);
+    praticar_->DefineEscala(zoom_->Escala());
+  }
+  praticar_->LeJanela();
+  praticar_->show();
+  praticar_->raise();
+  praticar_->activateWindow();
+}
+
+void Form1::MostraPassos(const Simulacao& estado, std::vector<Passo> passos, double instante) {
+  AbrePassoAPasso();
+  passos_->Mostra(estado, std::move(passos));
+  passos_->VaiParaInstante(instante);
+}
+
 void Form1::AbrePassoAPasso() {
   if (!passos_) {
     passos_ = new PassoAPasso(this);
@@ -274,12 +328,7 @@ void Form1::Combo7_Click(int indice) {
 }
 
 void Form1::BotaoMostraGrafico_Click() {
-  // With no criterion option selected the run schedules by priorities.
-  const int id = c_.grupoCriterio->checkedId();
-  const Criterio opcao = id < 0 ? Criterio::Prioridades : static_cast<Criterio>(id);
-  const bool naoPreemptivo = c_.opcaoNaoPreemptivo->isChecked();
-
-  const Criterio criterio = CriterioDaJanela(opcao, naoPreemptivo);
+  const Criterio criterio = CriterioEscolhido();
   ExecucaoGuardada guardada{simulacao_, criterio};
   const ResultadoExecucao r = MostraGrafico(simulacao_, criterio);
   if (r.Resultado != ResultadoExecucao::Tipo::Executou) {

@@ -381,6 +381,8 @@ class TesteExportacao : public QObject {
                                  QString::fromUtf8("Salvar gráfico como…"),
                                  QString::fromUtf8("Imprimir…"),
                                  QString::fromUtf8("Passo a passo…"),
+                                 QString::fromUtf8("Praticar…"),
+                                 QString::fromUtf8("Comparar critérios…"),
                                  QString::fromUtf8("Letras nas barras")}));
   }
 

@@ -13,8 +13,9 @@
 
 // The criteria whose procedures tell their steps; the steps' properties are
 // checked for these alone, the observer's harmlessness for all five.
-inline constexpr std::array<Criterio, 3> CriteriosComPassos{Criterio::FCFS, Criterio::SJF,
-                                                            Criterio::SJFPreemptivo};
+inline constexpr std::array<Criterio, 5> CriteriosComPassos{
+    Criterio::FCFS, Criterio::SJF, Criterio::SJFPreemptivo, Criterio::RoundRobin,
+    Criterio::Prioridades};
 
 inline bool ContaPassos(Criterio c) {
   return std::find(CriteriosComPassos.begin(), CriteriosComPassos.end(), c) !=

@@ -269,7 +269,7 @@ class Prioridades {
     const Processo& p = P[Atual];
     Terminou = Atual;
     FraseTermino = Letra(Atual) + " termina em " + Num(Relogio) + ": tempo de espera " +
-                   Num(Relogio) + " − " + Num(Chegada[Atual]) + " = " + Num(p.TEsp.Numero()) +
+                   ContaPasso(Relogio, Chegada[Atual], p.TEsp.Numero()) +
                    ", da chegada até o fim, e tempo de retorno " + Num(p.TCPU.Numero()) + " + " +
                    Num(p.TResp.Numero()) + " = " + Num(p.TRet.Numero()) +
                    ", o tempo de CPU mais o de resposta.";
@@ -336,8 +336,8 @@ class Prioridades {
       frase = a + " é o próximo da fila (prioridade " + Prior(Atual) + ").";
     }
     if (!Respondido[Atual])
-      frase += " " + a + " começa: tempo de resposta " + Num(Relogio) + " − " +
-               Num(Chegada[Atual]) + " = " + Num(Relogio - Chegada[Atual]) + ".";
+      frase += " " + a + " começa: tempo de resposta " +
+               ContaPasso(Relogio, Chegada[Atual], Relogio - Chegada[Atual]) + ".";
     else
       frase += " " + a + " volta a executar, com " + Num(Restante[Atual]) + " por fazer.";
     return frase;
@@ -378,9 +378,8 @@ class Prioridades {
   void RelataOcio(int inicio) {
     Passo& passo = relato_.Em(inicio);
     passo.Termina = Terminou;
-    passo.Motivo = (Terminou != 0 ? FraseTermino + " " : std::string()) +
-                   (Concluidos > 0 ? "Nenhum processo espera" : "Nenhum processo chegou") +
-                   ": o processador fica ocioso até " + Num(Relogio) + ".";
+    passo.Motivo =
+        (Terminou != 0 ? FraseTermino + " " : std::string()) + FraseOcio(Concluidos > 0, Relogio);
     Terminou = 0;
   }
 

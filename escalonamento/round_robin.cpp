@@ -16,9 +16,6 @@ namespace {
 
 std::string Letra(int k) { return LetraProcesso(k); }
 std::string Num(double x) { return NumeroPasso(x); }
-std::string Conta(double a, double b, double r) {
-  return Num(a) + " − " + (b < 0 ? "(" + Num(b) + ")" : Num(b)) + " = " + Num(r);
-}
 
 // The slice being run, until its end is told at the step of its last instant.
 struct FimDaFatia {
@@ -204,8 +201,8 @@ class RoundRobin {
                 restante, Restante[Atual] == 0, ""};
     if (Pendente.Termina)
       Pendente.Frase = Letra(Atual) + " termina em " + Num(Pendente.Fim) + ": tempo de retorno " +
-                       Conta(Pendente.Fim, Chegada[Atual], Retorno) + ", tempo de espera " +
-                       Conta(Retorno, P[Atual].TCPU.Numero(), Espera) + ".";
+                       ContaPasso(Pendente.Fim, Chegada[Atual], Retorno) + ", tempo de espera " +
+                       ContaPasso(Retorno, P[Atual].TCPU.Numero(), Espera) + ".";
   }
 
   // The queue as it stands, from cell `de`, with the remaining times.
@@ -255,7 +252,7 @@ class RoundRobin {
   // the head runs. After idleness, the idle step learns its end first.
   void RelataDespacho(int Atual) {
     if (InicioOcioso >= 0) {
-      relato_.Em(InicioOcioso).Motivo += Num(Relogio) + ".";
+      relato_.Em(InicioOcioso).Motivo += FraseOcio(Concluidos > 0, Relogio);
       InicioOcioso = -1;
     }
     Passo& passo = relato_.Em(Relogio);
@@ -275,7 +272,7 @@ class RoundRobin {
       motivo += Letra(Atual) + " é o primeiro da fila";
       if (!Respondido[Atual])
         motivo += " e começa: tempo de resposta " +
-                  Conta(Relogio, Chegada[Atual], Relogio - Chegada[Atual]) + ".";
+                  ContaPasso(Relogio, Chegada[Atual], Relogio - Chegada[Atual]) + ".";
       else
         motivo += " e volta a executar, com " + Num(Restante[Atual]) + " por fazer.";
     }
@@ -290,9 +287,7 @@ class RoundRobin {
     InicioOcioso = Relogio;
     Passo& passo = relato_.Em(Relogio);
     if (Pendente.Termina) passo.Termina = Pendente.Processo;
-    passo.Motivo = FraseFimDaFatia(0) +
-                   (Concluidos > 0 ? "Nenhum processo espera" : "Nenhum processo chegou") +
-                   ": o processador fica ocioso até ";
+    passo.Motivo = FraseFimDaFatia(0);
     Pendente = {};
   }
 

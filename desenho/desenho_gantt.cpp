@@ -66,7 +66,8 @@ QSize TamanhoDesenhoGantt(const Simulacao& s) {
   return QSize(Pixels(TwipsDoTempo(escala, escala.Fim) + MargemDireita), Pixels(AlturaPagina));
 }
 
-void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas) {
+void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas,
+                  const QString& titulo) {
   const EscalaGantt escala = EscalaDoCronograma(s);
   const QSize tamanho = TamanhoDesenhoGantt(s);
   pintor.save();
@@ -77,6 +78,10 @@ void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& pa
   const QFont fonte = FonteDoControle(8.25);
   pintor.setFont(fonte);
   pintor.setPen(Qt::black);
+  // The title in the band above the scale's labels, as long as the page.
+  if (!titulo.isEmpty())
+    pintor.drawText(RetanguloTwips(OrigemTwips, 0, tamanho.width() * TwipsPorPixel, EscalaTopo),
+                    Qt::AlignLeft | Qt::AlignVCenter, titulo);
   for (int t = escala.Inicio; t <= escala.Fim; t += 5) {
     const QString texto = QString::number(t);
     const double esquerda = TwipsDoTempo(escala, t) - RecuoPorAlgarismo * (texto.size() - 1.0);
@@ -117,19 +122,19 @@ void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& pa
   pintor.restore();
 }
 
-QImage ImagemGantt(const Simulacao& s, const PaletasSistema& paletas) {
+QImage ImagemGantt(const Simulacao& s, const PaletasSistema& paletas, const QString& titulo) {
   const QSize tamanho = TamanhoDesenhoGantt(s);
   if (tamanho.width() > LarguraMaximaPng) return {};
   QImage imagem(tamanho, QImage::Format_RGB32);
   imagem.setDotsPerMeterX(PontosPorMetro);
   imagem.setDotsPerMeterY(PontosPorMetro);
   QPainter pintor(&imagem);
-  DesenhaGantt(pintor, s, paletas);
+  DesenhaGantt(pintor, s, paletas, titulo);
   pintor.end();
   return imagem;
 }
 
-QByteArray SvgGantt(const Simulacao& s, const PaletasSistema& paletas) {
+QByteArray SvgGantt(const Simulacao& s, const PaletasSistema& paletas, const QString& titulo) {
   QByteArray svg;
   QBuffer buffer(&svg);
   QSvgGenerator gerador;
@@ -138,15 +143,16 @@ QByteArray SvgGantt(const Simulacao& s, const PaletasSistema& paletas) {
   gerador.setSize(tamanho);
   gerador.setViewBox(QRect(QPoint(0, 0), tamanho));
   gerador.setResolution(PontosPorMetro * 254 / 10000);
-  gerador.setTitle(QStringLiteral("Gráfico de Gant"));
+  const QString nome = QStringLiteral("Gráfico de Gantt");
+  gerador.setTitle(titulo.isEmpty() ? nome : nome + QStringLiteral(" — ") + titulo);
   QPainter pintor(&gerador);
-  DesenhaGantt(pintor, s, paletas);
+  DesenhaGantt(pintor, s, paletas, titulo);
   pintor.end();
   return svg;
 }
 
 bool SalvaGantt(const Simulacao& s, const QString& arquivo, QString* erro,
-                const PaletasSistema& paletas) {
+                const PaletasSistema& paletas, const QString& titulo) {
   const auto falha = [&](const QString& motivo) {
     if (erro) *erro = motivo;
     return false;
@@ -154,9 +160,9 @@ bool SalvaGantt(const Simulacao& s, const QString& arquivo, QString* erro,
   const QString extensao = QFileInfo(arquivo).suffix().toLower();
   QByteArray conteudo;
   if (extensao == QLatin1String("svg")) {
-    conteudo = SvgGantt(s, paletas);
+    conteudo = SvgGantt(s, paletas, titulo);
   } else if (extensao == QLatin1String("png")) {
-    const QImage imagem = ImagemGantt(s, paletas);
+    const QImage imagem = ImagemGantt(s, paletas, titulo);
     if (imagem.isNull())
       return falha(QStringLiteral("O gráfico tem %1 pixels de largura, mais que os %2 de um PNG; "
                                   "grave-o como SVG.")

@@ -24,6 +24,7 @@
 #include "ui/exportacao.h"
 #include "ui/grafico_gantt.h"
 #include "ui/mensagem.h"
+#include "ui/separador.h"
 #include "ui/teclado.h"
 #include "ui/zoom.h"
 
@@ -93,13 +94,6 @@ class EngoleEnter : public QObject {
   }
 };
 
-// The user's decimal separator, for the numbers of the columns.
-char Separador() {
-  const QString ponto = QLocale().decimalPoint();
-  const char c = ponto.isEmpty() ? '\0' : ponto.at(0).toLatin1();
-  return c ? c : '.';
-}
-
 void PreencheLista(QListWidget* lista, const std::vector<std::string>& linhas) {
   lista->clear();
   for (const std::string& linha : linhas) lista->addItem(QString::fromStdString(linha));
@@ -125,7 +119,7 @@ Form1::Form1(QWidget* pai) : QMainWindow(pai) {
   PreparaAcessibilidade(this);
   PreparaTeclado(this);
   zoom_ = new Zoom(this, Acha<QWidget>("AreaCliente"));
-  new Exportacao(*this, simulacao_);
+  new Exportacao(*this, simulacao_, ultimaExecucao_);
   Form_Load();
 }
 
@@ -202,7 +196,7 @@ W* Form1::Acha(const char* nome) const {
 
 void Form1::AtualizaGrafico() {
   grafico_->MostraSlots(simulacao_.BarraGantt);
-  DescreveGrafico(*grafico_, simulacao_, Separador());
+  DescreveGrafico(*grafico_, simulacao_, SeparadorDecimal());
 }
 
 void Form1::Form_Load() {
@@ -225,7 +219,7 @@ void Form1::BotaoPreencher_Click() {
   for (int k = 0; k < NumeroProcessos; ++k)
     textos[k] = Acha<QComboBox>(CombosProcessos[k])->currentText().toStdString();
 
-  const ResultadoPreenchimento r = Preenche(simulacao_, modo->Modo, textos, Separador());
+  const ResultadoPreenchimento r = Preenche(simulacao_, modo->Modo, textos, SeparadorDecimal());
   if (!r.Aceito) {
     MostraMensagem(*this, QString::fromStdString(r.Mensagem));
     return;
@@ -236,6 +230,7 @@ void Form1::BotaoPreencher_Click() {
 void Form1::botaoLimpar_Click() {
   for (const char* lista : ListasTabela) Acha<QListWidget>(lista)->clear();
   LimpaTabela(simulacao_);
+  ultimaExecucao_.reset();
   AtualizaGrafico();
 }
 
@@ -258,12 +253,13 @@ void Form1::BotaoMostraGrafico_Click() {
     MostraMensagem(*this, QString::fromStdString(r.Mensagem));
     return;
   }
+  ultimaExecucao_ = RegistraExecucao(simulacao_, criterio, naoPreemptivo);
   for (const char* lista : ListasResultado) Acha<QListWidget>(lista)->clear();
   AtualizaGrafico();
 }
 
 void Form1::BotaoResultado_Click(CampoResultado campo, const char* lista) {
-  PreencheLista(Acha<QListWidget>(lista), ColunaResultado(simulacao_, campo, Separador()));
+  PreencheLista(Acha<QListWidget>(lista), ColunaResultado(simulacao_, campo, SeparadorDecimal()));
 }
 
 void Form1::BotaoMedias_Click() {

@@ -3,8 +3,11 @@
 // reads the controls, makes one call to the core and shows the outcome.
 #pragma once
 
+#include <optional>
+
 #include <QMainWindow>
 
+#include "core/relatorio.h"
 #include "core/resultados.h"
 #include "core/simulacao.h"
 
@@ -19,6 +22,10 @@ class Form1 : public QMainWindow {
 
   // The process table, quantum and bar slots as the window left them.
   const Simulacao& Estado() const { return simulacao_; }
+
+  // The last run that scheduled since the window opened or "Limpar" was
+  // pressed: what copies and printouts name.
+  const std::optional<ExecucaoFeita>& UltimaExecucao() const { return ultimaExecucao_; }
 
   // The projector zoom of the window's content (Ctrl++, Ctrl+-, Ctrl+0).
   const Zoom& Ampliacao() const { return *zoom_; }
@@ -42,6 +49,7 @@ class Form1 : public QMainWindow {
   W* Acha(const char* nome) const;
 
   Simulacao simulacao_;
+  std::optional<ExecucaoFeita> ultimaExecucao_;
   GraficoGantt* grafico_ = nullptr;
   Zoom* zoom_ = nullptr;
 };

@@ -74,8 +74,8 @@ QRectF LugarNaPagina(const QSizeF& desenho, const QRectF& livre) {
   return QRectF(livre.topLeft(), desenho * escala);
 }
 
-QRectF DesenhaPagina(QPainter& pintor, const QRect& area, const QList<QStringList>& tabela,
-                   const Simulacao& simulacao) {
+QRectF DesenhaPagina(QPainter& pintor, const QRect& area, const QString& execucao,
+                     const QList<QStringList>& tabela, const Simulacao& simulacao) {
   pintor.save();
   const QFont titulo = FontePagina(PontosTitulo, true);
   const QFontMetricsF medidas(titulo, pintor.device());
@@ -84,7 +84,11 @@ QRectF DesenhaPagina(QPainter& pintor, const QRect& area, const QList<QStringLis
   pintor.setPen(Qt::black);
   QRectF livre(area);
   pintor.drawText(livre, Qt::AlignLeft | Qt::AlignTop, QString::fromUtf8(TituloJanela));
-  livre.setTop(livre.top() + medidas.height() + espaco);
+  livre.setTop(livre.top() + medidas.height());
+  const QFont linha = FontePagina(PontosTabela, true);
+  pintor.setFont(linha);
+  pintor.drawText(livre, Qt::AlignLeft | Qt::AlignTop, execucao);
+  livre.setTop(livre.top() + QFontMetricsF(linha, pintor.device()).height() + espaco);
 
   livre.setTop(livre.top() + DesenhaTabela(pintor, livre.topLeft(), livre.width(), tabela) +
                espaco);

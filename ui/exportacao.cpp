@@ -33,7 +33,8 @@ Exportacao::Exportacao(QWidget& janela, const Simulacao& estado,
     : QObject(&janela), janela_(janela), estado_(estado), ultima_(ultima), menu_(new QMenu(&janela)) {
   setObjectName(QStringLiteral("Exportacao"));
   menu_->setObjectName(QStringLiteral("MenuExportacao"));
-  menu_->setAccessibleName(QString::fromUtf8("Copiar, salvar e imprimir"));
+  // Others add their entries (the help): named for all of them.
+  menu_->setAccessibleName(QString::fromUtf8("Menu do simulador"));
 
   QAction* tabela = NovaAcao("AcaoCopiarTabela", "&Copiar tabela", QKeySequence::Copy);
   QAction* grafico = NovaAcao("AcaoCopiarGrafico", "Copiar &gráfico", QKeySequence::UnknownKey);
@@ -54,6 +55,11 @@ Exportacao::Exportacao(QWidget& janela, const Simulacao& estado,
   janela.installEventFilter(this);
 
   pastaGrafico_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
+void Exportacao::AcrescentaAoMenu(QAction* acao) {
+  menu_->addSeparator();
+  menu_->addAction(acao);
 }
 
 QAction* Exportacao::NovaAcao(const char* nome, const char* legenda,

@@ -59,6 +59,9 @@ class Exportacao : public QObject {
   // cannot be opened is told in a message box. What "Imprimir…" calls once
   // the dialog is accepted.
   bool Imprime(QPrinter& impressora);
+
+  // Adds `acao` at the end of the context menu, after a separator.
+  void AcrescentaAoMenu(QAction* acao);
   // What Imprime draws, inside `area` of the painter's device: the report's
   // title and rows and the chart of the run it names (no bars when the
   // report has no results). Returns where the chart went.

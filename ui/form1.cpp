@@ -19,6 +19,7 @@
 #include "core/execucao.h"
 #include "escalonamento/escalonamento.h"
 #include "ui/acessibilidade.h"
+#include "ui/ajuda.h"
 #include "ui/controles.h"
 #include "ui/cores.h"
 #include "ui/exportacao.h"
@@ -119,7 +120,8 @@ Form1::Form1(QWidget* pai) : QMainWindow(pai) {
   PreparaAcessibilidade(this);
   PreparaTeclado(this);
   zoom_ = new Zoom(this, Acha<QWidget>("AreaCliente"));
-  new Exportacao(*this, simulacao_, ultimaExecucao_);
+  auto* exportacao = new Exportacao(*this, simulacao_, ultimaExecucao_);
+  exportacao->AcrescentaAoMenu((new Ajuda(*this, *zoom_))->Acao());
   Form_Load();
 }
 

@@ -114,4 +114,5 @@ void Zoom::DefineEscala(double escala) {
   escala_ = escala;
   janela_->setFont(FonteDoControle(0, escala_));
   AplicaEscala(cliente_, escala_);
+  emit EscalaMudou(escala_);
 }

@@ -30,6 +30,10 @@ class Zoom : public QObject {
   // Held within 100 % .. 300 %.
   void DefineEscala(double escala);
 
+ signals:
+  // After every change, for the windows that follow the zoom (the help).
+  void EscalaMudou(double escala);
+
  private:
   QWidget* janela_;
   QWidget* cliente_;

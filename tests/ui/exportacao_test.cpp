@@ -421,7 +421,7 @@ class TesteExportacao : public QObject {
     auto* menu = Achar<QMenu>(janela, "MenuExportacao");
     QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(menu);
     QVERIFY(interface);
-    QCOMPARE(interface->text(QAccessible::Name), QString::fromUtf8("Copiar, salvar e imprimir"));
+    QCOMPARE(interface->text(QAccessible::Name), QString::fromUtf8("Menu do simulador"));
     QStringList itens;
     for (int i = 0; i < interface->childCount(); ++i) {
       QAccessibleInterface* item = interface->child(i);
@@ -430,7 +430,7 @@ class TesteExportacao : public QObject {
     QCOMPARE(itens, (QStringList{QString::fromUtf8("Copiar tabela"),
                                  QString::fromUtf8("Copiar gráfico"),
                                  QString::fromUtf8("Salvar gráfico como…"),
-                                 QString::fromUtf8("Imprimir…")}));
+                                 QString::fromUtf8("Imprimir…"), QStringLiteral("Ajuda")}));
   }
 
   // The platform's save and print keys open their dialogs from anywhere in

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -18,6 +19,11 @@ constexpr int AlturaAjuda = 620;
 constexpr double PontosAjuda = 10;
 
 }  // namespace
+
+QSize TamanhoDaAjuda(double escala, const QSize& tela) {
+  const QSize tamanho(qRound(LarguraAjuda * escala), qRound(AlturaAjuda * escala));
+  return tela.isEmpty() ? tamanho : tamanho.boundedTo(tela);
+}
 
 Ajuda::Ajuda(QWidget& janela, Zoom& zoom)
     : QObject(&janela), janela_(janela), zoom_(zoom), acao_(new QAction(QStringLiteral("A&juda"), &janela)) {
@@ -67,5 +73,6 @@ void Ajuda::AplicaEscala(double escala) {
   texto_->setFont(fonte);
   // The page's own sizes are relative to this font; it lays out again.
   texto_->document()->setDefaultFont(fonte);
-  janelaAjuda_->resize(qRound(LarguraAjuda * escala), qRound(AlturaAjuda * escala));
+  const QScreen* tela = janelaAjuda_->screen();
+  janelaAjuda_->resize(TamanhoDaAjuda(escala, tela ? tela->availableGeometry().size() : QSize()));
 }

@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+#include <QSize>
+
 class QAction;
 class QTextBrowser;
 class QWidget;
@@ -15,6 +17,11 @@ class Zoom;
 
 // The help page inside the program's resources.
 inline constexpr const char* EnderecoAjuda = "qrc:/ajuda/ajuda.html";
+
+// The help window's size at zoom `escala`: 760 x 620 pixels at 100 %, grown
+// with the zoom, but never past `tela`, the screen's free area, so that the
+// text wraps inside the screen instead of running off it.
+QSize TamanhoDaAjuda(double escala, const QSize& tela);
 
 class Ajuda : public QObject {
   Q_OBJECT

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -149,6 +150,24 @@ class TesteAjuda : public QObject {
     QVERIFY2(pagina.contains(textoMedias), qPrintable(textoMedias));
   }
 
+  // The help's size grows with the zoom up to the screen's free area.
+  void tamanhoDaAjuda_data() {
+    QTest::addColumn<double>("escala");
+    QTest::addColumn<QSize>("tela");
+    QTest::addColumn<QSize>("esperado");
+    QTest::newRow("100 % numa tela grande") << 1.0 << QSize(1920, 1080) << QSize(760, 620);
+    QTest::newRow("125 %") << 1.25 << QSize(1920, 1080) << QSize(950, 775);
+    QTest::newRow("200 % limitado pela tela") << 2.0 << QSize(1400, 900) << QSize(1400, 900);
+    QTest::newRow("300 % so a altura limitada") << 3.0 << QSize(2560, 1400) << QSize(2280, 1400);
+    QTest::newRow("tela desconhecida") << 2.0 << QSize() << QSize(1520, 1240);
+  }
+  void tamanhoDaAjuda() {
+    QFETCH(double, escala);
+    QFETCH(QSize, tela);
+    QFETCH(QSize, esperado);
+    QCOMPARE(TamanhoDaAjuda(escala, tela), esperado);
+  }
+
   // The zoom of the main window enlarges the help's font and size, and its
   // keys work in the help window too.
   void segueOZoom() {
@@ -157,17 +176,17 @@ class TesteAjuda : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     QWidget* ajuda = AjudaDe(janela).Janela();
     QVERIFY(ajuda);
-    const double pontos = AjudaDe(janela).Texto()->font().pointSizeF();
-    const QSize tamanho = ajuda->size();
-    QCOMPARE(pontos, 10.0);
+    const QSize tela = ajuda->screen()->availableGeometry().size();
+    QCOMPARE(AjudaDe(janela).Texto()->font().pointSizeF(), 10.0);
+    QCOMPARE(ajuda->size(), TamanhoDaAjuda(1, tela));
     QTRY_COMPARE(QApplication::activeWindow(), ajuda);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(janela.Ampliacao().Escala(), 1.25);
     QCOMPARE(AjudaDe(janela).Texto()->font().pointSizeF(), 12.5);
-    QCOMPARE(ajuda->size(), tamanho * 1.25);
+    QCOMPARE(ajuda->size(), TamanhoDaAjuda(1.25, tela));
     const_cast<Zoom&>(janela.Ampliacao()).DefineEscala(2);
     QCOMPARE(AjudaDe(janela).Texto()->font().pointSizeF(), 20.0);
-    QCOMPARE(ajuda->size(), tamanho * 2);
+    QCOMPARE(ajuda->size(), TamanhoDaAjuda(2, tela));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(janela.Ampliacao().Escala(), 1.0);
     QCOMPARE(AjudaDe(janela).Texto()->font().pointSizeF(), 10.0);

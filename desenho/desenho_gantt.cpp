@@ -36,6 +36,12 @@ int MultiploDe5Acima(double t) {
   return static_cast<int>(std::ceil(std::clamp(t, -1.0 * TempoExtremo, 1.0 * TempoExtremo) / 5) * 5);
 }
 
+// The chart's own name, before the run's in a page's title.
+QString TituloCompleto(const QString& titulo) {
+  const QString nome = QStringLiteral("Gráfico de Gantt");
+  return titulo.isEmpty() ? nome : nome + QStringLiteral(" — ") + titulo;
+}
+
 // Black letters on light bars, white on dark ones (the menu-text colour of E).
 QColor CorDaLetra(const QColor& fundo) { return fundo.lightness() < 128 ? Qt::white : Qt::black; }
 
@@ -81,7 +87,7 @@ void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& pa
   // The title in the band above the scale's labels, as long as the page.
   if (!titulo.isEmpty())
     pintor.drawText(RetanguloTwips(OrigemTwips, 0, tamanho.width() * TwipsPorPixel, EscalaTopo),
-                    Qt::AlignLeft | Qt::AlignVCenter, titulo);
+                    Qt::AlignLeft | Qt::AlignVCenter, TituloCompleto(titulo));
   for (int t = escala.Inicio; t <= escala.Fim; t += 5) {
     const QString texto = QString::number(t);
     const double esquerda = TwipsDoTempo(escala, t) - RecuoPorAlgarismo * (texto.size() - 1.0);
@@ -143,8 +149,7 @@ QByteArray SvgGantt(const Simulacao& s, const PaletasSistema& paletas, const QSt
   gerador.setSize(tamanho);
   gerador.setViewBox(QRect(QPoint(0, 0), tamanho));
   gerador.setResolution(PontosPorMetro * 254 / 10000);
-  const QString nome = QStringLiteral("Gráfico de Gantt");
-  gerador.setTitle(titulo.isEmpty() ? nome : nome + QStringLiteral(" — ") + titulo);
+  gerador.setTitle(TituloCompleto(titulo));
   QPainter pintor(&gerador);
   DesenhaGantt(pintor, s, paletas, titulo);
   pintor.end();

@@ -39,8 +39,8 @@ QRect RetanguloBarraDesenho(const EscalaGantt& escala, const BarraCronograma& ba
 QSize TamanhoDesenhoGantt(const Simulacao& s);
 
 // Draws the page at the painter's origin. The system colours of processes E
-// and F come from `paletas`; `titulo`, when not empty, stands at the top left,
-// above the scale.
+// and F come from `paletas`; when `titulo` is not empty, "Gráfico de Gantt — "
+// and it stand at the top left, above the scale.
 void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas,
                   const QString& titulo = {});
 
@@ -55,7 +55,7 @@ QImage ImagemGantt(const Simulacao& s, const PaletasSistema& paletas = PaletasDa
                    const QString& titulo = {});
 
 // The page as an SVG document, whose own title is "Gráfico de Gantt", then
-// `titulo` when given.
+// " — " and `titulo` when given.
 QByteArray SvgGantt(const Simulacao& s, const PaletasSistema& paletas = PaletasDaAplicacao(),
                     const QString& titulo = {});
 

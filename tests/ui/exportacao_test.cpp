@@ -710,9 +710,9 @@ class TesteExportacao : public QObject {
     QFile svg(arquivo);
     QVERIFY(svg.open(QIODevice::ReadOnly));
     const QString conteudo = QString::fromUtf8(svg.readAll());
-    QVERIFY2(conteudo.contains(QString::fromUtf8("<title>Gráfico de Gantt — ") + nome + "</title>"),
-             qPrintable(conteudo.left(600)));
-    QVERIFY2(conteudo.count(nome) >= 2, "the name drawn on the page as well");
+    const QString titulo = QString::fromUtf8("Gráfico de Gantt — ") + nome;
+    QVERIFY2(conteudo.contains("<title>" + titulo + "</title>"), qPrintable(conteudo.left(600)));
+    QVERIFY2(conteudo.count(titulo) >= 2, "the title drawn on the page as well");
   }
 
   // Where the page puts a drawing: as large as fits, proportions kept.

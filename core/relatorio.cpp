@@ -2,10 +2,9 @@
 
 #include "core/resultados.h"
 
-ExecucaoFeita RegistraExecucao(const Simulacao& s, Criterio criterio, bool naoPreemptivo) {
+ExecucaoFeita RegistraExecucao(const Simulacao& s, Criterio criterio) {
   ExecucaoFeita e;
   e.criterio = criterio;
-  e.NaoPreemptivo = naoPreemptivo;
   e.Quantum = s.Quantum;
   for (int k = 1; k <= NumeroProcessos; ++k) {
     const Processo& p = s.TabelaProcessos[k];
@@ -26,12 +25,14 @@ bool MesmaTabela(const ExecucaoFeita& e, const Simulacao& s) {
   return true;
 }
 
-std::string NomeDaExecucao(Criterio criterio, bool naoPreemptivo, int16_t quantum) {
+std::string NomeDaExecucao(Criterio criterio, int16_t quantum) {
   switch (criterio) {
     case Criterio::FCFS:
       return "FCFS";
     case Criterio::SJF:
-      return naoPreemptivo ? "SJF não preemptivo" : "SJF preemptivo";
+      return "SJF não preemptivo";
+    case Criterio::SJFPreemptivo:
+      return "SJF preemptivo";
     case Criterio::RoundRobin:
       return "Round Robin, quantum " + std::to_string(quantum);
     case Criterio::Prioridades:
@@ -45,8 +46,7 @@ Relatorio RelatorioDaTabela(const Simulacao& s, const std::optional<ExecucaoFeit
                             char separador) {
   Relatorio r;
   r.ComResultados = ultima && MesmaTabela(*ultima, s);
-  r.Titulo = r.ComResultados ? NomeDaExecucao(ultima->criterio, ultima->NaoPreemptivo,
-                                              ultima->Quantum)
+  r.Titulo = r.ComResultados ? NomeDaExecucao(ultima->criterio, ultima->Quantum)
              : ultima ? TituloTabelaAlterada
                       : TituloSemExecucao;
   for (int k = 1; k <= NumeroProcessos; ++k) {

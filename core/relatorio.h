@@ -12,19 +12,18 @@
 #include "core/execucao.h"
 #include "core/simulacao.h"
 
-// A run that scheduled: how it was chosen, the quantum it read (22 for a
-// round robin that found none) and the table it ran, to tell later whether
-// the table's results are still its own.
+// A run that scheduled: its criterion, the quantum it read (22 for a round
+// robin that found none) and the table it ran, to tell later whether the
+// table's results are still its own.
 struct ExecucaoFeita {
   Criterio criterio = Criterio::FCFS;
-  bool NaoPreemptivo = false;
   int16_t Quantum = 0;
   std::array<Valor, NumeroProcessos> TCPU, TCheg;
   std::array<int16_t, NumeroProcessos> Prior{};
 };
 
 // Taken right after a run that scheduled, from its state.
-ExecucaoFeita RegistraExecucao(const Simulacao& s, Criterio criterio, bool naoPreemptivo);
+ExecucaoFeita RegistraExecucao(const Simulacao& s, Criterio criterio);
 
 // The table still holds the CPU times, arrival times and priorities that the
 // run scheduled (a "Preencher" since may have changed them; a run stopped at a
@@ -35,7 +34,7 @@ bool MesmaTabela(const ExecucaoFeita& execucao, const Simulacao& s);
 // quantum 2", "Prioridades, quantum 2". The preemption choice is named only
 // where it decides the procedure, the quantum only where it is read;
 // priorities without a quantum take turns of one unit.
-std::string NomeDaExecucao(Criterio criterio, bool naoPreemptivo, int16_t quantum);
+std::string NomeDaExecucao(Criterio criterio, int16_t quantum);
 
 inline constexpr const char* TituloSemExecucao = "Nenhuma execução";
 inline constexpr const char* TituloTabelaAlterada =

@@ -90,8 +90,7 @@ Relatorio Exportacao::RelatorioAtual() const {
 QList<QStringList> Exportacao::Tabela() const { return LinhasTabela(RelatorioAtual()); }
 
 QString Exportacao::TituloDoGrafico() const {
-  return QString::fromStdString(ultima_ ? NomeDaExecucao(ultima_->criterio, ultima_->NaoPreemptivo,
-                                                         ultima_->Quantum)
+  return QString::fromStdString(ultima_ ? NomeDaExecucao(ultima_->criterio, ultima_->Quantum)
                                         : TituloSemExecucao);
 }
 

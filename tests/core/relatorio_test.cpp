@@ -13,7 +13,6 @@ namespace {
 struct Nome {
   const char* Caso;
   Criterio criterio;
-  bool NaoPreemptivo;
   int16_t Quantum;
   const char* Esperado;
 };
@@ -22,21 +21,21 @@ class NomeDaExecucaoTeste : public ::testing::TestWithParam<Nome> {};
 
 TEST_P(NomeDaExecucaoTeste, NomeiaCriterioPreempcaoEQuantumOndeContam) {
   const Nome& n = GetParam();
-  EXPECT_EQ(NomeDaExecucao(n.criterio, n.NaoPreemptivo, n.Quantum), n.Esperado);
+  EXPECT_EQ(NomeDaExecucao(n.criterio, n.Quantum), n.Esperado);
 }
 
 // FCFS reads neither the preemption option nor the quantum; round robin and
 // priorities read the quantum, and priorities with none take turns of 1.
 INSTANTIATE_TEST_SUITE_P(
     Criterios, NomeDaExecucaoTeste,
-    ::testing::Values(Nome{"fcfs", Criterio::FCFS, false, 3, "FCFS"},
-                      Nome{"fcfs_nao_preemptivo", Criterio::FCFS, true, 0, "FCFS"},
-                      Nome{"sjf", Criterio::SJF, true, 2, "SJF não preemptivo"},
-                      Nome{"srtf", Criterio::SJF, false, 2, "SJF preemptivo"},
-                      Nome{"rr", Criterio::RoundRobin, false, 2, "Round Robin, quantum 2"},
-                      Nome{"rr_sem_escolha", Criterio::RoundRobin, true, 22, "Round Robin, quantum 22"},
-                      Nome{"prioridades", Criterio::Prioridades, false, 3, "Prioridades, quantum 3"},
-                      Nome{"prioridades_sem_quantum", Criterio::Prioridades, false, 0,
+    ::testing::Values(Nome{"fcfs", Criterio::FCFS, 3, "FCFS"},
+                      Nome{"fcfs_sem_quantum", Criterio::FCFS, 0, "FCFS"},
+                      Nome{"sjf", Criterio::SJF, 2, "SJF não preemptivo"},
+                      Nome{"srtf", Criterio::SJFPreemptivo, 2, "SJF preemptivo"},
+                      Nome{"rr", Criterio::RoundRobin, 2, "Round Robin, quantum 2"},
+                      Nome{"rr_sem_escolha", Criterio::RoundRobin, 22, "Round Robin, quantum 22"},
+                      Nome{"prioridades", Criterio::Prioridades, 3, "Prioridades, quantum 3"},
+                      Nome{"prioridades_sem_quantum", Criterio::Prioridades, 0,
                            "Prioridades, sem quantum (turnos de 1)"}),
     [](const ::testing::TestParamInfo<Nome>& info) { return std::string(info.param.Caso); });
 
@@ -77,7 +76,7 @@ TEST(RelatorioDaTabela, SemExecucaoATabelaEResultadosVazios) {
 TEST(RelatorioDaTabela, AExecucaoDaTabelaComResultadosEMedias) {
   const Simulacao s = ExemploCircular();
   const Relatorio r =
-      RelatorioDaTabela(s, RegistraExecucao(s, Criterio::RoundRobin, false), '.');
+      RelatorioDaTabela(s, RegistraExecucao(s, Criterio::RoundRobin), '.');
   EXPECT_EQ(r.Titulo, "Round Robin, quantum 2");
   EXPECT_TRUE(r.ComResultados);
   EXPECT_EQ(r.Celulas[0], (Linha{"1", "3", "0", "0", "3", "6", "3"}));
@@ -94,7 +93,7 @@ TEST(RelatorioDaTabela, SeparadorNasColunasPontoESinalNasMedias) {
   s.TabelaProcessos[1].TRet = 2.5;  // the sum of TRet becomes 20.5
   for (int k = 1; k <= NumeroProcessos; ++k) s.TabelaProcessos[k].TResp = -2;
   const Relatorio r =
-      RelatorioDaTabela(s, RegistraExecucao(s, Criterio::Prioridades, false), ',');
+      RelatorioDaTabela(s, RegistraExecucao(s, Criterio::Prioridades), ',');
   EXPECT_EQ(r.Titulo, "Prioridades, quantum 2");
   EXPECT_EQ(r.Celulas[0][5], "2,5");
   ASSERT_TRUE(r.Medias);
@@ -112,7 +111,7 @@ class TabelaAlteradaTeste : public ::testing::TestWithParam<Mudanca> {};
 
 TEST_P(TabelaAlteradaTeste, SemOsResultadosDaExecucaoAnterior) {
   Simulacao s = ExemploCircular();
-  const ExecucaoFeita e = RegistraExecucao(s, Criterio::RoundRobin, false);
+  const ExecucaoFeita e = RegistraExecucao(s, Criterio::RoundRobin);
   GetParam().Muda(s);
   EXPECT_FALSE(MesmaTabela(e, s));
   const Relatorio r = RelatorioDaTabela(s, e, '.');
@@ -136,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
 // it read the quantum it names.
 TEST(RelatorioDaTabela, OQuantumDeDepoisNaoMudaONome) {
   Simulacao s = ExemploCircular();
-  const ExecucaoFeita e = RegistraExecucao(s, Criterio::RoundRobin, false);
+  const ExecucaoFeita e = RegistraExecucao(s, Criterio::RoundRobin);
   s.Quantum = 5;
   s.TabelaProcessos[3].TCPU = 1;
   EXPECT_TRUE(MesmaTabela(e, s));

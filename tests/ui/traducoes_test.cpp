@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "apoio_janela.h"
@@ -86,11 +87,44 @@ class TesteTraducoes : public QObject {
       QVERIFY2(legendas.contains(texto), qPrintable(texto + " in " + legendas.join(" | ")));
   }
 
-  // The question a save over an existing file asks.
+  // The question a save over an existing file asks, as the save dialog asks
+  // it: its text and its two buttons, answered "no".
   void perguntaDeSubstituir() {
-    const QString pergunta = QCoreApplication::translate(
-        "QFileDialog", "%1 already exists.\nDo you want to replace it?");
-    QCOMPARE(pergunta, QString::fromUtf8("%1 já existe.\nDeseja substituí-la?"));
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("grafico.png"));
+    {
+      QFile existente(arquivo);
+      QVERIFY(existente.open(QIODevice::WriteOnly));
+    }
+    Form1 janela;
+    Abre(janela);
+    QString pergunta;
+    QStringList botoes;
+    bool tentou = false;
+    int esperas = 0;
+    ComJanelasModais([&] { Achar<QAction>(janela, "AcaoSalvarGrafico")->trigger(); },
+                     [&](QWidget* modal) {
+                       if (auto* caixa = qobject_cast<QMessageBox*>(modal)) {
+                         pergunta = caixa->text();
+                         for (QAbstractButton* b : caixa->buttons()) botoes << b->text();
+                         caixa->button(QMessageBox::No)->click();
+                       } else if (auto* dialogo = qobject_cast<QFileDialog*>(modal)) {
+                         // Closed once it has asked, or when it does not ask.
+                         if (tentou) {
+                           if (!pergunta.isEmpty() || ++esperas > 1000) dialogo->reject();
+                           return;
+                         }
+                         tentou = true;
+                         dialogo->selectFile(arquivo);
+                         // "Salvar" asks, in an event loop of its own.
+                         QMetaObject::invokeMethod(dialogo, "accept", Qt::QueuedConnection);
+                       }
+                     });
+    QCOMPARE(pergunta, QString::fromUtf8("grafico.png já existe.\nDeseja substituí-la?"));
+    botoes.sort();
+    QCOMPARE(botoes, (QStringList{QString::fromUtf8("&Não"), QStringLiteral("&Sim")}));
+    QFile depois(arquivo);
+    QCOMPARE(depois.size(), 0);  // "no" left the file as it was
   }
 
   // The run's message box: title, text, no icon, one OK button, as in any

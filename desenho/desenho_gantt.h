@@ -44,6 +44,13 @@ QSize TamanhoDesenhoGantt(const Simulacao& s);
 void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas,
                   const QString& titulo = {});
 
+// The same page as the schedule stood at time `ate`: the scale of the whole
+// schedule, the bars only up to `ate` (a bar that runs on past it is cut
+// there, one that starts at or after it is left out) and a marker at `ate`;
+// `titulo` as in DesenhaGantt.
+void DesenhaGanttAte(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas,
+                     double ate, const QString& titulo = {});
+
 // Pages wider than this are not drawn as PNG: the raster engine's coordinates
 // end there. An FCFS table with arrival times in the thousands gets that wide.
 inline constexpr int LarguraMaximaPng = 32767;

@@ -25,14 +25,8 @@ QSize TamanhoDaAjuda(double escala, const QSize& tela) {
   return tela.isEmpty() ? tamanho : tamanho.boundedTo(tela);
 }
 
-Ajuda::Ajuda(QWidget& janela, Zoom& zoom)
-    : QObject(&janela), janela_(janela), zoom_(zoom), acao_(new QAction(QStringLiteral("A&juda"), &janela)) {
+Ajuda::Ajuda(QWidget& janela, Zoom& zoom) : QObject(&janela), janela_(janela), zoom_(zoom) {
   setObjectName(QStringLiteral("Ajuda"));
-  acao_->setObjectName(QStringLiteral("AcaoAjuda"));
-  acao_->setShortcuts(QKeySequence::HelpContents);
-  acao_->setShortcutContext(Qt::WindowShortcut);
-  connect(acao_, &QAction::triggered, this, &Ajuda::Abre);
-  janela.addAction(acao_);
   connect(&zoom_, &Zoom::EscalaMudou, this, &Ajuda::AplicaEscala);
 }
 
@@ -56,8 +50,7 @@ void Ajuda::Abre() {
     fecha->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(fecha, &QAction::triggered, janelaAjuda_, &QWidget::close);
     janelaAjuda_->addAction(fecha);
-    for (QAction* acao : janela_.actions())
-      if (acao->objectName().startsWith(QLatin1String("Zoom"))) janelaAjuda_->addAction(acao);
+    zoom_.AcompanhaJanela(janelaAjuda_);
     AplicaEscala(zoom_.Escala());
   }
   janelaAjuda_->show();

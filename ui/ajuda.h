@@ -10,7 +10,6 @@
 
 #include <QSize>
 
-class QAction;
 class QTextBrowser;
 class QWidget;
 class Zoom;
@@ -27,11 +26,9 @@ class Ajuda : public QObject {
   Q_OBJECT
 
  public:
-  // Adds the action "Ajuda" (F1) to `janela`, whose zoom the help follows.
+  // The help of `janela`, whose zoom it follows; the window's context menu
+  // entry "Ajuda", with the platform's help key (F1), calls Abre.
   Ajuda(QWidget& janela, Zoom& zoom);
-
-  // "Ajuda", with the platform's help key (F1): for the context menu too.
-  QAction* Acao() const { return acao_; }
 
   // Shows the help window, made on first use, and brings it to the front.
   void Abre();
@@ -45,7 +42,6 @@ class Ajuda : public QObject {
 
   QWidget& janela_;
   Zoom& zoom_;
-  QAction* acao_;
   QWidget* janelaAjuda_ = nullptr;
   QTextBrowser* texto_ = nullptr;
 };

@@ -60,8 +60,10 @@ class Exportacao : public QObject {
   // the dialog is accepted.
   bool Imprime(QPrinter& impressora);
 
-  // Adds `acao` at the end of the context menu, after a separator.
-  void AcrescentaAoMenu(QAction* acao);
+  // A new entry at the end of the context menu, after a separator, its
+  // shortcut working in the whole window: how the windows the main window
+  // opens are reached. The caller connects it.
+  QAction* AcrescentaAoMenu(const char* nome, const char* legenda, const QKeySequence& atalho);
   // What Imprime draws, inside `area` of the painter's device: the report's
   // title and rows and the chart of the run it names (no bars when the
   // report has no results). Returns where the chart went.

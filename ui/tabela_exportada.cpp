@@ -32,8 +32,12 @@ QList<QStringList> LinhasTabela(const Relatorio& relatorio) {
   return linhas;
 }
 
-QString TextoTabela(const QString& titulo, const QList<QStringList>& linhas) {
-  QString texto = titulo + QChar('\n');
+QString TextoTabela(const QList<QStringList>& linhas) {
+  QString texto;
   for (const QStringList& linha : linhas) texto += linha.join(QChar('\t')) + QChar('\n');
   return texto;
+}
+
+QString TextoTabela(const QString& titulo, const QList<QStringList>& linhas) {
+  return titulo + QChar('\n') + TextoTabela(linhas);
 }

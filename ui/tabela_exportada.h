@@ -15,6 +15,9 @@
 // eight cells.
 QList<QStringList> LinhasTabela(const Relatorio& relatorio);
 
-// The title line, then one line per row, cells separated by tabs, each line
-// ended by a line feed: a spreadsheet pastes the rows as columns.
+// One line per row, cells separated by tabs, each line ended by a line feed:
+// a spreadsheet pastes the rows as columns.
+QString TextoTabela(const QList<QStringList>& linhas);
+
+// The same below a title line.
 QString TextoTabela(const QString& titulo, const QList<QStringList>& linhas);

@@ -116,3 +116,8 @@ void Zoom::DefineEscala(double escala) {
   AplicaEscala(cliente_, escala_);
   emit EscalaMudou(escala_);
 }
+
+void Zoom::AcompanhaJanela(QWidget* outra) {
+  for (const char* nome : {"ZoomAumenta", "ZoomDiminui", "ZoomRestaura"})
+    outra->addAction(janela_->findChild<QAction*>(QString::fromUtf8(nome)));
+}

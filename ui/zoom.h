@@ -30,8 +30,11 @@ class Zoom : public QObject {
   // Held within 100 % .. 300 %.
   void DefineEscala(double escala);
 
+  // The zoom's shortcuts work in `outra` too, a window the main one opens,
+  // which follows EscalaMudou.
+  void AcompanhaJanela(QWidget* outra);
+
  signals:
-  // After every change, for the windows that follow the zoom (the help).
   void EscalaMudou(double escala);
 
  private:

@@ -36,6 +36,12 @@ int MultiploDe5Acima(double t) {
   return static_cast<int>(std::ceil(std::clamp(t, -1.0 * TempoExtremo, 1.0 * TempoExtremo) / 5) * 5);
 }
 
+// The chart's own name, before the run's in a page's title.
+QString TituloCompleto(const QString& titulo) {
+  const QString nome = QStringLiteral("Gráfico de Gantt");
+  return titulo.isEmpty() ? nome : nome + QStringLiteral(" — ") + titulo;
+}
+
 // Black letters on light bars, white on dark ones (the menu-text colour of E).
 QColor CorDaLetra(const QColor& fundo) { return fundo.lightness() < 128 ? Qt::white : Qt::black; }
 
@@ -66,12 +72,13 @@ QSize TamanhoDesenhoGantt(const Simulacao& s) {
   return QSize(Pixels(TwipsDoTempo(escala, escala.Fim) + MargemDireita), Pixels(AlturaPagina));
 }
 
-void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas) {
-  DesenhaGanttAte(pintor, s, paletas, std::numeric_limits<double>::infinity());
+void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas,
+                  const QString& titulo) {
+  DesenhaGanttAte(pintor, s, paletas, std::numeric_limits<double>::infinity(), titulo);
 }
 
 void DesenhaGanttAte(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas,
-                     double ate) {
+                     double ate, const QString& titulo) {
   const EscalaGantt escala = EscalaDoCronograma(s);
   const QSize tamanho = TamanhoDesenhoGantt(s);
   pintor.save();
@@ -82,6 +89,10 @@ void DesenhaGanttAte(QPainter& pintor, const Simulacao& s, const PaletasSistema&
   const QFont fonte = FonteDoControle(8.25);
   pintor.setFont(fonte);
   pintor.setPen(Qt::black);
+  // The title in the band above the scale's labels, as long as the page.
+  if (!titulo.isEmpty())
+    pintor.drawText(RetanguloTwips(OrigemTwips, 0, tamanho.width() * TwipsPorPixel, EscalaTopo),
+                    Qt::AlignLeft | Qt::AlignVCenter, TituloCompleto(titulo));
   for (int t = escala.Inicio; t <= escala.Fim; t += 5) {
     const QString texto = QString::number(t);
     const double esquerda = TwipsDoTempo(escala, t) - RecuoPorAlgarismo * (texto.size() - 1.0);
@@ -134,19 +145,19 @@ void DesenhaGanttAte(QPainter& pintor, const Simulacao& s, const PaletasSistema&
   pintor.restore();
 }
 
-QImage ImagemGantt(const Simulacao& s, const PaletasSistema& paletas) {
+QImage ImagemGantt(const Simulacao& s, const PaletasSistema& paletas, const QString& titulo) {
   const QSize tamanho = TamanhoDesenhoGantt(s);
   if (tamanho.width() > LarguraMaximaPng) return {};
   QImage imagem(tamanho, QImage::Format_RGB32);
   imagem.setDotsPerMeterX(PontosPorMetro);
   imagem.setDotsPerMeterY(PontosPorMetro);
   QPainter pintor(&imagem);
-  DesenhaGantt(pintor, s, paletas);
+  DesenhaGantt(pintor, s, paletas, titulo);
   pintor.end();
   return imagem;
 }
 
-QByteArray SvgGantt(const Simulacao& s, const PaletasSistema& paletas) {
+QByteArray SvgGantt(const Simulacao& s, const PaletasSistema& paletas, const QString& titulo) {
   QByteArray svg;
   QBuffer buffer(&svg);
   QSvgGenerator gerador;
@@ -155,17 +166,18 @@ QByteArray SvgGantt(const Simulacao& s, const PaletasSistema& paletas) {
   gerador.setSize(tamanho);
   gerador.setViewBox(QRect(QPoint(0, 0), tamanho));
   gerador.setResolution(PontosPorMetro * 254 / 10000);
-  gerador.setTitle(QStringLiteral("Gráfico de Gant"));
+  gerador.setTitle(TituloCompleto(titulo));
   QPainter pintor(&gerador);
-  DesenhaGantt(pintor, s, paletas);
+  DesenhaGantt(pintor, s, paletas, titulo);
   pintor.end();
   return svg;
 }
 
 bool SalvaGantt(const Simulacao& s, const QString& arquivo, QString* erro,
-                const PaletasSistema& paletas) {
+                const PaletasSistema& paletas, const QString& titulo) {
   return SalvaDesenho(arquivo,
-                      {[&] { return SvgGantt(s, paletas); }, [&] { return ImagemGantt(s, paletas); },
+                      {[&] { return SvgGantt(s, paletas, titulo); },
+                       [&] { return ImagemGantt(s, paletas, titulo); },
                        [&] {
                          return QStringLiteral(
                                     "O gráfico tem %1 pixels de largura, mais que os %2 de um PNG; "

@@ -52,6 +52,11 @@ if [ $verifica -eq 1 ]; then
       echo "Depends names no Qt Widgets library: dpkg-shlibdeps did not run" >&2
       exit 1
     fi
+    # Qt's translations, which no library shows, come with it.
+    if ! dpkg-deb --field "$pacote" Depends | grep -q 'qt6-translations-l10n'; then
+      echo "Depends names no qt6-translations-l10n: Qt's dialogs would be English" >&2
+      exit 1
+    fi
     # Every warning or error fails the check; informational tags are shown.
     lintian --fail-on error,warning --display-info "$pacote"
     echo "lintian: no error, no warning"

@@ -6,7 +6,9 @@
 #   pacote              what CPack needs to make the .deb (dpkg-shlibdeps,
 #                       file);
 #   verificacao-pacote  lintian, to check the .deb;
-#   partida             Xvfb, for the start-up measurement.
+#   partida             Xvfb, for the start-up measurement;
+#   web                 Emscripten, for the web page's module, and Chromium
+#                       with its WebDriver and Selenium, for the page's tests.
 set -euo pipefail
 
 pacotes=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev fonts-liberation locales
@@ -17,6 +19,10 @@ for grupo in "$@"; do
     pacote) pacotes+=(dpkg-dev file) ;;
     verificacao-pacote) pacotes+=(lintian) ;;
     partida) pacotes+=(xvfb) ;;
+    web)
+      pacotes+=(emscripten chromium chromium-driver python3-selenium)
+      # A node from elsewhere may bring its own npm, which Debian's would clash with.
+      command -v npm > /dev/null || pacotes+=(npm) ;;
     *) echo "Unknown group: $grupo" >&2; exit 2 ;;
   esac
 done

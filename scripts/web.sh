@@ -9,9 +9,14 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 # Debian's Emscripten finds its JavaScript tools (acorn) among Debian's node modules.
 export NODE_PATH=/usr/share/nodejs
 construcao="$raiz/build/web"
-emcmake cmake -S "$raiz" -B "$construcao" -DCMAKE_BUILD_TYPE=Release \
-  -DSIMULADOR_UI=OFF -DSIMULADOR_TESTS=OFF > /dev/null
-cmake --build "$construcao" -j"$(nproc)" > /dev/null
+registro="$raiz/build/web.log"
+mkdir -p "$construcao"
+if ! { emcmake cmake -S "$raiz" -B "$construcao" -DCMAKE_BUILD_TYPE=Release \
+         -DSIMULADOR_UI=OFF -DSIMULADOR_TESTS=OFF &&
+       cmake --build "$construcao" -j"$(nproc)"; } > "$registro" 2>&1; then
+  cat "$registro" >&2
+  exit 1
+fi
 pagina="$construcao/pagina"
 rm -rf "$pagina"
 mkdir -p "$pagina"

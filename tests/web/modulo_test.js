@@ -1,0 +1,47 @@
+// The web module against the native command line, table by table: for every
+// line of the random file, the module's answer must be, byte for byte, the
+// line `simulador --tabela tabelas.csv --json` printed for it, and a table the
+// command line refused must be refused by the module with the message the
+// command line wrote on standard error.
+//
+// node modulo_test.js MODULO tabelas.json saida.txt erros.txt NOME
+//   MODULO     the module's script (simulador_modulo.js)
+//   saida.txt  the command line's standard output, erros.txt its standard error
+//   NOME       the file's name as the command line was given it
+"use strict";
+
+const fs = require("fs");
+const assert = require("assert");
+
+const [modulo, tabelas, saida, erros, nome] = process.argv.slice(2);
+const linhas = (arquivo) => fs.readFileSync(arquivo, "utf8").split("\n").filter((l) => l !== "");
+
+require(modulo)().then((m) => {
+  const responde = m.cwrap("SimuladorResponde", "string",
+                           ["string", "string", "string", "string", "string", "number"]);
+  const respostas = linhas(saida);
+  const recusas = linhas(erros);
+  const porCriterio = {};
+  let r = 0, e = 0;
+  JSON.parse(fs.readFileSync(tabelas, "utf8")).forEach(([criterio, cpu, chegada, prioridade, quantum], i) => {
+    const linha = i + 1;
+    const texto = responde(criterio, cpu, chegada, prioridade, quantum, linha);
+    const contagem = (porCriterio[criterio] ??= { aceitas: 0, recusadas: 0 });
+    const erro = JSON.parse(texto).erro;
+    if (erro === undefined) {
+      assert.strictEqual(texto, respostas[r++], "linha " + linha);
+      ++contagem.aceitas;
+    } else {
+      assert.strictEqual(nome + ", linha " + linha + ": " + erro, recusas[e++], "linha " + linha);
+      ++contagem.recusadas;
+    }
+  });
+  assert.strictEqual(r, respostas.length, "the command line answered more tables");
+  assert.strictEqual(e, recusas.length, "the command line refused more tables");
+  // Each criterion both answered and refused often enough for the comparison to mean something.
+  for (const c of ["fcfs", "sjf", "srtf", "rr", "prioridades"]) {
+    assert.ok(porCriterio[c].aceitas >= 500, c + ": " + JSON.stringify(porCriterio[c]));
+    assert.ok(porCriterio[c].recusadas >= 50, c + ": " + JSON.stringify(porCriterio[c]));
+  }
+  console.log(JSON.stringify(porCriterio));
+});

@@ -199,8 +199,8 @@
       linha.appendChild(th);
       for (const campo of Resultados) linha.insertCell().textContent = Numero(processo[campo]);
     });
-    const medias = $("resultados").tFoot.rows[0].cells;
-    ["TResp", "TEsp", "TRet"].forEach((campo, i) => (medias[i + 1].textContent = Numero(r.medias[campo])));
+    const medias = $("medias").querySelectorAll("dd");
+    ["TResp", "TEsp", "TRet"].forEach((campo, i) => (medias[i].textContent = Numero(r.medias[campo])));
 
     $("passos").hidden = !Array.isArray(r.passos) || r.passos.length === 0;
     passo = 0;

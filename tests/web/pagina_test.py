@@ -8,6 +8,7 @@ chart must be the command line's. Environment: PAGINA (the page's folder),
 SIMULADOR (the program), AXE (axe-core's axe.min.js), IMAGENS (where the
 screenshots at phone and desktop widths go; optional)."""
 
+import base64
 import json
 import os
 import shutil
@@ -135,7 +136,7 @@ class Pagina(unittest.TestCase):
         """The results table: per process its four cells, then the three averages."""
         linhas = self.Id("resultados").find_elements(By.CSS_SELECTOR, "tbody tr")
         processos = [[c.text for c in l.find_elements(By.TAG_NAME, "td")] for l in linhas]
-        medias = [c.text for c in self.Id("resultados").find_elements(By.CSS_SELECTOR, "tfoot td")][:3]
+        medias = [c.text for c in self.Id("medias").find_elements(By.TAG_NAME, "dd")]
         return [l.find_element(By.TAG_NAME, "th").text for l in linhas], processos, medias
 
     def Barras(self):
@@ -195,10 +196,13 @@ class Pagina(unittest.TestCase):
         if not IMAGENS:
             return
         os.makedirs(IMAGENS, exist_ok=True)
-        largura = self.d.execute_script("return window.innerWidth")
-        altura = self.d.execute_script("return document.documentElement.scrollHeight")
-        self.d.set_window_size(largura, altura)
-        self.d.save_screenshot(os.path.join(IMAGENS, nome))
+        largura, altura = self.d.execute_script(
+            "return [window.innerWidth, document.documentElement.scrollHeight]")
+        imagem = self.d.execute_cdp_cmd("Page.captureScreenshot", {
+            "captureBeyondViewport": True,
+            "clip": {"x": 0, "y": 0, "width": largura, "height": altura, "scale": 1}})
+        with open(os.path.join(IMAGENS, nome), "wb") as f:
+            f.write(base64.b64decode(imagem["data"]))
 
     # ---- The tests -------------------------------------------------------
 

@@ -161,10 +161,15 @@
     const p = Pedido();
     const texto = responde(p.criterio, p.cpu.join(","), p.chegada.join(","),
                            p.prioridade ? p.prioridade.join(",") : null, p.quantum || null, 0);
-    history.replaceState(null, "", "#" + Fragmento(p));
+    try {
+      history.replaceState(null, "", "#" + Fragmento(p));
+    } catch (e) {
+      // A browser that keeps a page opened from disk from rewriting its address: the link is lost, not the run.
+    }
     const r = JSON.parse(texto);
     if (r.erro !== undefined) {
       Esconde();
+      $("anuncio").textContent = "";
       $("recusa").textContent = r.erro;
       $("recusa").hidden = false;
       return;
@@ -199,8 +204,14 @@
       linha.appendChild(th);
       for (const campo of Resultados) linha.insertCell().textContent = Numero(processo[campo]);
     });
-    const medias = $("medias").querySelectorAll("dd");
-    ["TResp", "TEsp", "TRet"].forEach((campo, i) => (medias[i].textContent = Numero(r.medias[campo])));
+    const linhasMedias = $("medias").querySelectorAll("dd");
+    ["TResp", "TEsp", "TRet"].forEach((campo, i) => (linhasMedias[i].textContent = Numero(r.medias[campo])));
+
+    // What a screen reader says once the run is shown: the run, its schedule and the averages.
+    const medias = [...$("medias").querySelectorAll("dt")].map((dt) =>
+      dt.textContent + " " + dt.nextElementSibling.textContent);
+    $("anuncio").textContent = "Gráfico mostrado. " + $("execucao").textContent + " " +
+                               $("palavras").textContent + " " + medias.join("; ") + ".";
 
     $("passos").hidden = !Array.isArray(r.passos) || r.passos.length === 0;
     passo = 0;
@@ -339,8 +350,13 @@
     Letras.forEach((_, k) => Colunas.forEach((c) => (Caixa(c, k).value = "0")));
     $("quantum").value = "";
     $("recusa").hidden = true;
+    $("anuncio").textContent = "";
     Esconde();
-    history.replaceState(null, "", location.pathname + location.search);
+    try {
+      history.replaceState(null, "", location.pathname + location.search);
+    } catch (e) {
+      // As in Executa: the address keeps its table.
+    }
   }
 
   function AbreFragmento() {

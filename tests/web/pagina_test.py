@@ -230,6 +230,12 @@ class Pagina(unittest.TestCase):
                          "Escalonamento: A de 0 a 2; B de 2 a 4; C de 4 a 5; A de 5 a 6; D de 6 a 8; "
                          "D de 8 a 10; ocioso de 10 a 12; E de 12 a 14; F de 14 a 15.")
         self.assertEqual(self.Id("execucao").text, "Critério: Round Robin. Quantum: 2.")
+        # What a screen reader is told when the run is shown.
+        self.assertEqual(self.Id("anuncio").get_attribute("textContent"),
+                         "Gráfico mostrado. Critério: Round Robin. Quantum: 2. " + self.Id("palavras").text +
+                         " Média T.Resposta 1,33333333333333; Média T. Espera 1,83333333333333; "
+                         "Média T. Retorno 4.")
+        self.assertEqual(self.Id("anuncio").get_attribute("role"), "status")
         dicas = [b["dica"] for b in sorted(self.Barras(), key=lambda b: b["de"])]
         self.assertEqual(dicas[:2], ["A: de 0 a 2 (2 unidades)", "B: de 2 a 4 (2 unidades)"])
         self.assertEqual(dicas[2], "C: de 4 a 5 (1 unidade)")

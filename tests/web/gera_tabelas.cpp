@@ -12,27 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "linha/formato.h"
 #include "tests/apoio/geradores.h"
 
 namespace {
 
 constexpr int TabelasPorDominio = 2500;  // four domains: the 10,000 lines a file may hold
-
-std::string Json(const std::string& texto) {
-  std::string j = "\"";
-  for (unsigned char c : texto) {
-    if (c == '"' || c == '\\') {
-      j += '\\';
-      j += static_cast<char>(c);
-    } else if (c < 0x20) {
-      const char* hexa = "0123456789abcdef";
-      j += std::string("\\u00") + hexa[c >> 4] + hexa[c & 15];
-    } else {
-      j += static_cast<char>(c);
-    }
-  }
-  return j + "\"";
-}
 
 // Six texts of a column (five or seven now and then) joined by commas.
 std::string Lista(Gerador& g, const std::function<std::string(Gerador&, int)>& texto) {
@@ -42,7 +27,7 @@ std::string Lista(Gerador& g, const std::function<std::string(Gerador&, int)>& t
   return lista;
 }
 
-std::string Criterio(Gerador& g) {
+std::string NomeDoCriterio(Gerador& g) {
   static const char* const nomes[] = {"fcfs", "sjf", "srtf", "rr", "prioridades"};
   if (Chance(g, 0.01)) return " RR ";    // blanks and case, taken
   if (Chance(g, 0.01)) return "lote";    // no criterion
@@ -65,7 +50,7 @@ int main(int argc, char** argv) {
   for (const Dominio& d : {Listas(), Digitados(), Largos(), Juntos()}) {
     Gerador g(outra ? std::strtoull(outra, nullptr, 10) : d.semente);
     for (int i = 0; i < TabelasPorDominio; ++i) {
-      const std::string criterio = Criterio(g);
+      const std::string criterio = NomeDoCriterio(g);
       const std::string cpu = Lista(g, d.cpu);
       const std::string chegada = Lista(g, d.chegada);
       const bool comPrioridades = Chance(g, 0.75);
@@ -73,9 +58,9 @@ int main(int argc, char** argv) {
       const std::string quantum = Chance(g, 0.7) ? d.quantum(g, 0) : "";
       // No generated text holds ";" or a line end, so the line's fields are these.
       csv << criterio << ";" << cpu << ";" << chegada << ";" << prioridades << ";" << quantum << "\n";
-      json << (primeira ? "" : ",\n") << "[" << Json(criterio) << ", " << Json(cpu) << ", "
-           << Json(chegada) << ", " << (comPrioridades ? Json(prioridades) : "null") << ", "
-           << Json(quantum) << "]";
+      json << (primeira ? "" : ",\n") << "[" << TextoJson(criterio) << ", " << TextoJson(cpu) << ", "
+           << TextoJson(chegada) << ", " << (comPrioridades ? TextoJson(prioridades) : "null") << ", "
+           << TextoJson(quantum) << "]";
       primeira = false;
     }
   }

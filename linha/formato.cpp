@@ -63,25 +63,6 @@ std::string NumeroJson(double x) {
   return Texto15Algarismos(x);
 }
 
-std::string TextoJson(std::string_view texto) {
-  std::string j = "\"";
-  for (const char c : texto) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      j += '\\';
-      j += c;
-    } else if (u < 0x20) {
-      constexpr char hexa[] = "0123456789abcdef";
-      j += "\\u00";
-      j += hexa[u >> 4];
-      j += hexa[u & 15];
-    } else {
-      j += c;
-    }
-  }
-  return j + "\"";
-}
-
 std::string RespostaJson(const Resposta& r, int linha) {
   const Simulacao& s = r.Estado;
   std::string j = "{";

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "linha/resposta.h"
@@ -12,10 +11,6 @@
 // A number as JSON writes it: 15 significant digits, no trailing zeros, an
 // exponent "e" where one is needed; "null" for an infinity or a NaN.
 std::string NumeroJson(double x);
-
-// A text as a JSON string, between its quotes: '"' and '\' escaped, control
-// characters as \u00XX, the rest (UTF-8 included) as it is.
-std::string TextoJson(std::string_view texto);
 
 // One line of JSON, without its line end:
 // {"criterio": "rr", "quantum": 2, "processos": [{"nome": "A", "TResp": 0,

@@ -12,6 +12,25 @@
 
 namespace {
 
+// The message as a JSON string, between its quotes.
+std::string TextoJson(const std::string& texto) {
+  std::string j = "\"";
+  for (unsigned char c : texto) {
+    if (c == '"' || c == '\\') {
+      j += '\\';
+      j += static_cast<char>(c);
+    } else if (c < 0x20) {
+      static const char hexa[] = "0123456789abcdef";
+      j += "\\u00";
+      j += hexa[c >> 4];
+      j += hexa[c & 15];
+    } else {
+      j += static_cast<char>(c);
+    }
+  }
+  return j + "\"";
+}
+
 std::optional<std::string> Opcional(const char* texto) {
   if (!texto) return std::nullopt;
   return std::string(texto);

@@ -12,4 +12,4 @@ cd "$pasta"
 status=0
 "$simulador" --tabela tabelas.csv --json > saida.txt 2> erros.txt || status=$?
 [ "$status" -eq 2 ] || { echo "simulador terminou com $status, não 2" >&2; exit 1; }
-exec node "$aqui/modulo_test.js" "$modulo" tabelas.json saida.txt erros.txt tabelas.csv
+exec node "$aqui/modulo_test.js" "$modulo" tabelas.csv saida.txt erros.txt

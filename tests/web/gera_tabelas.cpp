@@ -2,17 +2,16 @@
 // answer alike: the four domains of the random-table tests (the texts a
 // student types, typed past every limit too), each criterion, a quantum or
 // none, priorities or none, and now and then a criterion name or a list that
-// the command line refuses. Two files in the given folder: tabelas.csv, for
-// `simulador --tabela`, and tabelas.json, the same fields per line as a JSON
-// list of [criterio, cpu, chegada, prioridades or null, quantum], for the
-// module. SIMULADOR_SEMENTE sets another seed.
+// the command line refuses. Writes them as tabelas.csv into the given
+// folder, a file for `simulador --tabela` whose fields the module is then
+// given line by line: no text holds ";" or a line end, and a table without
+// priorities has an empty fourth field. SIMULADOR_SEMENTE sets another seed.
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "linha/formato.h"
 #include "tests/apoio/geradores.h"
 
 namespace {
@@ -43,10 +42,7 @@ int main(int argc, char** argv) {
   }
   const std::string pasta = argv[1];
   std::ofstream csv(pasta + "/tabelas.csv", std::ios::binary);
-  std::ofstream json(pasta + "/tabelas.json", std::ios::binary);
   const char* outra = std::getenv("SIMULADOR_SEMENTE");
-  json << "[\n";
-  bool primeira = true;
   for (const Dominio& d : {Listas(), Digitados(), Largos(), Juntos()}) {
     Gerador g(outra ? std::strtoull(outra, nullptr, 10) : d.semente);
     for (int i = 0; i < TabelasPorDominio; ++i) {
@@ -56,18 +52,11 @@ int main(int argc, char** argv) {
       const bool comPrioridades = Chance(g, 0.75);
       const std::string prioridades = comPrioridades ? Lista(g, d.prioridade) : "";
       const std::string quantum = Chance(g, 0.7) ? d.quantum(g, 0) : "";
-      // No generated text holds ";" or a line end, so the line's fields are these.
       csv << criterio << ";" << cpu << ";" << chegada << ";" << prioridades << ";" << quantum << "\n";
-      json << (primeira ? "" : ",\n") << "[" << TextoJson(criterio) << ", " << TextoJson(cpu) << ", "
-           << TextoJson(chegada) << ", " << (comPrioridades ? TextoJson(prioridades) : "null") << ", "
-           << TextoJson(quantum) << "]";
-      primeira = false;
     }
   }
-  json << "\n]\n";
   csv.close();
-  json.close();
-  if (!csv || !json) {
+  if (!csv) {
     std::cerr << "gera_tabelas: não foi possível gravar em " << pasta << "\n";
     return 1;
   }

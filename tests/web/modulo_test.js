@@ -4,16 +4,17 @@
 // command line refused must be refused by the module with the message the
 // command line wrote on standard error.
 //
-// node modulo_test.js MODULO tabelas.json saida.txt erros.txt NOME
+// node modulo_test.js MODULO tabelas.csv saida.txt erros.txt
 //   MODULO     the module's script (simulador_modulo.js)
-//   saida.txt  the command line's standard output, erros.txt its standard error
-//   NOME       the file's name as the command line was given it
+//   tabelas.csv  the file, as the command line was given it (gera_tabelas.cpp
+//                writes no ";" or line end inside a text)
+//   saida.txt    the command line's standard output, erros.txt its standard error
 "use strict";
 
 const fs = require("fs");
 const assert = require("assert");
 
-const [modulo, tabelas, saida, erros, nome] = process.argv.slice(2);
+const [modulo, tabelas, saida, erros] = process.argv.slice(2);
 const linhas = (arquivo) => fs.readFileSync(arquivo, "utf8").split("\n").filter((l) => l !== "");
 
 require(modulo)().then((m) => {
@@ -23,16 +24,19 @@ require(modulo)().then((m) => {
   const recusas = linhas(erros);
   const porCriterio = {};
   let r = 0, e = 0;
-  JSON.parse(fs.readFileSync(tabelas, "utf8")).forEach(([criterio, cpu, chegada, prioridade, quantum], i) => {
+  linhas(tabelas).forEach((texto, i) => {
+    // The fields of the line; an empty priorities field is a table without priorities.
+    const [criterio, cpu, chegada, prioridades, quantum] = texto.split(";");
+    const prioridade = prioridades === "" ? null : prioridades;
     const linha = i + 1;
-    const texto = responde(criterio, cpu, chegada, prioridade, quantum, linha);
+    const resposta = responde(criterio, cpu, chegada, prioridade, quantum, linha);
     const contagem = (porCriterio[criterio] ??= { aceitas: 0, recusadas: 0 });
-    const erro = JSON.parse(texto).erro;
+    const erro = JSON.parse(resposta).erro;
     if (erro === undefined) {
-      assert.strictEqual(texto, respostas[r++], "linha " + linha);
+      assert.strictEqual(resposta, respostas[r++], "linha " + linha);
       ++contagem.aceitas;
     } else {
-      assert.strictEqual(nome + ", linha " + linha + ": " + erro, recusas[e++], "linha " + linha);
+      assert.strictEqual(tabelas + ", linha " + linha + ": " + erro, recusas[e++], "linha " + linha);
       ++contagem.recusadas;
     }
   });

@@ -48,4 +48,8 @@ require(modulo)().then((m) => {
     assert.ok(porCriterio[c].recusadas >= 50, c + ": " + JSON.stringify(porCriterio[c]));
   }
   console.log(JSON.stringify(porCriterio));
+}).catch((e) => {
+  // The message alone: node would print the line of the minified module.
+  console.error(e.message);
+  process.exit(1);
 });

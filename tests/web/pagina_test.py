@@ -30,10 +30,10 @@ ENDERECO = "file://" + os.path.join(PAGINA, "index.html")
 LETRAS = "ABCDEF"
 
 
-def LinhaDeComando(criterio, cpu, chegada, prioridade=None, quantum=None):
+def LinhaDeComando(criterio, cpu, chegada, prioridade=None, quantum=None, passos=False):
     """The command line's answer: (JSON object or None, standard error)."""
     args = [SIMULADOR, "--json", "--criterio", criterio, "--cpu", ",".join(cpu),
-            "--chegada", ",".join(chegada)]
+            "--chegada", ",".join(chegada)] + (["--passos"] if passos else [])
     if prioridade is not None:
         args += ["--prioridade", ",".join(prioridade)]
     if quantum:
@@ -44,6 +44,11 @@ def LinhaDeComando(criterio, cpu, chegada, prioridade=None, quantum=None):
         return json.loads(r.stdout), r.stderr
     assert r.returncode == 2, r.stderr
     return None, r.stderr.strip()
+
+
+def Texto(x):
+    """A number as the page writes it, from the command line's JSON."""
+    return format(x, ".15g").replace(".", ",")
 
 
 def Numero(texto):
@@ -347,6 +352,35 @@ class Pagina(unittest.TestCase):
         # "Limpar" is the next stop, and Space presses it.
         webdriver.ActionChains(self.d).send_keys(Keys.TAB, " ").perform()
         self.assertFalse(self.Visivel("resultado"))
+
+    def test_passo_a_passo_mostra_os_passos_da_linha_de_comando(self):
+        tabela = ("rr", "3 2 1 4 2 1".split(), "0 1 2 3 12 12".split(), None, "2")
+        nativo, erro = LinhaDeComando(*tabela, passos=True)
+        if nativo is None or "passos" not in nativo:
+            self.skipTest("the command line gives no steps yet: " + erro[:100])
+        self.Abre("#rr;3,2,1,4,2,1;0,1,2,3,12,12;;2")
+        self.assertTrue(self.Visivel("passos"))
+        passos = nativo["passos"]
+        nenhum = lambda x: "nenhum" if x is None else x
+        for i, p in enumerate(passos):
+            with self.subTest(passo=i + 1):
+                self.assertEqual(self.Id("qual-passo").text,
+                                 f"Passo {i + 1} de {len(passos)}: instante {Texto(p['instante'])}")
+                eventos = ([f"chegam {', '.join(p['chegam'])}"] if p["chegam"] else []) + \
+                    [f"termina {nenhum(p['termina'])}", f"executa {nenhum(p['executa'])}"]
+                self.assertEqual(self.Id("eventos").text, "; ".join(eventos) + ".")
+                fila = [li.text for li in self.Id("fila").find_elements(By.TAG_NAME, "li")]
+                self.assertEqual(fila, [f"{f['processo']}: restante {Texto(f['restante'])}, "
+                                        f"chegada {Texto(f['chegada'])}, prioridade {Texto(f['prioridade'])}"
+                                        + (" (executando)" if f["processo"] == p["executa"] else "")
+                                        for f in p["fila"]] or ["vazia"])
+                self.assertEqual(self.Id("motivo").text, p["motivo"])
+                self.assertEqual(self.Id("anterior").is_enabled(), i > 0)
+                self.assertEqual(self.Id("proximo").is_enabled(), i < len(passos) - 1)
+                if i < len(passos) - 1:
+                    self.Id("proximo").click()
+        self.Id("anterior").click()
+        self.assertTrue(self.Id("qual-passo").text.startswith(f"Passo {len(passos) - 1} de "))
 
     def test_auditoria_de_acessibilidade_sem_violacoes(self):
         for largura in (360, 1400):

@@ -16,6 +16,8 @@
     rr: "Circular com tempo de quantum",
     prioridades: "Maior prioridade executa primeiro",
   };
+  // The criteria as the command line names them.
+  const Criterios = new Set(["fcfs", "sjf", "srtf", "rr", "prioridades"]);
   const Colunas = ["cpu", "chegada", "prioridade"];
   const NomesColunas = { cpu: "Tempo CPU", chegada: "Tempo de chegada", prioridade: "Prioridade" };
   const Resultados = ["TResp", "TEsp", "TRet", "TC"];
@@ -126,7 +128,7 @@
   // The table of an address's fragment, or null when it holds none.
   function LeFragmento(fragmento) {
     const campos = fragmento.replace(/^#/, "").split(";");
-    if (campos.length !== 5 || !(campos[0].trim().toLowerCase() in { ...Mensagens, srtf: 0 })) return null;
+    if (campos.length !== 5 || !Criterios.has(campos[0].trim().toLowerCase())) return null;
     try {
       const lista = (campo) => campo.split(",").map(decodeURIComponent);
       const p = {

@@ -311,6 +311,7 @@ class Pagina(unittest.TestCase):
 
     def test_endereco_sem_tabela_deixa_a_pagina_como_abre(self):
         for fragmento in ["#nada", "#rr;1,2;0,0;;2", "#lote;1,1,1,1,1,1;0,0,0,0,0,0;;", "#rr;1,1,1,1,1,1;0,0,0,0,0,0;;9",
+                          "#constructor;1,1,1,1,1,1;0,0,0,0,0,0;;",
                           "#rr;%E0,1,1,1,1,1;0,0,0,0,0,0;;"]:
             with self.subTest(fragmento):
                 self.Abre(fragmento)

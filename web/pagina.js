@@ -340,7 +340,7 @@
 
   function Avanca(delta) {
     if (!resposta || !resposta.passos) return;
-    const novo = Math.min(Math.max(passo + delta, 0), resposta.passos.length - 1);
+    const novo = Math.max(0, Math.min(passo + delta, resposta.passos.length - 1));
     if (novo === passo) return;
     passo = novo;
     MostraPasso();
@@ -378,6 +378,13 @@
   $("limpar").addEventListener("click", Limpa);
   $("anterior").addEventListener("click", () => Avanca(-1));
   $("proximo").addEventListener("click", () => Avanca(1));
+  // As in the window's steps: the arrow keys, Home and End, with the focus among the steps.
+  const Teclas = { ArrowLeft: -1, ArrowRight: 1, Home: -Infinity, End: Infinity };
+  $("passos").addEventListener("keydown", (e) => {
+    if (!Object.hasOwn(Teclas, e.key) || e.altKey || e.ctrlKey || e.metaKey) return;
+    e.preventDefault();
+    Avanca(Teclas[e.key]);
+  });
   let largura = 0;
   window.addEventListener("resize", () => {
     if (resposta && $("grafico").clientWidth !== largura) {

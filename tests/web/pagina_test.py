@@ -382,6 +382,11 @@ class Pagina(unittest.TestCase):
                     self.Id("proximo").click()
         self.Id("anterior").click()
         self.assertTrue(self.Id("qual-passo").text.startswith(f"Passo {len(passos) - 1} de "))
+        # The keys, with the focus on a button of the steps: Home, Right, End, Left.
+        for tecla, numero in [(Keys.HOME, 1), (Keys.ARROW_RIGHT, 2), (Keys.END, len(passos)),
+                              (Keys.ARROW_LEFT, len(passos) - 1)]:
+            webdriver.ActionChains(self.d).send_keys(tecla).perform()
+            self.assertTrue(self.Id("qual-passo").text.startswith(f"Passo {numero} de "), tecla)
 
     def test_auditoria_de_acessibilidade_sem_violacoes(self):
         for largura in (360, 1400):

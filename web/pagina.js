@@ -334,8 +334,11 @@
     }
     if (!p.fila.length) fila.appendChild(Object.assign(document.createElement("li"), { textContent: "vazia" }));
     $("motivo").textContent = p.motivo;
+    const foco = document.activeElement;
     $("anterior").disabled = passo === 0;
     $("proximo").disabled = passo === passos.length - 1;
+    // A button disabled under the focus hands it to the other, so that the keys go on working.
+    if (foco && foco.disabled) (foco === $("anterior") ? $("proximo") : $("anterior")).focus();
   }
 
   function Avanca(delta) {

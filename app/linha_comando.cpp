@@ -12,6 +12,7 @@
 #include "desenho/desenho_gantt.h"
 #include "linha/arquivo_tabela.h"
 #include "linha/formato.h"
+#include "linha/passos.h"
 #include "linha/resposta.h"
 
 namespace {
@@ -68,7 +69,7 @@ int RespondeTabela(const QCommandLineParser& opcoes, int& argc, char** argv) {
   pedido.Chegada = Texto(opcoes.value("chegada"));
   pedido.Prioridade = Valor(opcoes, "prioridade");
   pedido.Quantum = Valor(opcoes, "quantum");
-  const Resposta r = Responde(pedido, NomesDasOpcoes());
+  const Resposta r = Responde(pedido, NomesDasOpcoes(), opcoes.isSet("passos"));
   if (!r.Aceita) return Recusa(r.Mensagem);
 
   std::cout << (opcoes.isSet("json") ? RespostaJson(r) + "\n" : RespostaTexto(r)) << std::flush;
@@ -89,6 +90,7 @@ int RespondeArquivo(const QCommandLineParser& opcoes) {
   const bool json = opcoes.isSet("json");
   bool recusada = false;
   std::vector<std::vector<std::string>> linhas;
+  std::string passos;  // the steps of each line, under the table of answers
   for (const LinhaTabela& linha : arquivo.Linhas) {
     const std::string onde = caminho + ", linha " + std::to_string(linha.Numero) + ": ";
     if (!linha.Erro.empty()) {
@@ -96,7 +98,7 @@ int RespondeArquivo(const QCommandLineParser& opcoes) {
       Recusa(onde + linha.Erro);
       continue;
     }
-    const Resposta r = Responde(linha.Tabela, NomesDosCampos());
+    const Resposta r = Responde(linha.Tabela, NomesDosCampos(), opcoes.isSet("passos"));
     if (!r.Aceita) {
       recusada = true;
       Recusa(onde + r.Mensagem);
@@ -104,9 +106,10 @@ int RespondeArquivo(const QCommandLineParser& opcoes) {
       std::cout << RespostaJson(r, linha.Numero) << "\n";
     } else {
       linhas.push_back(LinhaDeResposta(linha.Numero, r));
+      if (r.Passos) passos += "\n" + PassosTexto(*r.Passos, "Passos da linha " + std::to_string(linha.Numero));
     }
   }
-  if (!linhas.empty()) std::cout << TabelaDeRespostas(linhas);
+  if (!linhas.empty()) std::cout << TabelaDeRespostas(linhas) << passos;
   std::cout << std::flush;
   return recusada ? 2 : 0;
 }
@@ -128,6 +131,7 @@ QList<QCommandLineOption> OpcoesLinhaComando() {
       {"tabela", "Um arquivo com uma tabela por linha: critério;cpu;chegada;prioridades;quantum.",
        "arquivo"},
       {"json", "Responde em JSON (uma linha por tabela com --tabela)."},
+      {"passos", "Acrescenta os passos do escalonamento: cada instante em que algo acontece, e por quê."},
       {"svg", "Grava o gráfico de Gantt inteiro em SVG.", "arquivo"},
       {"png", "Grava o gráfico de Gantt inteiro em PNG.", "arquivo"},
   };

@@ -28,7 +28,7 @@ bool ItemDoQuantum(std::string_view texto) {
 
 }  // namespace
 
-Resposta Responde(const Pedido& pedido, const NomesCampos& nomes) {
+Resposta Responde(const Pedido& pedido, const NomesCampos& nomes, bool comPassos) {
   const auto criterio = CriterioDoNome(pedido.Criterio);
   if (!criterio)
     return Recusa(nomes.Criterio + ": \"" + pedido.Criterio +
@@ -57,8 +57,10 @@ Resposta Responde(const Pedido& pedido, const NomesCampos& nomes) {
     if (!p.Aceito) return Recusa(p.Mensagem);
   }
   if (comQuantum) DefineQuantum(s, *pedido.Quantum);
-  const ResultadoExecucao execucao = MostraGrafico(s, criterio->criterio);
+  ColetorPassos passos;
+  const ResultadoExecucao execucao = MostraGrafico(s, criterio->criterio, comPassos ? &passos : nullptr);
   if (execucao.Resultado != ResultadoExecucao::Tipo::Executou) return Recusa(execucao.Mensagem);
   r.Aceita = true;
+  if (comPassos) r.Passos = std::move(passos.Passos);
   return r;
 }

@@ -162,7 +162,7 @@
   function Executa() {
     const p = Pedido();
     const texto = responde(p.criterio, p.cpu.join(","), p.chegada.join(","),
-                           p.prioridade ? p.prioridade.join(",") : null, p.quantum || null, 0);
+                           p.prioridade ? p.prioridade.join(",") : null, p.quantum || null, 0, 1);
     try {
       history.replaceState(null, "", "#" + Fragmento(p));
     } catch (e) {
@@ -178,6 +178,7 @@
     }
     $("recusa").hidden = true;
     resposta = r;
+    passo = 0;
     Mostra();
   }
 
@@ -216,7 +217,6 @@
                                $("palavras").textContent + " " + medias.join("; ") + ".";
 
     $("passos").hidden = !Array.isArray(r.passos) || r.passos.length === 0;
-    passo = 0;
     if (!$("passos").hidden) MostraPasso();
   }
 
@@ -298,6 +298,14 @@
         }
       }
     }
+    // The instant of the step shown, as a line across its row.
+    if (Array.isArray(resposta.passos) && resposta.passos.length) {
+      const t = resposta.passos[passo].instante;
+      const l = Math.min(Math.floor(t / porLinha), linhas - 1);
+      const xm = margem + (t - l * porLinha) * porUnidade;
+      Elemento("line", { x1: xm, y1: l * alturaLinha + 0.2 * em, x2: xm, y2: l * alturaLinha + 4 * em,
+                         class: "marcador" }, svg);
+    }
     caixa.replaceChildren(svg);
   }
 
@@ -334,6 +342,7 @@
     }
     if (!p.fila.length) fila.appendChild(Object.assign(document.createElement("li"), { textContent: "vazia" }));
     $("motivo").textContent = p.motivo;
+    DesenhaGrafico();
     const foco = document.activeElement;
     $("anterior").disabled = passo === 0;
     $("proximo").disabled = passo === passos.length - 1;
@@ -401,7 +410,7 @@
 
   CriaSimulador().then((modulo) => {
     responde = modulo.cwrap("SimuladorResponde", "string",
-                            ["string", "string", "string", "string", "string", "number"]);
+                            ["string", "string", "string", "string", "string", "number", "number"]);
     $("mostrar").disabled = false;
     document.documentElement.dataset.pronto = "sim";
     AbreFragmento();

@@ -4,22 +4,24 @@
 // command line refused must be refused by the module with the message the
 // command line wrote on standard error.
 //
-// node modulo_test.js MODULO tabelas.csv saida.txt erros.txt
+// node modulo_test.js MODULO tabelas.csv saida.txt erros.txt [--passos]
 //   MODULO     the module's script (simulador_modulo.js)
 //   tabelas.csv  the file, as the command line was given it (gera_tabelas.cpp
 //                writes no ";" or line end inside a text)
 //   saida.txt    the command line's standard output, erros.txt its standard error
+//   --passos     the command line was given --passos: the module is asked for the steps
 "use strict";
 
 const fs = require("fs");
 const assert = require("assert");
 
-const [modulo, tabelas, saida, erros] = process.argv.slice(2);
+const [modulo, tabelas, saida, erros, opcao] = process.argv.slice(2);
+const passos = opcao === "--passos" ? 1 : 0;
 const linhas = (arquivo) => fs.readFileSync(arquivo, "utf8").split("\n").filter((l) => l !== "");
 
 require(modulo)().then((m) => {
   const responde = m.cwrap("SimuladorResponde", "string",
-                           ["string", "string", "string", "string", "string", "number"]);
+                           ["string", "string", "string", "string", "string", "number", "number"]);
   const respostas = linhas(saida);
   const recusas = linhas(erros);
   const porCriterio = {};
@@ -29,11 +31,12 @@ require(modulo)().then((m) => {
     const [criterio, cpu, chegada, prioridades, quantum] = texto.split(";");
     const prioridade = prioridades === "" ? null : prioridades;
     const linha = i + 1;
-    const resposta = responde(criterio, cpu, chegada, prioridade, quantum, linha);
+    const resposta = responde(criterio, cpu, chegada, prioridade, quantum, linha, passos);
     const contagem = (porCriterio[criterio] ??= { aceitas: 0, recusadas: 0 });
     const erro = JSON.parse(resposta).erro;
     if (erro === undefined) {
       assert.strictEqual(resposta, respostas[r++], "linha " + linha);
+      assert.strictEqual(resposta.includes('"passos": ['), passos === 1, "linha " + linha);
       ++contagem.aceitas;
     } else {
       assert.strictEqual(tabelas + ", linha " + linha + ": " + erro, recusas[e++], "linha " + linha);

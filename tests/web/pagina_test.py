@@ -382,6 +382,14 @@ class Pagina(unittest.TestCase):
                     self.Id("proximo").click()
         self.Id("anterior").click()
         self.assertTrue(self.Id("qual-passo").text.startswith(f"Passo {len(passos) - 1} de "))
+        # The chart marks the step's instant: the last step's at its time's label (15).
+        webdriver.ActionChains(self.d).send_keys(Keys.END).perform()
+        self.assertEqual(passos[-1]["instante"], 15)
+        marcador, rotulo = self.d.execute_script("""
+          const svg = document.querySelector('#grafico svg');
+          const r = [...svg.querySelectorAll('text.rotulo')].find(t => t.textContent === '15');
+          return [+svg.querySelector('line.marcador').getAttribute('x1'), +r.getAttribute('x')];""")
+        self.assertAlmostEqual(marcador, rotulo, places=3)
         # The keys, with the focus on a button of the steps: Home, Right, End, Left.
         for tecla, numero in [(Keys.HOME, 1), (Keys.ARROW_RIGHT, 2), (Keys.END, len(passos)),
                               (Keys.ARROW_LEFT, len(passos) - 1)]:

@@ -298,12 +298,12 @@
         }
       }
     }
-    // The instant of the step shown, as a line across its row.
+    // The instant of the step shown, as a line across its row under the labels.
     if (Array.isArray(resposta.passos) && resposta.passos.length) {
       const t = resposta.passos[passo].instante;
       const l = Math.min(Math.floor(t / porLinha), linhas - 1);
       const xm = margem + (t - l * porLinha) * porUnidade;
-      Elemento("line", { x1: xm, y1: l * alturaLinha + 0.2 * em, x2: xm, y2: l * alturaLinha + 4 * em,
+      Elemento("line", { x1: xm, y1: l * alturaLinha + 1.0 * em, x2: xm, y2: l * alturaLinha + 3.7 * em,
                          class: "marcador" }, svg);
     }
     caixa.replaceChildren(svg);

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "desenho/arquivo_desenho.h"
 #include "desenho/fonte.h"
 
 namespace {
@@ -67,6 +67,11 @@ QSize TamanhoDesenhoGantt(const Simulacao& s) {
 }
 
 void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas) {
+  DesenhaGanttAte(pintor, s, paletas, std::numeric_limits<double>::infinity());
+}
+
+void DesenhaGanttAte(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas,
+                     double ate) {
   const EscalaGantt escala = EscalaDoCronograma(s);
   const QSize tamanho = TamanhoDesenhoGantt(s);
   pintor.save();
@@ -99,8 +104,11 @@ void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& pa
 
   // Bars in slot order, a later one over an earlier one, each with the thin
   // border that shows a bar in the page's own colour.
-  for (const BarraCronograma& b : s.Cronograma) {
+  for (BarraCronograma b : s.Cronograma) {
     if (!Finita(b)) continue;
+    const double inicio = InicioDoSlot(b.Left);
+    if (inicio >= ate) continue;
+    b.Width = std::min<double>(b.Width, TwipsPorUnidade * (ate - inicio));
     const QRect r = RetanguloBarraDesenho(escala, b);
     const QColor cor = CorQt(CorDoProcesso(s, b.Processo), paletas.Janela, paletas.Menu);
     pintor.fillRect(r, cor);
@@ -113,6 +121,15 @@ void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& pa
     pintor.setPen(CorDaLetra(cor));
     pintor.drawText(r.adjusted(-8, 0, 8, 0), Qt::AlignCenter,
                     QString::fromStdString(LetraProcesso(b.Processo)));
+  }
+
+  // The marker: a line through the scale and the bars, dark blue, which no
+  // process colour is.
+  if (std::isfinite(ate)) {
+    const int x = Pixels(TwipsDoTempo(escala, ate));
+    pintor.fillRect(QRect(x - 1, Pixels(EscalaTopo + EscalaAltura), 3,
+                          Pixels(SlotTopo + SlotAltura + 120 - EscalaTopo - EscalaAltura)),
+                    QColor(0x00, 0x20, 0x80));
   }
   pintor.restore();
 }
@@ -147,31 +164,14 @@ QByteArray SvgGantt(const Simulacao& s, const PaletasSistema& paletas) {
 
 bool SalvaGantt(const Simulacao& s, const QString& arquivo, QString* erro,
                 const PaletasSistema& paletas) {
-  const auto falha = [&](const QString& motivo) {
-    if (erro) *erro = motivo;
-    return false;
-  };
-  const QString extensao = QFileInfo(arquivo).suffix().toLower();
-  QByteArray conteudo;
-  if (extensao == QLatin1String("svg")) {
-    conteudo = SvgGantt(s, paletas);
-  } else if (extensao == QLatin1String("png")) {
-    const QImage imagem = ImagemGantt(s, paletas);
-    if (imagem.isNull())
-      return falha(QStringLiteral("O gráfico tem %1 pixels de largura, mais que os %2 de um PNG; "
-                                  "grave-o como SVG.")
-                       .arg(TamanhoDesenhoGantt(s).width())
-                       .arg(LarguraMaximaPng));
-    QBuffer buffer(&conteudo);
-    buffer.open(QIODevice::WriteOnly);
-    if (!imagem.save(&buffer, "PNG")) return falha(QStringLiteral("Não foi possível gerar o PNG."));
-  } else {
-    return falha(QStringLiteral("O nome %1 não termina em .svg nem em .png.").arg(arquivo));
-  }
-
-  QSaveFile saida(arquivo);
-  if (!saida.open(QIODevice::WriteOnly) || saida.write(conteudo) != conteudo.size() ||
-      !saida.commit())
-    return falha(QStringLiteral("Não foi possível gravar %1: %2.").arg(arquivo, saida.errorString()));
-  return true;
+  return SalvaDesenho(arquivo,
+                      {[&] { return SvgGantt(s, paletas); }, [&] { return ImagemGantt(s, paletas); },
+                       [&] {
+                         return QStringLiteral(
+                                    "O gráfico tem %1 pixels de largura, mais que os %2 de um PNG; "
+                                    "grave-o como SVG.")
+                             .arg(TamanhoDesenhoGantt(s).width())
+                             .arg(LarguraMaximaPng);
+                       }},
+                      erro);
 }

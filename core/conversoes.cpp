@@ -151,6 +151,28 @@ std::string Texto15AlgarismosPortavel(double x) {
   return texto;
 }
 
+std::string TextoDuasCasas(double x) {
+#if defined(__cpp_lib_to_chars)
+  // DBL_MAX has 309 digits before the point.
+  char buffer[DBL_MAX_10_EXP + 8];
+  const auto fim = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 2).ptr;
+  return std::string(buffer, fim);
+#else
+  return TextoDuasCasasPortavel(x);
+#endif
+}
+
+std::string TextoDuasCasasPortavel(double x) {
+  char buffer[DBL_MAX_10_EXP + 16];
+  std::snprintf(buffer, sizeof buffer, "%.2f", x);
+  // The locale's point, perhaps more than one byte, between the whole digits
+  // and the last two: [-]ddd<point>dd.
+  const std::string_view f(buffer);
+  size_t inteiro = f.front() == '-' ? 1 : 0;
+  while (inteiro < f.size() && Digito(f[inteiro])) ++inteiro;
+  return std::string(f.substr(0, inteiro)) + "." + std::string(f.substr(f.size() - 2));
+}
+
 std::string TextoNumero(double x, char separador) {
   if (x == 0.0) return "0";  // also -0
   // As printf's %.15G, but whatever the process locale says (the window's

@@ -33,6 +33,14 @@ std::string Texto15Algarismos(double x);
 // compared.
 std::string Texto15AlgarismosPortavel(double x);
 
+// x with two decimals, as printf's "%.2f" writes it in the "C" locale: "."
+// as the decimal point, a half of the last place to the even neighbour when
+// x is exactly such a tie. For a finite x; whatever the process locale says.
+std::string TextoDuasCasas(double x);
+
+// The same built from snprintf's "%.2f", as Texto15AlgarismosPortavel is.
+std::string TextoDuasCasasPortavel(double x);
+
 // The text under which a number is listed: up to 15 significant digits, no
 // trailing zeros, `separador` as the decimal separator, "-" for a negative
 // number and no blank. Magnitudes that need an exponent are written as 1E+20.

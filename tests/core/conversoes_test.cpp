@@ -5,8 +5,8 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
-#include <random>
 #include <ostream>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -160,6 +160,33 @@ TEST(Texto15AlgarismosPortavelTeste, IgualAoToCharsEmMuitosValores) {
   for (double x : valores)
     if (Texto15AlgarismosPortavel(x) != Texto15Algarismos(x) && ++diferentes <= 10)
       ADD_FAILURE() << Texto15Algarismos(x) << " escrito como " << Texto15AlgarismosPortavel(x);
+  EXPECT_EQ(diferentes, 0);
+}
+
+// The two decimals of the comparison's short numbers, the same pair of forms.
+TEST(TextoDuasCasasTeste, AsDuasFormasEscrevemOMesmoTexto) {
+  // Hand-checked: ties of the binary value go to the even neighbour, others
+  // by the digits that follow.
+  const std::pair<double, const char*> linhas[] = {
+      {0, "0.00"},          {-0.0, "-0.00"},      {2, "2.00"},     {1.005, "1.00"},
+      {0.125, "0.12"},      {0.375, "0.38"},      {-2.675, "-2.67"}, {0.995, "0.99"},
+      {99.999, "100.00"},   {1e20, "100000000000000000000.00"},
+      {13.0 / 6, "2.17"}};
+  for (const auto& [x, texto] : linhas) {
+    EXPECT_EQ(TextoDuasCasas(x), texto) << x;
+    EXPECT_EQ(TextoDuasCasasPortavel(x), texto) << x;
+  }
+  EXPECT_EQ(TextoDuasCasasPortavel(DBL_MAX), TextoDuasCasas(DBL_MAX));
+
+  std::mt19937_64 g(20261223);
+  int diferentes = 0;
+  for (int i = 0; i < 200000; ++i) {
+    // Hundredths and thousandths near every tie, and quotients as the averages make them.
+    const double x = i % 2 ? static_cast<double>(static_cast<int64_t>(g() % 20000001) - 10000000) / 1000
+                           : static_cast<double>(g() % 100000) / static_cast<double>(1 + g() % 12);
+    if (TextoDuasCasasPortavel(x) != TextoDuasCasas(x) && ++diferentes <= 10)
+      ADD_FAILURE() << TextoDuasCasas(x) << " escrito como " << TextoDuasCasasPortavel(x);
+  }
   EXPECT_EQ(diferentes, 0);
 }
 

@@ -34,6 +34,10 @@ and sees the Gantt chart of the schedule under a time axis from 0 to 50.
 The criteria are first come first served, shortest job first without and
 with preemption, round robin with a time quantum, and priorities. For every
 process it lists the response, wait and turnaround times and the context
-switches, and their averages.]=])
+switches, and their averages.
+
+The same simulator, compiled to WebAssembly, comes as a web page under
+/usr/share/simulador/web: it runs in any browser, served or opened from
+disk.]=])
 
 include(CPack)

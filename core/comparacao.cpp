@@ -1,9 +1,9 @@
 #include "core/comparacao.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "core/conversoes.h"
 #include "core/padrao.h"
 
 namespace {
@@ -98,9 +98,7 @@ std::string NumeroCurto(double x, char separador) {
   if (!std::isfinite(x)) return "-";
   // Below half a hundredth the sign would be all that is left.
   if (std::fabs(x) < 0.005) x = 0;
-  char texto[64];
-  const auto fim = std::to_chars(texto, texto + sizeof texto, x, std::chars_format::fixed, 2);
-  std::string s(texto, fim.ptr);
+  std::string s = TextoDuasCasas(x);
   while (s.back() == '0') s.pop_back();
   if (s.back() == '.') s.pop_back();
   std::replace(s.begin(), s.end(), '.', separador);

@@ -1,6 +1,5 @@
 #include "linha/formato.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "core/conversoes.h"
@@ -62,9 +61,7 @@ std::string DescricaoCriterio(const Resposta& r) {
 
 std::string NumeroJson(double x) {
   if (!std::isfinite(x)) return "null";
-  char texto[32];
-  const auto fim = std::to_chars(texto, texto + sizeof texto, x, std::chars_format::general, 15);
-  return std::string(texto, fim.ptr);
+  return Texto15Algarismos(x);
 }
 
 std::string RespostaJson(const Resposta& r, int linha) {

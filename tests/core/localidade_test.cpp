@@ -26,6 +26,9 @@ TEST_F(LocalidadeVirgula, TextosComPontoOndeOPontoEFixo) {
   EXPECT_EQ(TextoNumero(2.5, '.'), "2.5");
   EXPECT_EQ(TextoNumero(2.5, ','), "2,5");
   EXPECT_EQ(TextoNumero(-1.5e20, '.'), "-1.5E+20");
+  // The form made from snprintf, whose point is the locale's.
+  EXPECT_EQ(Texto15AlgarismosPortavel(2.5), "2.5");
+  EXPECT_EQ(Texto15AlgarismosPortavel(-1.5e-20), "-1.5e-20");
   EXPECT_DOUBLE_EQ(LeNumero("2.6"), 2.6);
   EXPECT_DOUBLE_EQ(LeNumero("2,6"), 2);
   EXPECT_DOUBLE_EQ(LeNumero(TextoComSinal(-0.25)), -0.25);

@@ -25,7 +25,7 @@ constexpr int TempoExtremo = 40000;
 constexpr int PontosPorMetro = 3780;
 
 bool Finita(const BarraCronograma& b) {
-  return b.Processo != 0 && std::isfinite(b.Left) && std::isfinite(b.Width);
+  return b.Processo != 0 && std::isfinite(b.Inicio) && std::isfinite(b.Duracao);
 }
 
 int MultiploDe5Abaixo(double t) {
@@ -45,8 +45,8 @@ EscalaGantt EscalaDoCronograma(const Simulacao& s) {
   EscalaGantt escala;
   for (const BarraCronograma& b : s.Cronograma) {
     if (!Finita(b)) continue;
-    const double inicio = InicioDoSlot(b.Left);
-    const double fim = inicio + DuracaoDoSlot(std::max(0.0f, b.Width));
+    const double inicio = b.Inicio;
+    const double fim = inicio + std::max(0.0, b.Duracao);
     escala.Inicio = std::min(escala.Inicio, MultiploDe5Abaixo(inicio));
     escala.Fim = std::max(escala.Fim, MultiploDe5Acima(fim));
   }
@@ -58,7 +58,8 @@ double TwipsDoTempo(const EscalaGantt& escala, double t) {
 }
 
 QRect RetanguloBarraDesenho(const EscalaGantt& escala, const BarraCronograma& barra) {
-  return RetanguloSlot(barra.Left - TwipsPorUnidade * escala.Inicio, barra.Width);
+  const SlotGantt slot = SlotDaBarra(barra);
+  return RetanguloSlot(slot.Left - TwipsPorUnidade * escala.Inicio, slot.Width);
 }
 
 QSize TamanhoDesenhoGantt(const Simulacao& s) {
@@ -102,7 +103,7 @@ void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& pa
   for (const BarraCronograma& b : s.Cronograma) {
     if (!Finita(b)) continue;
     const QRect r = RetanguloBarraDesenho(escala, b);
-    const QColor cor = CorQt(CorDoProcesso(s, b.Processo), paletas.Janela, paletas.Menu);
+    const QColor cor = CorQt(CorDoProcesso(b.Processo), paletas.Janela, paletas.Menu);
     pintor.fillRect(r, cor);
     pintor.setPen(QPen(Qt::black, 0));
     pintor.setBrush(Qt::NoBrush);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "escalonamento/tabela_teste.h"
+#include "tests/apoio/identico.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "escalonamento/escalonamento.h"
 #include "escalonamento/caso_sjf.h"
 #include "escalonamento/tabela_teste.h"
+#include "tests/apoio/identico.h"
 
 namespace {
 

@@ -52,6 +52,7 @@ inline void PoeBarras(Simulacao& s, const std::string& linha, bool visiveis) {
     slot.Left = static_cast<float>(b.Left());
     slot.Width = static_cast<float>(b.Width());
     slot.BackColor = ValoresDasCores[b.Processo - 1];
+    slot.Processo = b.Processo;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "apoio_form1.h"
 #include "tests/apoio/entradas_recusadas.h"
+#include "tests/apoio/identico.h"
 
 class TesteEntrada : public QObject {
   Q_OBJECT

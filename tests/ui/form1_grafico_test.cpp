@@ -28,7 +28,7 @@ class TesteGrafico : public QObject {
       if (n >= NumeroProcessos) continue;
       const auto [de, ate] = De_Ate[n];
       QCOMPARE(barras[n]->geometry(), QRect(8 + 16 * de, 72, 16 * (ate - de), 25));
-      QCOMPARE(barras[n]->Cor(), CorQt(CorDoProcesso(janela.Estado(), n + 1)));
+      QCOMPARE(barras[n]->Cor(), CorQt(CorDoProcesso(n + 1)));
     }
     QCOMPARE(barras[0]->Cor(), QColor(255, 0, 0));
     QCOMPARE(barras[2]->Cor(), QColor(128, 128, 255));

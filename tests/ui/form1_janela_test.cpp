@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "apoio_form1.h"
+#include "tests/apoio/identico.h"
 
 class TesteJanela : public QObject {
   Q_OBJECT

@@ -3,6 +3,7 @@
 // CPU time and of averages without results; a decimal-comma locale.
 
 #include "apoio_form1.h"
+#include "tests/apoio/identico.h"
 
 class TesteResultados : public QObject {
   Q_OBJECT

@@ -16,6 +16,7 @@
 #include "core/resultados.h"
 #include "escalonamento/escalonamento.h"
 #include "tests/apoio/geradores.h"
+#include "tests/apoio/identico.h"
 #include "tests/apoio/roteiro.h"
 
 namespace {

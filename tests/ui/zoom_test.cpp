@@ -14,6 +14,7 @@
 #include "ui/controles.h"
 #include "ui/delegado_lista.h"
 #include "ui/zoom.h"
+#include "tests/apoio/identico.h"
 
 namespace {
 

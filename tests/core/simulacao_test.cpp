@@ -151,12 +151,15 @@ TEST(BarrasTeste, EscondeBarrasMantemPosicaoLarguraECor) {
   EXPECT_FLOAT_EQ(s.BarraGantt[0].Width, 1200);
   EXPECT_FLOAT_EQ(s.BarraGantt[59].Left, 120 + 240 * 40);
   EXPECT_EQ(s.BarraGantt[59].BackColor, CorTextoMenu);
+  EXPECT_EQ(s.BarraGantt[59].Processo, 5);
+  EXPECT_TRUE(s.Cronograma.empty());  // the schedule they showed is over
 
   MostraBarra(s, 0, 2, 1, 4);  // shown again: all four set anew
   EXPECT_TRUE(s.BarraGantt[0].Visible);
   EXPECT_FLOAT_EQ(s.BarraGantt[0].Left, 600);
   EXPECT_FLOAT_EQ(s.BarraGantt[0].Width, 240);
   EXPECT_EQ(s.BarraGantt[0].BackColor, 0x0000FFFFu);
+  EXPECT_EQ(s.BarraGantt[0].Processo, 4);
 }
 
 TEST(LimpaTeste, ZeraEntradasEResultadosEMantemOResto) {

@@ -1,5 +1,6 @@
 #include "app/linha_comando.h"
 
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -9,9 +10,13 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include "app/pratica_linha.h"
+#include "desenho/desenho_comparacao.h"
 #include "desenho/desenho_gantt.h"
 #include "linha/arquivo_tabela.h"
+#include "linha/comparacao.h"
 #include "linha/formato.h"
+#include "linha/passos.h"
 #include "linha/resposta.h"
 
 namespace {
@@ -42,15 +47,17 @@ std::optional<std::string> NomeDeGraficoErrado(const QCommandLineParser& opcoes)
   return std::nullopt;
 }
 
-// The chart of the answer into each file asked for; false when one failed.
-bool SalvaGraficos(const QCommandLineParser& opcoes, const Resposta& r, int& argc, char** argv) {
+// The chart into each file asked for, by `salva` (file, reason of a failure);
+// false when one failed.
+bool SalvaGraficos(const QCommandLineParser& opcoes, int& argc, char** argv,
+                   const std::function<bool(const QString&, QString*)>& salva) {
   // No display: the chart needs fonts and painting, not a screen.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication aplicacao(argc, argv);
   bool tudo = true;
   for (const QString& formato : OpcoesDoGrafico) {
     QString erro;
-    if (opcoes.isSet(formato) && !SalvaGantt(r.Estado, opcoes.value(formato), &erro)) {
+    if (opcoes.isSet(formato) && !salva(opcoes.value(formato), &erro)) {
       std::cerr << Texto(erro) << "\n";
       tudo = false;
     }
@@ -58,45 +65,115 @@ bool SalvaGraficos(const QCommandLineParser& opcoes, const Resposta& r, int& arg
   return tudo;
 }
 
-int RespondeTabela(const QCommandLineParser& opcoes, int& argc, char** argv) {
-  for (const char* nome : {"criterio", "cpu", "chegada"})
-    if (!opcoes.isSet(nome)) return Recusa(std::string("Falta a opção --") + nome + ".");
-  if (const auto erro = NomeDeGraficoErrado(opcoes)) return Recusa(*erro);
+// The table of the options; the criterion empty when none is given.
+Pedido PedidoDasOpcoes(const QCommandLineParser& opcoes) {
   Pedido pedido;
   pedido.Criterio = Texto(opcoes.value("criterio"));
   pedido.CPU = Texto(opcoes.value("cpu"));
   pedido.Chegada = Texto(opcoes.value("chegada"));
   pedido.Prioridade = Valor(opcoes, "prioridade");
   pedido.Quantum = Valor(opcoes, "quantum");
-  const Resposta r = Responde(pedido, NomesDasOpcoes());
+  return pedido;
+}
+
+// The file of --tabela, given with no option of a single table; none when
+// refused (said on standard error).
+std::optional<ArquivoTabela> ArquivoDaOpcao(const QCommandLineParser& opcoes) {
+  for (const QString& nome : OpcoesDaTabela + OpcoesDoGrafico)
+    if (opcoes.isSet(nome)) {
+      Recusa("--tabela: não se combina com --" + Texto(nome) +
+             "; cada linha do arquivo traz a sua tabela.");
+      return std::nullopt;
+    }
+  ArquivoTabela arquivo = LeArquivoTabela(Texto(opcoes.value("tabela")));
+  if (!arquivo.Erro.empty()) {
+    Recusa(arquivo.Erro);
+    return std::nullopt;
+  }
+  return arquivo;
+}
+
+int RespondeTabela(const QCommandLineParser& opcoes, int& argc, char** argv) {
+  for (const char* nome : {"criterio", "cpu", "chegada"})
+    if (!opcoes.isSet(nome)) return Recusa(std::string("Falta a opção --") + nome + ".");
+  if (const auto erro = NomeDeGraficoErrado(opcoes)) return Recusa(*erro);
+  const Resposta r = Responde(PedidoDasOpcoes(opcoes), NomesDasOpcoes(), opcoes.isSet("passos"));
   if (!r.Aceita) return Recusa(r.Mensagem);
 
   std::cout << (opcoes.isSet("json") ? RespostaJson(r) + "\n" : RespostaTexto(r)) << std::flush;
   if (opcoes.isSet("svg") || opcoes.isSet("png"))
-    if (!SalvaGraficos(opcoes, r, argc, argv)) return 1;
+    if (!SalvaGraficos(opcoes, argc, argv, [&r](const QString& arquivo, QString* erro) {
+          return SalvaGantt(r.Estado, arquivo, erro);
+        }))
+      return 1;
   return 0;
 }
 
-int RespondeArquivo(const QCommandLineParser& opcoes) {
-  for (const QString& nome : OpcoesDaTabela + OpcoesDoGrafico)
-    if (opcoes.isSet(nome))
-      return Recusa("--tabela: não se combina com --" + Texto(nome) +
-                    "; cada linha do arquivo traz a sua tabela.");
+// --compara: every criterion on one table, from the options or from each
+// line of a file (whose criterion field is not read).
+int RespondeComparacao(const QCommandLineParser& opcoes, int& argc, char** argv) {
+  if (opcoes.isSet("criterio"))
+    return Recusa("--compara: não se combina com --criterio; a comparação roda todos os critérios.");
+  if (opcoes.isSet("passos"))
+    return Recusa("--compara: não se combina com --passos; peça os passos de um critério por vez.");
+  const bool json = opcoes.isSet("json");
+  if (!opcoes.isSet("tabela")) {
+    for (const char* nome : {"cpu", "chegada"})
+      if (!opcoes.isSet(nome)) return Recusa(std::string("Falta a opção --") + nome + ".");
+    if (const auto erro = NomeDeGraficoErrado(opcoes)) return Recusa(*erro);
+    const RespostaComparacao r = Compara(PedidoDasOpcoes(opcoes), NomesDasOpcoes());
+    if (!r.Aceita) return Recusa(r.Mensagem);
+    std::cout << (json ? ComparacaoJson(r.Execucoes) + "\n" : ComparacaoTexto(r.Execucoes))
+              << std::flush;
+    if (opcoes.isSet("svg") || opcoes.isSet("png"))
+      if (!SalvaGraficos(opcoes, argc, argv, [&r](const QString& arquivo, QString* erro) {
+            return SalvaComparacao(r.Execucoes, arquivo, erro);
+          }))
+        return 1;
+    return 0;
+  }
+
+  const std::optional<ArquivoTabela> arquivo = ArquivoDaOpcao(opcoes);
+  if (!arquivo) return 2;
   const std::string caminho = Texto(opcoes.value("tabela"));
-  const ArquivoTabela arquivo = LeArquivoTabela(caminho);
-  if (!arquivo.Erro.empty()) return Recusa(arquivo.Erro);
+  bool recusada = false;
+  bool primeira = true;
+  for (const LinhaTabela& linha : arquivo->Linhas) {
+    const std::string onde = caminho + ", linha " + std::to_string(linha.Numero) + ": ";
+    const RespostaComparacao r =
+        linha.Erro.empty() ? Compara(linha.Tabela, NomesDosCampos()) : RespostaComparacao{};
+    if (!r.Aceita) {
+      recusada = true;
+      Recusa(onde + (linha.Erro.empty() ? r.Mensagem : linha.Erro));
+    } else if (json) {
+      std::cout << ComparacaoJson(r.Execucoes, linha.Numero) << "\n";
+    } else {
+      std::cout << (primeira ? "" : "\n") << "Linha " << linha.Numero << "\n"
+                << ComparacaoTexto(r.Execucoes);
+      primeira = false;
+    }
+  }
+  std::cout << std::flush;
+  return recusada ? 2 : 0;
+}
+
+int RespondeArquivo(const QCommandLineParser& opcoes) {
+  const std::optional<ArquivoTabela> arquivo = ArquivoDaOpcao(opcoes);
+  if (!arquivo) return 2;
+  const std::string caminho = Texto(opcoes.value("tabela"));
 
   const bool json = opcoes.isSet("json");
   bool recusada = false;
   std::vector<std::vector<std::string>> linhas;
-  for (const LinhaTabela& linha : arquivo.Linhas) {
+  std::string passos;  // the steps of each line, under the table of answers
+  for (const LinhaTabela& linha : arquivo->Linhas) {
     const std::string onde = caminho + ", linha " + std::to_string(linha.Numero) + ": ";
     if (!linha.Erro.empty()) {
       recusada = true;
       Recusa(onde + linha.Erro);
       continue;
     }
-    const Resposta r = Responde(linha.Tabela, NomesDosCampos());
+    const Resposta r = Responde(linha.Tabela, NomesDosCampos(), opcoes.isSet("passos"));
     if (!r.Aceita) {
       recusada = true;
       Recusa(onde + r.Mensagem);
@@ -104,9 +181,10 @@ int RespondeArquivo(const QCommandLineParser& opcoes) {
       std::cout << RespostaJson(r, linha.Numero) << "\n";
     } else {
       linhas.push_back(LinhaDeResposta(linha.Numero, r));
+      if (r.Passos) passos += "\n" + PassosTexto(*r.Passos, "Passos da linha " + std::to_string(linha.Numero));
     }
   }
-  if (!linhas.empty()) std::cout << TabelaDeRespostas(linhas);
+  if (!linhas.empty()) std::cout << TabelaDeRespostas(linhas) << passos;
   std::cout << std::flush;
   return recusada ? 2 : 0;
 }
@@ -114,7 +192,7 @@ int RespondeArquivo(const QCommandLineParser& opcoes) {
 }  // namespace
 
 QList<QCommandLineOption> OpcoesLinhaComando() {
-  return {
+  return QList<QCommandLineOption>{
       {"criterio", "Critério: fcfs, sjf, srtf, rr ou prioridades.", "nome"},
       {"cpu", "Os seis tempos de CPU, de A a F, separados por vírgulas.", "lista"},
       {"chegada", "Os seis tempos de chegada, separados por vírgulas.", "lista"},
@@ -127,12 +205,20 @@ QList<QCommandLineOption> OpcoesLinhaComando() {
        "numero"},
       {"tabela", "Um arquivo com uma tabela por linha: critério;cpu;chegada;prioridades;quantum.",
        "arquivo"},
+      {"compara",
+       "Compara todos os critérios na mesma tabela (Round Robin de quantum 1 a 8). Médias "
+       "padrão, iguais para todos: resposta = primeiro início - chegada, retorno = fim - "
+       "chegada, espera = retorno - CPU; Média T.: as de \"Medias\", pelas regras de cada "
+       "critério."},
       {"json", "Responde em JSON (uma linha por tabela com --tabela)."},
-      {"svg", "Grava o gráfico de Gantt inteiro em SVG.", "arquivo"},
-      {"png", "Grava o gráfico de Gantt inteiro em PNG.", "arquivo"},
-  };
+      {"passos", "Acrescenta os passos do escalonamento: cada instante em que algo acontece, e por quê."},
+      {"svg", "Grava o gráfico de Gantt inteiro em SVG (com --compara, os da comparação).", "arquivo"},
+      {"png", "Grava o gráfico de Gantt inteiro em PNG (com --compara, os da comparação).", "arquivo"},
+  } + OpcoesPratica();
 }
 
 int ExecutaLinhaComando(const QCommandLineParser& opcoes, int& argc, char** argv) {
+  if (const std::optional<int> status = ExecutaPratica(opcoes, argc, argv)) return *status;
+  if (opcoes.isSet("compara")) return RespondeComparacao(opcoes, argc, argv);
   return opcoes.isSet("tabela") ? RespondeArquivo(opcoes) : RespondeTabela(opcoes, argc, argv);
 }

@@ -26,7 +26,7 @@ struct ResultadoMedias {
 ResultadoMedias Medias(const Simulacao& s);
 
 // The three averages over the six processes, in time units: the simulator's
-// own here, the textbook's in core/resultados_padrao.h.
+// own here, the textbook's in core/padrao.h.
 struct MediasTempos {
   double TResp = 0;
   double TEsp = 0;

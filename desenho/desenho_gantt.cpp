@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "desenho/arquivo_desenho.h"
 #include "desenho/fonte.h"
 
 namespace {
@@ -36,6 +36,11 @@ int MultiploDe5Acima(double t) {
   return static_cast<int>(std::ceil(std::clamp(t, -1.0 * TempoExtremo, 1.0 * TempoExtremo) / 5) * 5);
 }
 
+// The pixel rectangle on the page of a bar in its slot's twips.
+QRect RetanguloNaPagina(const EscalaGantt& escala, const SlotGantt& slot) {
+  return RetanguloSlot(slot.Left - TwipsPorUnidade * escala.Inicio, slot.Width);
+}
+
 // Black letters on light bars, white on dark ones (the menu-text colour of E).
 QColor CorDaLetra(const QColor& fundo) { return fundo.lightness() < 128 ? Qt::white : Qt::black; }
 
@@ -58,8 +63,7 @@ double TwipsDoTempo(const EscalaGantt& escala, double t) {
 }
 
 QRect RetanguloBarraDesenho(const EscalaGantt& escala, const BarraCronograma& barra) {
-  const SlotGantt slot = SlotDaBarra(barra);
-  return RetanguloSlot(slot.Left - TwipsPorUnidade * escala.Inicio, slot.Width);
+  return RetanguloNaPagina(escala, SlotDaBarra(barra));
 }
 
 QSize TamanhoDesenhoGantt(const Simulacao& s) {
@@ -68,6 +72,11 @@ QSize TamanhoDesenhoGantt(const Simulacao& s) {
 }
 
 void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas) {
+  DesenhaGanttAte(pintor, s, paletas, std::numeric_limits<double>::infinity());
+}
+
+void DesenhaGanttAte(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas,
+                     double ate) {
   const EscalaGantt escala = EscalaDoCronograma(s);
   const QSize tamanho = TamanhoDesenhoGantt(s);
   pintor.save();
@@ -102,7 +111,10 @@ void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& pa
   // border that shows a bar in the page's own colour.
   for (const BarraCronograma& b : s.Cronograma) {
     if (!Finita(b)) continue;
-    const QRect r = RetanguloBarraDesenho(escala, b);
+    if (b.Inicio >= ate) continue;
+    SlotGantt slot = SlotDaBarra(b);
+    slot.Width = std::min<double>(slot.Width, TwipsPorUnidade * (ate - b.Inicio));
+    const QRect r = RetanguloNaPagina(escala, slot);
     const QColor cor = CorQt(CorDoProcesso(b.Processo), paletas.Janela, paletas.Menu);
     pintor.fillRect(r, cor);
     pintor.setPen(QPen(Qt::black, 0));
@@ -114,6 +126,15 @@ void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& pa
     pintor.setPen(CorDaLetra(cor));
     pintor.drawText(r.adjusted(-8, 0, 8, 0), Qt::AlignCenter,
                     QString::fromStdString(LetraProcesso(b.Processo)));
+  }
+
+  // The marker: a line through the scale and the bars, dark blue, which no
+  // process colour is.
+  if (std::isfinite(ate)) {
+    const int x = Pixels(TwipsDoTempo(escala, ate));
+    pintor.fillRect(QRect(x - 1, Pixels(EscalaTopo + EscalaAltura), 3,
+                          Pixels(SlotTopo + SlotAltura + 120 - EscalaTopo - EscalaAltura)),
+                    QColor(0x00, 0x20, 0x80));
   }
   pintor.restore();
 }
@@ -148,31 +169,14 @@ QByteArray SvgGantt(const Simulacao& s, const PaletasSistema& paletas) {
 
 bool SalvaGantt(const Simulacao& s, const QString& arquivo, QString* erro,
                 const PaletasSistema& paletas) {
-  const auto falha = [&](const QString& motivo) {
-    if (erro) *erro = motivo;
-    return false;
-  };
-  const QString extensao = QFileInfo(arquivo).suffix().toLower();
-  QByteArray conteudo;
-  if (extensao == QLatin1String("svg")) {
-    conteudo = SvgGantt(s, paletas);
-  } else if (extensao == QLatin1String("png")) {
-    const QImage imagem = ImagemGantt(s, paletas);
-    if (imagem.isNull())
-      return falha(QStringLiteral("O gráfico tem %1 pixels de largura, mais que os %2 de um PNG; "
-                                  "grave-o como SVG.")
-                       .arg(TamanhoDesenhoGantt(s).width())
-                       .arg(LarguraMaximaPng));
-    QBuffer buffer(&conteudo);
-    buffer.open(QIODevice::WriteOnly);
-    if (!imagem.save(&buffer, "PNG")) return falha(QStringLiteral("Não foi possível gerar o PNG."));
-  } else {
-    return falha(QStringLiteral("O nome %1 não termina em .svg nem em .png.").arg(arquivo));
-  }
-
-  QSaveFile saida(arquivo);
-  if (!saida.open(QIODevice::WriteOnly) || saida.write(conteudo) != conteudo.size() ||
-      !saida.commit())
-    return falha(QStringLiteral("Não foi possível gravar %1: %2.").arg(arquivo, saida.errorString()));
-  return true;
+  return SalvaDesenho(arquivo,
+                      {[&] { return SvgGantt(s, paletas); }, [&] { return ImagemGantt(s, paletas); },
+                       [&] {
+                         return QStringLiteral(
+                                    "O gráfico tem %1 pixels de largura, mais que os %2 de um PNG; "
+                                    "grave-o como SVG.")
+                             .arg(TamanhoDesenhoGantt(s).width())
+                             .arg(LarguraMaximaPng);
+                       }},
+                      erro);
 }

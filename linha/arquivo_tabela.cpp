@@ -60,14 +60,16 @@ bool Cabecalho(std::string_view primeiroCampo) {
   return minusculo == "criterio" || minusculo == "critério" || minusculo == "critÉrio";
 }
 
-LinhaTabela LeLinha(int numero, std::string_view linha) {
+LinhaTabela LeLinha(int numero, std::string_view linha, size_t extras) {
   LinhaTabela l;
   l.Numero = numero;
   const std::vector<std::string_view> campos = Campos(linha);
-  if (campos.size() != 5) {
-    l.Erro = "são esperados 5 campos separados por \";\", não " + std::to_string(campos.size()) + ".";
+  if (campos.size() != 5 + extras) {
+    l.Erro = "são esperados " + std::to_string(5 + extras) + " campos separados por \";\", não " +
+             std::to_string(campos.size()) + ".";
     return l;
   }
+  for (size_t i = 5; i < campos.size(); ++i) l.Extras.emplace_back(campos[i]);
   l.Tabela.Criterio = campos[0];
   l.Tabela.CPU = campos[1];
   l.Tabela.Chegada = campos[2];
@@ -97,7 +99,7 @@ ArquivoTabela Recusa(std::string erro) {
 
 }  // namespace
 
-ArquivoTabela LeTabela(std::string_view conteudo, const std::string& nome) {
+ArquivoTabela LeTabela(std::string_view conteudo, const std::string& nome, size_t extras) {
   ArquivoTabela a;
   constexpr std::string_view Bom = "\xEF\xBB\xBF";
   if (conteudo.substr(0, Bom.size()) == Bom) conteudo.remove_prefix(Bom.size());
@@ -117,12 +119,12 @@ ArquivoTabela LeTabela(std::string_view conteudo, const std::string& nome) {
       return Recusa(onde + "não é um arquivo de texto: há " + motivo + ".");
     if (SemBrancos(linha).empty()) continue;
     if (numero == 1 && Cabecalho(Campos(linha)[0])) continue;
-    a.Linhas.push_back(LeLinha(numero, linha));
+    a.Linhas.push_back(LeLinha(numero, linha, extras));
   }
   return a;
 }
 
-ArquivoTabela LeArquivoTabela(const std::string& caminho) {
+ArquivoTabela LeArquivoTabela(const std::string& caminho, size_t extras) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> arquivo(std::fopen(caminho.c_str(), "rb"),
                                                          std::fclose);
   if (!arquivo) return Recusa(caminho + ": " + MotivoDoSistema(errno) + ".");
@@ -137,5 +139,5 @@ ArquivoTabela LeArquivoTabela(const std::string& caminho) {
     if (lidos < sizeof bloco) break;
   }
   if (std::ferror(arquivo.get())) return Recusa(caminho + ": " + MotivoDoSistema(errno) + ".");
-  return LeTabela(conteudo, caminho);
+  return LeTabela(conteudo, caminho, extras);
 }

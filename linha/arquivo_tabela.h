@@ -20,6 +20,7 @@ inline constexpr size_t LimiteLinhas = 10000;     // the file's lines, blank one
 struct LinhaTabela {
   int Numero = 0;     // 1 for the file's first line
   Pedido Tabela;      // when Erro is empty
+  std::vector<std::string> Extras;  // the fields after the table's five, when asked for
   std::string Erro;   // why the line is no table
 };
 
@@ -32,8 +33,10 @@ struct ArquivoTabela {
 // text (a NUL or another control character than tab, CR and LF, or bytes that
 // are not UTF-8), when a line is longer than LimiteBytesLinha bytes or when
 // there are more than LimiteLinhas lines. `nome` names the file in messages.
-ArquivoTabela LeTabela(std::string_view conteudo, const std::string& nome);
+// A line holds the table's five fields and `extras` more (for the answers a
+// student gives to the table); a line with another number of fields is none.
+ArquivoTabela LeTabela(std::string_view conteudo, const std::string& nome, size_t extras = 0);
 
 // LeTabela of the file at `caminho`, which it reads no further than needed to
 // find a limit passed. A missing or unreadable file is refused with its reason.
-ArquivoTabela LeArquivoTabela(const std::string& caminho);
+ArquivoTabela LeArquivoTabela(const std::string& caminho, size_t extras = 0);

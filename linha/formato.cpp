@@ -6,6 +6,7 @@
 
 #include "core/conversoes.h"
 #include "core/resultados.h"
+#include "linha/passos.h"
 
 namespace {
 
@@ -88,7 +89,9 @@ std::string RespostaJson(const Resposta& r, int linha) {
          "\", \"inicio\": " + NumeroJson(b.Inicio) + ", \"fim\": " + NumeroJson(b.Fim()) + "}";
     primeira = false;
   }
-  return j + "]}";
+  j += "]";
+  if (r.Passos) j += ", \"passos\": " + PassosJson(*r.Passos);
+  return j + "}";
 }
 
 std::string RespostaTexto(const Resposta& r) {
@@ -112,7 +115,9 @@ std::string RespostaTexto(const Resposta& r) {
   for (const BarraCronograma& b : BarrasDoCronograma(s))
     barras.push_back(LetraProcesso(b.Processo) + " de " + NumeroJson(b.Inicio) + " a " +
                      NumeroJson(b.Fim()));
-  return t + "Barras: " + Junta(barras, "; ") + "\n";
+  t += "Barras: " + Junta(barras, "; ") + "\n";
+  if (r.Passos) t += "\n" + PassosTexto(*r.Passos);
+  return t;
 }
 
 std::vector<std::string> LinhaDeResposta(int linha, const Resposta& r) {

@@ -17,12 +17,14 @@ std::string NumeroJson(double x);
 //  "TEsp": 0, "TRet": 5, "TC": 0}, ...], "medias": {"TResp": .., "TEsp": ..,
 //  "TRet": ..}, "barras": [{"processo": "A", "inicio": 0, "fim": 5}, ...]}
 // `barras` holds every bar of the whole schedule in slot order, its start and
-// end in time units. A `linha` above 0 comes
-// first as "linha", for the answers to a file of tables.
+// end in time units. A `linha` above 0 comes first as "linha", for the answers
+// to a file of tables. An answer with its steps ends with "passos"
+// (linha/passos.h).
 std::string RespostaJson(const Resposta& r, int linha = 0);
 
 // The answer as a text: the criterion and quantum, a table of the four results
-// of A to F with the averages under them, and the bars in slot order.
+// of A to F with the averages under them, and the bars in slot order; an
+// answer with its steps ends with a blank line and its section "Passos:".
 std::string RespostaTexto(const Resposta& r);
 
 // The answers to a file of tables as one aligned table: LinhaDeResposta gives

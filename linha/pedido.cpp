@@ -37,11 +37,23 @@ std::string MinusculoSemBrancos(std::string_view texto) {
   return minusculo;
 }
 
+std::string_view NomeNaLinha(Criterio criterio) {
+  for (const CriterioLinha& c : Criterios)
+    if (c.criterio == criterio) return c.Nome;
+  return {};
+}
+
 std::optional<CriterioLinha> CriterioDoNome(std::string_view nome) {
   const std::string minusculo = MinusculoSemBrancos(nome);
   for (const CriterioLinha& c : Criterios)
     if (c.Nome == minusculo) return c;
   return std::nullopt;
+}
+
+const CriterioLinha& CriterioDaLinha(Criterio criterio) {
+  for (const CriterioLinha& c : Criterios)
+    if (c.criterio == criterio) return c;
+  return Criterios[0];
 }
 
 std::optional<std::array<std::string, NumeroProcessos>> SeparaSeis(std::string_view lista) {

@@ -28,37 +28,49 @@ bool ItemDoQuantum(std::string_view texto) {
 
 }  // namespace
 
-Resposta Responde(const Pedido& pedido, const NomesCampos& nomes) {
-  const auto criterio = CriterioDoNome(pedido.Criterio);
-  if (!criterio)
-    return Recusa(nomes.Criterio + ": \"" + pedido.Criterio +
-                  "\" não é um critério; use fcfs, sjf, srtf, rr ou prioridades.");
+TabelaPedida PreencheTabela(const Pedido& pedido, const NomesCampos& nomes) {
+  TabelaPedida t;
   const auto cpu = SeparaSeis(pedido.CPU);
-  if (!cpu) return Recusa(MensagemLista(nomes.CPU, pedido.CPU));
+  if (!cpu) return {MensagemLista(nomes.CPU, pedido.CPU), {}};
   const auto chegada = SeparaSeis(pedido.Chegada);
-  if (!chegada) return Recusa(MensagemLista(nomes.Chegada, pedido.Chegada));
+  if (!chegada) return {MensagemLista(nomes.Chegada, pedido.Chegada), {}};
   std::optional<std::array<std::string, NumeroProcessos>> prioridade;
   if (pedido.Prioridade) {
     prioridade = SeparaSeis(*pedido.Prioridade);
-    if (!prioridade) return Recusa(MensagemLista(nomes.Prioridade, *pedido.Prioridade));
+    if (!prioridade) return {MensagemLista(nomes.Prioridade, *pedido.Prioridade), {}};
   }
   const bool comQuantum = pedido.Quantum && !SemBrancos(*pedido.Quantum).empty();
-  if (comQuantum && !ItemDoQuantum(*pedido.Quantum)) return Recusa(MensagemQuantum);
+  if (comQuantum && !ItemDoQuantum(*pedido.Quantum)) return {MensagemQuantum, {}};
 
-  Resposta r;
-  r.Criterio = *criterio;
-  Simulacao& s = r.Estado;
+  Simulacao& s = t.Estado;
   CarregaTabela(s);
   // The separator only shapes the rows of the input lists, which nobody reads here.
   Preenche(s, ModoPreenchimento::TempoCPU, *cpu, '.');
   Preenche(s, ModoPreenchimento::TempoChegada, *chegada, '.');
   if (prioridade) {
     const ResultadoPreenchimento p = Preenche(s, ModoPreenchimento::Prioridades, *prioridade, '.');
-    if (!p.Aceito) return Recusa(p.Mensagem);
+    if (!p.Aceito) return {p.Mensagem, {}};
   }
   if (comQuantum) DefineQuantum(s, *pedido.Quantum);
-  const ResultadoExecucao execucao = MostraGrafico(s, criterio->criterio);
+  return t;
+}
+
+Resposta Responde(const Pedido& pedido, const NomesCampos& nomes, bool comPassos) {
+  const auto criterio = CriterioDoNome(pedido.Criterio);
+  if (!criterio)
+    return Recusa(nomes.Criterio + ": \"" + pedido.Criterio +
+                  "\" não é um critério; use fcfs, sjf, srtf, rr ou prioridades.");
+  TabelaPedida tabela = PreencheTabela(pedido, nomes);
+  if (!tabela.Mensagem.empty()) return Recusa(tabela.Mensagem);
+
+  Resposta r;
+  r.Criterio = *criterio;
+  r.Estado = std::move(tabela.Estado);
+  ColetorPassos passos;
+  const ResultadoExecucao execucao =
+      MostraGrafico(r.Estado, criterio->criterio, comPassos ? &passos : nullptr);
   if (execucao.Resultado != ResultadoExecucao::Tipo::Executou) return Recusa(execucao.Mensagem);
   r.Aceita = true;
+  if (comPassos) r.Passos = std::move(passos.Passos);
   return r;
 }

@@ -3,7 +3,11 @@
 // GRAFICO", on a freshly loaded state.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "core/passo.h"
 
 #include "core/simulacao.h"
 #include "linha/pedido.h"
@@ -13,10 +17,25 @@ struct Resposta {
   std::string Mensagem;   // why the table was refused: the window's own message when it has one
   CriterioLinha Criterio{};
   Simulacao Estado;       // after the run: results, Quantum, Cronograma
+  // The steps of the schedule, as the procedure told them, when asked for.
+  std::optional<std::vector<Passo>> Passos;
 };
+
+// A request's table as "Preencher" in each mode and the quantum box leave it
+// on a freshly loaded state, before any run; the criterion is not read.
+struct TabelaPedida {
+  std::string Mensagem;  // what is malformed; empty when Estado holds the table
+  Simulacao Estado;
+};
+
+// Refuses, in this order, a list without six texts, a quantum other than the
+// box's items "1" .. "8" (blanks around it aside) and a priority the fill
+// refuses. `nomes` names the malformed part.
+TabelaPedida PreencheTabela(const Pedido& pedido, const NomesCampos& nomes);
 
 // Refuses, in this order: an unknown criterion, a list without six texts, a
 // quantum other than the box's items "1" .. "8" (blanks around it aside), a
 // priority the fill refuses, and whatever the run refuses (a CPU time of 0,
 // times the criterion cannot simulate). `nomes` names the malformed part.
-Resposta Responde(const Pedido& pedido, const NomesCampos& nomes);
+// With `comPassos` the answer also keeps the steps of the schedule.
+Resposta Responde(const Pedido& pedido, const NomesCampos& nomes, bool comPassos = false);

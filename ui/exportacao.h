@@ -46,6 +46,11 @@ class Exportacao : public QObject {
   // cannot be opened is told in a message box. What "Imprimir…" calls once
   // the dialog is accepted.
   bool Imprime(QPrinter& impressora);
+
+  // A new entry at the end of the context menu, after a separator, its
+  // shortcut working in the whole window: how the windows the main window
+  // opens are reached. The caller connects it.
+  QAction* AcrescentaAoMenu(const char* nome, const char* legenda, const QKeySequence& atalho);
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 

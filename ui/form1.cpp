@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -19,11 +20,15 @@
 #include "core/execucao.h"
 #include "escalonamento/escalonamento.h"
 #include "ui/acessibilidade.h"
+#include "ui/comparacao.h"
 #include "ui/controles.h"
 #include "ui/cores.h"
 #include "ui/exportacao.h"
 #include "ui/grafico_gantt.h"
 #include "ui/mensagem.h"
+#include "escalonamento/sorteio.h"
+#include "ui/passo_a_passo.h"
+#include "ui/praticar.h"
 #include "ui/teclado.h"
 #include "ui/zoom.h"
 
@@ -125,7 +130,17 @@ Form1::Form1(QWidget* pai) : QMainWindow(pai) {
   PreparaAcessibilidade(this);
   PreparaTeclado(this);
   zoom_ = new Zoom(this, Acha<QWidget>("AreaCliente"));
-  new Exportacao(*this, simulacao_);
+  auto* exportacao = new Exportacao(*this, simulacao_);
+  connect(exportacao->AcrescentaAoMenu("AcaoPassoAPasso", "&Passo a passo…",
+                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)),
+          &QAction::triggered, this, &Form1::AbrePassoAPasso);
+  connect(exportacao->AcrescentaAoMenu("AcaoPraticar", "P&raticar…",
+                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)),
+          &QAction::triggered, this, &Form1::AbrePraticar);
+  // Ctrl+M: no text field edits with it.
+  connect(exportacao->AcrescentaAoMenu("AcaoCompararCriterios", "Co&mparar critérios…",
+                                       QKeySequence(Qt::CTRL | Qt::Key_M)),
+          &QAction::triggered, this, [this] { AbreComparacao(*this, simulacao_); });
   Form_Load();
 }
 
@@ -237,13 +252,11 @@ void Form1::botaoLimpar_Click() {
   for (const char* lista : ListasTabela) Acha<QListWidget>(lista)->clear();
   LimpaTabela(simulacao_);
   AtualizaGrafico();
+  ultimaExecucao_.reset();
+  AtualizaPassoAPasso();
 }
 
-void Form1::Combo7_Click(int indice) {
-  DefineQuantum(simulacao_, Acha<QComboBox>("Combo7")->itemText(indice).toStdString());
-}
-
-void Form1::BotaoMostraGrafico_Click() {
+Criterio Form1::CriterioEscolhido() const {
   Criterio opcao = Criterio::Prioridades;
   for (const CriterioDaOpcao& c : Criterios) {
     if (Acha<QRadioButton>(c.Opcao)->isChecked()) {
@@ -251,13 +264,97 @@ void Form1::BotaoMostraGrafico_Click() {
       break;
     }
   }
-  const bool naoPreemptivo = Acha<QRadioButton>("Option2")->isChecked();
+  return CriterioDaJanela(opcao, Acha<QRadioButton>("Option2")->isChecked());
+}
 
-  const ResultadoExecucao r = MostraGrafico(simulacao_, CriterioDaJanela(opcao, naoPreemptivo));
+void Form1::PreencheExercicio(const TabelaSorteada& tabela) {
+  Acha<QPushButton>("botaoLimpar")->click();
+  const auto preenche = [this](const char* opcao, const std::array<int, NumeroProcessos>& valores) {
+    Acha<QRadioButton>(opcao)->click();
+    for (int k = 0; k < NumeroProcessos; ++k)
+      Acha<QComboBox>(CombosProcessos[k])->setCurrentText(QString::number(valores[k]));
+    Acha<QPushButton>("BotaoPreencher")->click();
+  };
+  preenche("Option5", tabela.CPU);
+  preenche("Option7", tabela.Chegada);
+  if (tabela.Prioridade) preenche("Option6", *tabela.Prioridade);
+  if (tabela.Quantum) {
+    auto* quantum = Acha<QComboBox>("Combo7");
+    quantum->setCurrentIndex(quantum->findText(QString::number(*tabela.Quantum)));
+    Combo7_Click(quantum->currentIndex());
+  }
+  const char* opcao = "Option9";
+  for (const CriterioDaOpcao& c : Criterios)
+    if (CriterioDaJanela(c.Escolha, tabela.Escolhido == Criterio::SJF) == tabela.Escolhido)
+      opcao = c.Opcao;
+  Acha<QRadioButton>(opcao)->click();
+  if (tabela.Escolhido == Criterio::SJF || tabela.Escolhido == Criterio::SJFPreemptivo)
+    Acha<QRadioButton>(tabela.Escolhido == Criterio::SJF ? "Option2" : "Option1")->click();
+  Acha<QRadioButton>("Option5")->click();
+}
+
+void Form1::ClicaMostraGrafico() { Acha<QPushButton>("BotaoMostraGrafico")->click(); }
+
+void Form1::AbrePraticar() {
+  if (!praticar_) {
+    praticar_ = new Praticar(*this);
+    zoom_->AcompanhaJanela(praticar_);
+    connect(zoom_, &Zoom::EscalaMudou, praticar_, &Praticar::DefineEscala);
+    praticar_->DefineEscala(zoom_->Escala());
+  }
+  praticar_->LeJanela();
+  praticar_->show();
+  praticar_->raise();
+  praticar_->activateWindow();
+}
+
+void Form1::MostraPassos(const Simulacao& estado, std::vector<Passo> passos, double instante) {
+  AbrePassoAPasso();
+  passos_->Mostra(estado, std::move(passos));
+  passos_->VaiParaInstante(instante);
+}
+
+void Form1::AbrePassoAPasso() {
+  if (!passos_) {
+    passos_ = new PassoAPasso(this);
+    zoom_->AcompanhaJanela(passos_);
+    connect(zoom_, &Zoom::EscalaMudou, passos_, &PassoAPasso::DefineEscala);
+    passos_->DefineEscala(zoom_->Escala());
+    AtualizaPassoAPasso();
+  }
+  passos_->show();
+  passos_->raise();
+  passos_->activateWindow();
+}
+
+void Form1::AtualizaPassoAPasso() {
+  if (!passos_) return;
+  if (!ultimaExecucao_) {
+    passos_->Esvazia();
+    return;
+  }
+  Simulacao copia = ultimaExecucao_->Antes;
+  ColetorPassos coletor;
+  MostraGrafico(copia, ultimaExecucao_->Escolhido, &coletor);
+  passos_->Mostra(copia, std::move(coletor.Passos));
+}
+
+void Form1::Combo7_Click(int indice) {
+  DefineQuantum(simulacao_, Acha<QComboBox>("Combo7")->itemText(indice).toStdString());
+}
+
+void Form1::BotaoMostraGrafico_Click() {
+  const Criterio criterio = CriterioEscolhido();
+  ExecucaoGuardada guardada{simulacao_, criterio};
+  const ResultadoExecucao r = MostraGrafico(simulacao_, criterio);
   if (r.Resultado != ResultadoExecucao::Tipo::Executou) {
+    ultimaExecucao_.reset();
+    AtualizaPassoAPasso();
     MostraMensagem(*this, QString::fromStdString(r.Mensagem));
     return;
   }
+  ultimaExecucao_ = std::move(guardada);
+  AtualizaPassoAPasso();
   for (const char* lista : ListasResultado) Acha<QListWidget>(lista)->clear();
   AtualizaGrafico();
 }

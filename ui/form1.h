@@ -3,13 +3,20 @@
 // reads the controls, makes one call to the core and shows the outcome.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include <QMainWindow>
 
+#include "core/execucao.h"
 #include "core/resultados.h"
 #include "core/simulacao.h"
 
 class GraficoGantt;
+class PassoAPasso;
+class Praticar;
 class Zoom;
+struct TabelaSorteada;
 
 class Form1 : public QMainWindow {
   Q_OBJECT
@@ -22,6 +29,29 @@ class Form1 : public QMainWindow {
 
   // The projector zoom of the window's content (Ctrl++, Ctrl+-, Ctrl+0).
   const Zoom& Ampliacao() const { return *zoom_; }
+
+  // "Passo a passo…" (its context-menu entry, Ctrl+Shift+P): the window of
+  // the last run's steps, opened and brought to the front.
+  void AbrePassoAPasso();
+  // That window, once opened; null before.
+  PassoAPasso* JanelaPassos() const { return passos_; }
+  // The steps window showing the steps of another run (an exercise's) at the
+  // step of instant `instante`.
+  void MostraPassos(const Simulacao& estado, std::vector<Passo> passos, double instante);
+
+  // "Praticar…" (its context-menu entry, Ctrl+Shift+E): the exercise window
+  // for the table in the window.
+  void AbrePraticar();
+  Praticar* JanelaPraticar() const { return praticar_; }
+
+  // The criterion the options choose now.
+  Criterio CriterioEscolhido() const;
+  // Fills the boxes and options with a drawn table as a student would:
+  // "Limpar", each column through "Preencher", the quantum's item, the
+  // criterion's options. The chart and the result lists are left empty.
+  void PreencheExercicio(const TabelaSorteada& tabela);
+  // "MOSTRAR GRAFICO", as its click.
+  void ClicaMostraGrafico();
 
  private:
   void Form_Load();
@@ -37,6 +67,8 @@ class Form1 : public QMainWindow {
   void CriaControles();
   void LigaEventos();
   void AtualizaGrafico();
+  // The steps window, if open, follows the last run, or empties.
+  void AtualizaPassoAPasso();
 
   template <class W>
   W* Acha(const char* nome) const;
@@ -44,4 +76,15 @@ class Form1 : public QMainWindow {
   Simulacao simulacao_;
   GraficoGantt* grafico_ = nullptr;
   Zoom* zoom_ = nullptr;
+  PassoAPasso* passos_ = nullptr;
+  Praticar* praticar_ = nullptr;
+  // What the last run that scheduled started from, and its criterion: the
+  // steps window runs a copy of it again, with an observer, so that the run
+  // itself listens to nobody. None before any, after "Limpar" and after a
+  // refused run.
+  struct ExecucaoGuardada {
+    Simulacao Antes;
+    Criterio Escolhido;
+  };
+  std::optional<ExecucaoGuardada> ultimaExecucao_;
 };

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "core/conversoes.h"
-#include "escalonamento/tabela_teste.h"
+#include "tests/apoio/tabela_teste.h"
 
 namespace {
 

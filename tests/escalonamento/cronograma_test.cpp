@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/entrada.h"
-#include "escalonamento/tabela_teste.h"
 #include "tests/apoio/identico.h"
+#include "tests/apoio/tabela_teste.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "escalonamento/tabela_teste.h"
+#include "tests/apoio/tabela_teste.h"
 
 namespace {
 

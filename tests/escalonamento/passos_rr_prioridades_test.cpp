@@ -23,8 +23,8 @@
 
 #include "core/passo.h"
 #include "escalonamento/relato_passos.h"
-#include "escalonamento/tabela_teste.h"
 #include "tests/apoio/propriedades.h"
+#include "tests/apoio/tabela_teste.h"
 
 namespace {
 

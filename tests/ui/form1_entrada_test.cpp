@@ -3,7 +3,7 @@
 // the tables "MOSTRAR GRAFICO" refuses.
 #include <QLineEdit>
 
-#include "apoio_form1.h"
+#include "tests/apoio/apoio_form1.h"
 #include "tests/apoio/entradas_recusadas.h"
 #include "tests/apoio/identico.h"
 

@@ -1,7 +1,7 @@
 // The Gantt chart: the bars of a run where the core puts them, clipped at the
 // frame's inner edge, and the axis with its ticks.
 
-#include "apoio_form1.h"
+#include "tests/apoio/apoio_form1.h"
 
 class TesteGrafico : public QObject {
   Q_OBJECT

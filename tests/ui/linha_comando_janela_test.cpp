@@ -4,9 +4,9 @@
 // command line's own reading, run and writing.
 #include <QtTest>
 
-#include "apoio_janela.h"
 #include "linha/formato.h"
 #include "linha/resposta.h"
+#include "tests/apoio/apoio_janela.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "apoio_janela.h"
 #include "core/entrada.h"
 #include "core/execucao.h"
+#include "tests/apoio/apoio_janela.h"
 #include "tests/apoio/linha_do_tempo.h"
 #include "tests/apoio/propriedades.h"
 #include "ui/retangulo.h"

@@ -49,10 +49,6 @@ class Valor {
   // `separador`, a text itself.
   std::string Texto(char separador = '.') const;
 
-  // Same kind and same content: nothing is identical only to nothing. This is
-  // not the cell comparison (see Compara), which lets nothing equal 0 and "".
-  friend bool Identico(const Valor& a, const Valor& b) { return a.conteudo_ == b.conteudo_; }
-
  private:
   std::variant<std::monostate, double, std::string> conteudo_;
 };

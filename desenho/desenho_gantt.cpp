@@ -25,7 +25,7 @@ constexpr int TempoExtremo = 40000;
 constexpr int PontosPorMetro = 3780;
 
 bool Finita(const BarraCronograma& b) {
-  return b.Processo != 0 && std::isfinite(b.Left) && std::isfinite(b.Width);
+  return b.Processo != 0 && std::isfinite(b.Inicio) && std::isfinite(b.Duracao);
 }
 
 int MultiploDe5Abaixo(double t) {
@@ -42,6 +42,11 @@ QString TituloCompleto(const QString& titulo) {
   return titulo.isEmpty() ? nome : nome + QStringLiteral(" — ") + titulo;
 }
 
+// The pixel rectangle on the page of a bar in its slot's twips.
+QRect RetanguloNaPagina(const EscalaGantt& escala, const SlotGantt& slot) {
+  return RetanguloSlot(slot.Left - TwipsPorUnidade * escala.Inicio, slot.Width);
+}
+
 // Black letters on light bars, white on dark ones (the menu-text colour of E).
 QColor CorDaLetra(const QColor& fundo) { return fundo.lightness() < 128 ? Qt::white : Qt::black; }
 
@@ -51,8 +56,8 @@ EscalaGantt EscalaDoCronograma(const Simulacao& s) {
   EscalaGantt escala;
   for (const BarraCronograma& b : s.Cronograma) {
     if (!Finita(b)) continue;
-    const double inicio = InicioDoSlot(b.Left);
-    const double fim = inicio + DuracaoDoSlot(std::max(0.0f, b.Width));
+    const double inicio = b.Inicio;
+    const double fim = inicio + std::max(0.0, b.Duracao);
     escala.Inicio = std::min(escala.Inicio, MultiploDe5Abaixo(inicio));
     escala.Fim = std::max(escala.Fim, MultiploDe5Acima(fim));
   }
@@ -64,7 +69,7 @@ double TwipsDoTempo(const EscalaGantt& escala, double t) {
 }
 
 QRect RetanguloBarraDesenho(const EscalaGantt& escala, const BarraCronograma& barra) {
-  return RetanguloSlot(barra.Left - TwipsPorUnidade * escala.Inicio, barra.Width);
+  return RetanguloNaPagina(escala, SlotDaBarra(barra));
 }
 
 QSize TamanhoDesenhoGantt(const Simulacao& s) {
@@ -115,13 +120,13 @@ void DesenhaGanttAte(QPainter& pintor, const Simulacao& s, const PaletasSistema&
 
   // Bars in slot order, a later one over an earlier one, each with the thin
   // border that shows a bar in the page's own colour.
-  for (BarraCronograma b : s.Cronograma) {
+  for (const BarraCronograma& b : s.Cronograma) {
     if (!Finita(b)) continue;
-    const double inicio = InicioDoSlot(b.Left);
-    if (inicio >= ate) continue;
-    b.Width = std::min<double>(b.Width, TwipsPorUnidade * (ate - inicio));
-    const QRect r = RetanguloBarraDesenho(escala, b);
-    const QColor cor = CorQt(CorDoProcesso(s, b.Processo), paletas.Janela, paletas.Menu);
+    if (b.Inicio >= ate) continue;
+    SlotGantt slot = SlotDaBarra(b);
+    slot.Width = std::min<double>(slot.Width, TwipsPorUnidade * (ate - b.Inicio));
+    const QRect r = RetanguloNaPagina(escala, slot);
+    const QColor cor = CorQt(CorDoProcesso(b.Processo), paletas.Janela, paletas.Menu);
     pintor.fillRect(r, cor);
     pintor.setPen(QPen(Qt::black, 0));
     pintor.setBrush(Qt::NoBrush);

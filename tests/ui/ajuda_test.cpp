@@ -12,7 +12,7 @@
 #include <QTextBrowser>
 #include <QtTest>
 
-#include "apoio_janela.h"
+#include "tests/apoio/apoio_janela.h"
 #include "core/resultados.h"
 #include "ui/ajuda.h"
 #include "ui/zoom.h"

@@ -24,8 +24,8 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "apoio_janela.h"
 #include "desenho/desenho_gantt.h"
+#include "tests/apoio/apoio_janela.h"
 #include "ui/exportacao.h"
 #include "ui/pagina_impressao.h"
 #include "ui/tabela_exportada.h"

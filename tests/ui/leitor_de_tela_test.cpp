@@ -9,9 +9,9 @@
 
 #include <functional>
 
-#include "apoio_acesso.h"
-#include "tests/apoio/linha_do_tempo.h"
 #include "core/simulacao.h"
+#include "tests/apoio/apoio_acesso.h"
+#include "tests/apoio/linha_do_tempo.h"
 #include "ui/controles.h"
 #include "ui/descricao_grafico.h"
 

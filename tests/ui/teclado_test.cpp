@@ -12,7 +12,7 @@
 #include <QtTest>
 #include <QtTest/qtestspontaneevent.h>
 
-#include "apoio_acesso.h"
+#include "tests/apoio/apoio_acesso.h"
 
 namespace {
 

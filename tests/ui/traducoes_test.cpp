@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "apoio_janela.h"
+#include "tests/apoio/apoio_janela.h"
 #include "core/execucao.h"
 #include "ui/traducoes.h"
 

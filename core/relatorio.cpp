@@ -18,7 +18,7 @@ ExecucaoFeita RegistraExecucao(const Simulacao& s, Criterio criterio) {
 bool MesmaTabela(const ExecucaoFeita& e, const Simulacao& s) {
   for (int k = 1; k <= NumeroProcessos; ++k) {
     const Processo& p = s.TabelaProcessos[k];
-    if (!Identico(e.TCPU[k - 1], p.TCPU) || !Identico(e.TCheg[k - 1], p.TCheg) ||
+    if (!MesmoConteudo(e.TCPU[k - 1], p.TCPU) || !MesmoConteudo(e.TCheg[k - 1], p.TCheg) ||
         e.Prior[k - 1] != p.Prior)
       return false;
   }

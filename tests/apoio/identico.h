@@ -9,11 +9,7 @@
 #include "core/valor.h"
 
 // Same kind and same content: nothing is identical only to nothing.
-inline bool Identico(const Valor& a, const Valor& b) {
-  if (a.EhNada() || b.EhNada()) return a.EhNada() && b.EhNada();
-  if (a.EhNumero() != b.EhNumero()) return false;
-  return a.EhNumero() ? a.Numero() == b.Numero() : a.Texto() == b.Texto();
-}
+inline bool Identico(const Valor& a, const Valor& b) { return MesmoConteudo(a, b); }
 
 // Every field.
 inline bool Identico(const Processo& a, const Processo& b) {

@@ -25,7 +25,7 @@ constexpr int TempoExtremo = 40000;
 constexpr int PontosPorMetro = 3780;
 
 bool Finita(const BarraCronograma& b) {
-  return b.Processo != 0 && std::isfinite(b.Left) && std::isfinite(b.Width);
+  return b.Processo != 0 && std::isfinite(b.Inicio) && std::isfinite(b.Duracao);
 }
 
 int MultiploDe5Abaixo(double t) {
@@ -35,6 +35,18 @@ int MultiploDe5Abaixo(double t) {
 int MultiploDe5Acima(double t) {
   return static_cast<int>(std::ceil(std::clamp(t, -1.0 * TempoExtremo, 1.0 * TempoExtremo) / 5) * 5);
 }
+
+// The chart's own name, before the run's in a page's title.
+QString TituloCompleto(const QString& titulo) {
+  const QString nome = QStringLiteral("Gráfico de Gantt");
+  return titulo.isEmpty() ? nome : nome + QStringLiteral(" — ") + titulo;
+}
+
+// The pixel rectangle on the page of a bar in its slot's twips.
+QRect RetanguloNaPagina(const EscalaGantt& escala, const SlotGantt& slot) {
+  return RetanguloSlot(slot.Left - TwipsPorUnidade * escala.Inicio, slot.Width);
+}
+
 
 // Relative luminance of an sRGB colour (WCAG 2).
 double Luminancia(const QColor& cor) {
@@ -53,8 +65,8 @@ EscalaGantt EscalaDoCronograma(const Simulacao& s) {
   EscalaGantt escala;
   for (const BarraCronograma& b : s.Cronograma) {
     if (!Finita(b)) continue;
-    const double inicio = InicioDoSlot(b.Left);
-    const double fim = inicio + DuracaoDoSlot(std::max(0.0f, b.Width));
+    const double inicio = b.Inicio;
+    const double fim = inicio + std::max(0.0, b.Duracao);
     escala.Inicio = std::min(escala.Inicio, MultiploDe5Abaixo(inicio));
     escala.Fim = std::max(escala.Fim, MultiploDe5Acima(fim));
   }
@@ -66,7 +78,7 @@ double TwipsDoTempo(const EscalaGantt& escala, double t) {
 }
 
 QRect RetanguloBarraDesenho(const EscalaGantt& escala, const BarraCronograma& barra) {
-  return RetanguloSlot(barra.Left - TwipsPorUnidade * escala.Inicio, barra.Width);
+  return RetanguloNaPagina(escala, SlotDaBarra(barra));
 }
 
 QSize TamanhoDesenhoGantt(const Simulacao& s) {
@@ -135,12 +147,13 @@ void DesenhaLetra(QPainter& pintor, const QRect& r, const QColor& fundo, const Q
   pintor.drawText(r.adjusted(-margem, 0, margem, 0), Qt::AlignCenter, letra);
 }
 
-void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas) {
-  DesenhaGanttAte(pintor, s, paletas, std::numeric_limits<double>::infinity());
+void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas,
+                  const QString& titulo) {
+  DesenhaGanttAte(pintor, s, paletas, std::numeric_limits<double>::infinity(), titulo);
 }
 
 void DesenhaGanttAte(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas,
-                     double ate) {
+                     double ate, const QString& titulo) {
   const EscalaGantt escala = EscalaDoCronograma(s);
   const QSize tamanho = TamanhoDesenhoGantt(s);
   pintor.save();
@@ -151,6 +164,10 @@ void DesenhaGanttAte(QPainter& pintor, const Simulacao& s, const PaletasSistema&
   const QFont fonte = FonteDoControle(8.25);
   pintor.setFont(fonte);
   pintor.setPen(Qt::black);
+  // The title in the band above the scale's labels, as long as the page.
+  if (!titulo.isEmpty())
+    pintor.drawText(RetanguloTwips(OrigemTwips, 0, tamanho.width() * TwipsPorPixel, EscalaTopo),
+                    Qt::AlignLeft | Qt::AlignVCenter, TituloCompleto(titulo));
   for (int t = escala.Inicio; t <= escala.Fim; t += 5) {
     const QString texto = QString::number(t);
     const double esquerda = TwipsDoTempo(escala, t) - RecuoPorAlgarismo * (texto.size() - 1.0);
@@ -169,13 +186,13 @@ void DesenhaGanttAte(QPainter& pintor, const Simulacao& s, const PaletasSistema&
   // page wide, however the painter scales it.
   const double escalaPintor = std::abs(pintor.worldTransform().m11());
   const double pixel = escalaPintor > 0 ? 1 / escalaPintor : 1;
-  for (BarraCronograma b : s.Cronograma) {
+  for (const BarraCronograma& b : s.Cronograma) {
     if (!Finita(b)) continue;
-    const double inicio = InicioDoSlot(b.Left);
-    if (inicio >= ate) continue;
-    b.Width = std::min<double>(b.Width, TwipsPorUnidade * (ate - inicio));
-    const QRect r = RetanguloBarraDesenho(escala, b);
-    const QColor cor = CorQt(CorDoProcesso(s, b.Processo), paletas.Janela, paletas.Menu);
+    if (b.Inicio >= ate) continue;
+    SlotGantt slot = SlotDaBarra(b);
+    slot.Width = std::min<double>(slot.Width, TwipsPorUnidade * (ate - b.Inicio));
+    const QRect r = RetanguloNaPagina(escala, slot);
+    const QColor cor = CorQt(CorDoProcesso(b.Processo), paletas.Janela, paletas.Menu);
     DesenhaBarra(pintor, r, cor, pixel);
     DesenhaLetra(pintor, r, cor, QString::fromStdString(LetraProcesso(b.Processo)), 1);
   }
@@ -191,19 +208,19 @@ void DesenhaGanttAte(QPainter& pintor, const Simulacao& s, const PaletasSistema&
   pintor.restore();
 }
 
-QImage ImagemGantt(const Simulacao& s, const PaletasSistema& paletas) {
+QImage ImagemGantt(const Simulacao& s, const PaletasSistema& paletas, const QString& titulo) {
   const QSize tamanho = TamanhoDesenhoGantt(s);
   if (tamanho.width() > LarguraMaximaPng) return {};
   QImage imagem(tamanho, QImage::Format_RGB32);
   imagem.setDotsPerMeterX(PontosPorMetro);
   imagem.setDotsPerMeterY(PontosPorMetro);
   QPainter pintor(&imagem);
-  DesenhaGantt(pintor, s, paletas);
+  DesenhaGantt(pintor, s, paletas, titulo);
   pintor.end();
   return imagem;
 }
 
-QByteArray SvgGantt(const Simulacao& s, const PaletasSistema& paletas) {
+QByteArray SvgGantt(const Simulacao& s, const PaletasSistema& paletas, const QString& titulo) {
   QByteArray svg;
   QBuffer buffer(&svg);
   QSvgGenerator gerador;
@@ -212,17 +229,18 @@ QByteArray SvgGantt(const Simulacao& s, const PaletasSistema& paletas) {
   gerador.setSize(tamanho);
   gerador.setViewBox(QRect(QPoint(0, 0), tamanho));
   gerador.setResolution(PontosPorMetro * 254 / 10000);
-  gerador.setTitle(QStringLiteral("Gráfico de Gant"));
+  gerador.setTitle(TituloCompleto(titulo));
   QPainter pintor(&gerador);
-  DesenhaGantt(pintor, s, paletas);
+  DesenhaGantt(pintor, s, paletas, titulo);
   pintor.end();
   return svg;
 }
 
 bool SalvaGantt(const Simulacao& s, const QString& arquivo, QString* erro,
-                const PaletasSistema& paletas) {
+                const PaletasSistema& paletas, const QString& titulo) {
   return SalvaDesenho(arquivo,
-                      {[&] { return SvgGantt(s, paletas); }, [&] { return ImagemGantt(s, paletas); },
+                      {[&] { return SvgGantt(s, paletas, titulo); },
+                       [&] { return ImagemGantt(s, paletas, titulo); },
                        [&] {
                          return QStringLiteral(
                                     "O gráfico tem %1 pixels de largura, mais que os %2 de um PNG; "

@@ -6,10 +6,11 @@
 
 #include "core/conversoes.h"
 
+// "?" for a slot no process was shown in.
 std::string NomeDaBarra(const Simulacao& s, int n) {
-  for (int k = 1; k <= NumeroProcessos; ++k)
-    if (CorDoProcesso(s, k) == s.BarraGantt[n].BackColor) return s.TabelaProcessos[k].Nome.Texto('.');
-  return "?";
+  const SlotGantt& slot = s.BarraGantt[n];
+  if (slot.Processo < 1 || slot.Processo > NumeroProcessos) return "?";
+  return s.TabelaProcessos[slot.Processo].Nome.Texto('.');
 }
 
 std::string DescricaoDoGrafico(const Simulacao& s, char separador) {
@@ -17,7 +18,7 @@ std::string DescricaoDoGrafico(const Simulacao& s, char separador) {
   for (int n = 0; n < NumeroSlots; ++n)
     if (s.BarraGantt[n].Visible) visiveis.push_back(n);
   std::stable_sort(visiveis.begin(), visiveis.end(), [&s](int a, int b) {
-    return InicioDoSlot(s.BarraGantt[a].Left) < InicioDoSlot(s.BarraGantt[b].Left);
+    return BarraDoSlot(s.BarraGantt[a]).Inicio < BarraDoSlot(s.BarraGantt[b]).Inicio;
   });
 
   std::string texto;
@@ -25,8 +26,9 @@ std::string DescricaoDoGrafico(const Simulacao& s, char separador) {
   bool primeira = true;
   for (int n : visiveis) {
     const SlotGantt& slot = s.BarraGantt[n];
-    const double inicio = InicioDoSlot(slot.Left);
-    const double ate = inicio + DuracaoDoSlot(slot.Width);
+    const BarraCronograma barra = BarraDoSlot(slot);
+    const double inicio = barra.Inicio;
+    const double ate = barra.Fim();
     if (!primeira) {
       texto += "; ";
       if (inicio > fim)
@@ -43,20 +45,19 @@ std::string DescricaoDoGrafico(const Simulacao& s, char separador) {
 
 std::string DicaDaBarra(const Simulacao& s, int n, char separador) {
   const SlotGantt& slot = s.BarraGantt[n];
-  const double inicio = InicioDoSlot(slot.Left);
-  const double duracao = DuracaoDoSlot(slot.Width);
-  return NomeDaBarra(s, n) + ": de " + TextoNumero(inicio, separador) + " a " +
-         TextoNumero(inicio + duracao, separador) + " (" + TextoNumero(duracao, separador) +
-         (duracao == 1 ? " unidade)" : " unidades)");
+  const BarraCronograma barra = BarraDoSlot(slot);
+  return NomeDaBarra(s, n) + ": de " + TextoNumero(barra.Inicio, separador) + " a " +
+         TextoNumero(barra.Fim(), separador) + " (" + TextoNumero(barra.Duracao, separador) +
+         (barra.Duracao == 1 ? " unidade)" : " unidades)");
 }
 
 std::string AvisoDeCorte(const Simulacao& s, char separador) {
   bool algum = false;
   double inicio = 0, fim = 0;
   for (const BarraCronograma& b : s.Cronograma) {
-    if (b.Processo == 0 || !std::isfinite(b.Left) || !std::isfinite(b.Width)) continue;
-    const double de = InicioDoSlot(b.Left);
-    const double ate = de + DuracaoDoSlot(b.Width);
+    if (b.Processo == 0 || !std::isfinite(b.Inicio) || !std::isfinite(b.Duracao)) continue;
+    const double de = b.Inicio;
+    const double ate = b.Fim();
     inicio = algum ? std::min(inicio, de) : de;
     fim = algum ? std::max(fim, ate) : ate;
     algum = true;

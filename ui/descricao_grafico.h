@@ -1,7 +1,6 @@
 // The chart in words, from the bar slots alone: what a screen reader says of
 // it and what a bar's tooltip shows. Times are read from each slot as the
-// chart draws it, start = (Left - 120) / 240 and end = start + Width / 240, and
-// written as the result lists write numbers.
+// chart draws it (BarraDoSlot), and written as the result lists write numbers.
 #pragma once
 
 #include <string>
@@ -13,8 +12,8 @@
 // between two bars as "ocioso de 10 a 12". Empty when no bar is visible.
 std::string DescricaoDoGrafico(const Simulacao& s, char separador);
 
-// The letter of the process whose colour slot n shows; "?" for a colour no
-// process has.
+// The letter of the process slot n shows; "?" for a slot no process was
+// shown in.
 std::string NomeDaBarra(const Simulacao& s, int n);
 
 // The tooltip of slot n: "A: de 0 a 2 (2 unidades)", "(1 unidade)" for a

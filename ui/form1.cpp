@@ -21,6 +21,7 @@
 #include "escalonamento/escalonamento.h"
 #include "ui/acessibilidade.h"
 #include "ui/barras_grafico.h"
+#include "ui/ajuda.h"
 #include "ui/comparacao.h"
 #include "ui/controles.h"
 #include "ui/controles_janela.h"
@@ -28,6 +29,7 @@
 #include "ui/exportacao.h"
 #include "ui/grafico_gantt.h"
 #include "ui/mensagem.h"
+#include "ui/separador.h"
 #include "escalonamento/sorteio.h"
 #include "ui/passo_a_passo.h"
 #include "ui/praticar.h"
@@ -104,13 +106,6 @@ class EngoleEnter : public QObject {
   }
 };
 
-// The user's decimal separator, for the numbers of the columns.
-char Separador() {
-  const QString ponto = QLocale().decimalPoint();
-  const char c = ponto.isEmpty() ? '\0' : ponto.at(0).toLatin1();
-  return c ? c : '.';
-}
-
 void PreencheLista(QListWidget* lista, const std::vector<std::string>& linhas) {
   lista->clear();
   for (const std::string& linha : linhas) lista->addItem(QString::fromStdString(linha));
@@ -136,7 +131,7 @@ Form1::Form1(QWidget* pai) : QMainWindow(pai) {
   PreparaAcessibilidade(c_);
   PreparaTeclado(this, c_);
   zoom_ = new Zoom(this, c_);
-  auto* exportacao = new Exportacao(*this, simulacao_);
+  auto* exportacao = new Exportacao(*this, simulacao_, execucaoDasCopias_);
   connect(exportacao->AcrescentaAoMenu("AcaoPassoAPasso", "&Passo a passo…",
                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)),
           &QAction::triggered, this, &Form1::AbrePassoAPasso);
@@ -152,6 +147,9 @@ Form1::Form1(QWidget* pai) : QMainWindow(pai) {
       exportacao->AcrescentaAoMenu("AcaoLetrasNasBarras", "Letras nas barras", QKeySequence());
   letras->setCheckable(true);
   connect(letras, &QAction::toggled, c_.grafico, &GraficoGantt::DefineLetras);
+  auto* ajuda = new Ajuda(*this, *zoom_);
+  connect(exportacao->AcrescentaAoMenu("AcaoAjuda", "A&juda", QKeySequence(QKeySequence::HelpContents)),
+          &QAction::triggered, ajuda, &Ajuda::Abre);
   Form_Load();
 }
 
@@ -205,8 +203,8 @@ void Form1::LigaEventos() {
 }
 
 void Form1::AtualizaGrafico() {
-  c_.grafico->DefineBarras(BarrasDoGrafico(simulacao_, Separador()));
-  DescreveGrafico(*c_.grafico, simulacao_, Separador());
+  c_.grafico->DefineBarras(BarrasDoGrafico(simulacao_, SeparadorDecimal()));
+  DescreveGrafico(*c_.grafico, simulacao_, SeparadorDecimal());
 }
 
 void Form1::Form_Load() {
@@ -229,7 +227,7 @@ void Form1::BotaoPreencher_Click() {
   for (int k = 0; k < NumeroProcessos; ++k)
     textos[k] = c_.caixaCpu[k]->currentText().toStdString();
 
-  const ResultadoPreenchimento r = Preenche(simulacao_, modo->Modo, textos, Separador());
+  const ResultadoPreenchimento r = Preenche(simulacao_, modo->Modo, textos, SeparadorDecimal());
   if (!r.Aceito) {
     MostraMensagem(*this, QString::fromStdString(r.Mensagem));
     return;
@@ -240,6 +238,7 @@ void Form1::BotaoPreencher_Click() {
 void Form1::botaoLimpar_Click() {
   for (QListWidget* C::*lista : ListasTabela) (c_.*lista)->clear();
   LimpaTabela(simulacao_);
+  execucaoDasCopias_.reset();
   AtualizaGrafico();
   ultimaExecucao_.reset();
   AtualizaPassoAPasso();
@@ -337,6 +336,7 @@ void Form1::BotaoMostraGrafico_Click() {
     MostraMensagem(*this, QString::fromStdString(r.Mensagem));
     return;
   }
+  execucaoDasCopias_ = RegistraExecucao(simulacao_, criterio);
   ultimaExecucao_ = std::move(guardada);
   AtualizaPassoAPasso();
   for (QListWidget* C::*lista : ListasResultado) (c_.*lista)->clear();
@@ -344,7 +344,7 @@ void Form1::BotaoMostraGrafico_Click() {
 }
 
 void Form1::BotaoResultado_Click(CampoResultado campo, QListWidget* lista) {
-  PreencheLista(lista, ColunaResultado(simulacao_, campo, Separador()));
+  PreencheLista(lista, ColunaResultado(simulacao_, campo, SeparadorDecimal()));
 }
 
 void Form1::BotaoMedias_Click() {

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 #include "core/execucao.h"
+#include "core/relatorio.h"
 #include "core/resultados.h"
 #include "core/simulacao.h"
 #include "ui/controles_janela.h"
@@ -29,6 +30,9 @@ class Form1 : public QMainWindow {
 
   // The controls, built once from the control table.
   const ControlesJanela& ControlesDaJanela() const { return c_; }
+  // The last run that scheduled since the window opened or "Limpar" was
+  // pressed, whose bars the chart still shows: what copies and printouts name.
+  const std::optional<ExecucaoFeita>& ExecucaoDasCopias() const { return execucaoDasCopias_; }
 
   // The projector zoom of the window's content (Ctrl++, Ctrl+-, Ctrl+0).
   const Zoom& Ampliacao() const { return *zoom_; }
@@ -75,6 +79,7 @@ class Form1 : public QMainWindow {
 
   Simulacao simulacao_;
   ControlesJanela c_;
+  std::optional<ExecucaoFeita> execucaoDasCopias_;
   Zoom* zoom_ = nullptr;
   PassoAPasso* passos_ = nullptr;
   Praticar* praticar_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -69,5 +70,8 @@ void PreparaTeclado(QWidget* janela, const ControlesJanela& controles) {
     AtualizaParadas(moldura);
   }
 
-  controles.caixaCpu[0]->setFocus();
+  // Box A's "0" selected, as Tab selects a box's text: typing 5 gives 5, not 05.
+  QComboBox* primeira = controles.caixaCpu[0];
+  primeira->setFocus();
+  if (QLineEdit* texto = primeira->lineEdit()) texto->selectAll();
 }

@@ -13,8 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tests/apoio/executa_programa.h"
 #include "tests/apoio/svg_do_grafico.h"
-#include "tests/app/executa_programa.h"
 
 namespace {
 

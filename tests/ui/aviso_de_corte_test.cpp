@@ -5,7 +5,7 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include "apoio_janela.h"
+#include "tests/apoio/apoio_janela.h"
 #include "ui/descricao_grafico.h"
 
 namespace {

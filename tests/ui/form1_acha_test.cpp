@@ -7,7 +7,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "apoio_janela.h"
+#include "tests/apoio/apoio_janela.h"
+#include "tests/apoio/identico.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "apoio_janela.h"
+#include "tests/apoio/apoio_janela.h"
 #include "desenho/desenho_gantt.h"
 #include "desenho/fonte.h"
 
@@ -181,7 +181,7 @@ class TesteLetrasNasBarras : public QObject {
     Abre(janela);
     std::array<QColor, NumeroProcessos> cores;
     for (int k = 1; k <= NumeroProcessos; ++k)
-      cores[k - 1] = CorQt(CorDoProcesso(janela.Estado(), k));
+      cores[k - 1] = CorQt(CorDoProcesso(k));
     for (int a = 0; a < NumeroProcessos; ++a)
       for (int b = a + 1; b < NumeroProcessos; ++b)
         QVERIFY(DeltaE(Linearizada(cores[a]), Linearizada(cores[b])) >= ParecemIguais);

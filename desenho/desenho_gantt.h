@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <optional>
 
 #include "core/simulacao.h"
 #include "desenho/cores.h"
@@ -53,7 +54,19 @@ QImage ImagemGantt(const Simulacao& s, const PaletasSistema& paletas = PaletasDa
 // The page as an SVG document.
 QByteArray SvgGantt(const Simulacao& s, const PaletasSistema& paletas = PaletasDaAplicacao());
 
-// Writes the page to `arquivo`, SVG or PNG by its extension (either case).
-// On failure returns false and, when `erro` is given, says why in Portuguese.
+// Why the page of `s` cannot go into `arquivo`, SVG or PNG by its extension
+// (either case), found before anything is drawn or written: another
+// extension, a PNG wider than LarguraMaximaPng, a target DestinoDoArquivo
+// refuses. Nothing when it can.
+std::optional<QString> GanttRecusado(const Simulacao& s, const QString& arquivo);
+
+// The bytes of the file `arquivo` asks for: SVG or PNG by its extension. On
+// failure nothing and, when `erro` is given, why in Portuguese.
+std::optional<QByteArray> ConteudoGantt(const Simulacao& s, const QString& arquivo, QString* erro,
+                                        const PaletasSistema& paletas = PaletasDaAplicacao());
+
+// Writes the page to `arquivo` through GravaArquivo, after GanttRecusado's
+// checks. On failure returns false and, when `erro` is given, says why in
+// Portuguese; `arquivo` is then as it was.
 bool SalvaGantt(const Simulacao& s, const QString& arquivo, QString* erro,
                 const PaletasSistema& paletas = PaletasDaAplicacao());

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -10,6 +11,8 @@
 #include <QStringList>
 
 #include "desenho/desenho_gantt.h"
+#include "desenho/grava_arquivo.h"
+#include "core/texto_escapado.h"
 #include "linha/arquivo_tabela.h"
 #include "linha/formato.h"
 #include "linha/resposta.h"
@@ -37,20 +40,46 @@ std::optional<std::string> NomeDeGraficoErrado(const QCommandLineParser& opcoes)
   for (const QString& formato : OpcoesDoGrafico)
     if (opcoes.isSet(formato) &&
         QFileInfo(opcoes.value(formato)).suffix().compare(formato, Qt::CaseInsensitive) != 0)
-      return "--" + Texto(formato) + ": o nome " + Texto(opcoes.value(formato)) +
+      return "--" + Texto(formato) + ": o nome " + Escapado(Texto(opcoes.value(formato))) +
              " não termina em ." + Texto(formato) + ".";
   return std::nullopt;
 }
 
-// The chart of the answer into each file asked for; false when one failed.
-bool SalvaGraficos(const QCommandLineParser& opcoes, const Resposta& r, int& argc, char** argv) {
+// A chart file asked for, with its bytes drawn before the answer is printed.
+struct Grafico {
+  QString Arquivo;
+  QByteArray Conteudo;
+};
+
+// The charts of the answer, each target checked and each page drawn; the
+// first reason one cannot be made, when one cannot.
+std::optional<std::string> PreparaGraficos(const QCommandLineParser& opcoes, const Resposta& r,
+                                           int& argc, char** argv, std::vector<Grafico>& graficos) {
+  for (const QString& formato : OpcoesDoGrafico)
+    if (opcoes.isSet(formato))
+      if (const std::optional<QString> erro = GanttRecusado(r.Estado, opcoes.value(formato)))
+        return Texto(*erro);
+  if (!opcoes.isSet("svg") && !opcoes.isSet("png")) return std::nullopt;
   // No display: the chart needs fonts and painting, not a screen.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication aplicacao(argc, argv);
-  bool tudo = true;
   for (const QString& formato : OpcoesDoGrafico) {
+    if (!opcoes.isSet(formato)) continue;
     QString erro;
-    if (opcoes.isSet(formato) && !SalvaGantt(r.Estado, opcoes.value(formato), &erro)) {
+    const std::optional<QByteArray> conteudo = ConteudoGantt(r.Estado, opcoes.value(formato), &erro);
+    if (!conteudo) return Texto(erro);
+    graficos.push_back({opcoes.value(formato), *conteudo});
+  }
+  return std::nullopt;
+}
+
+// The charts into their files; false when one failed, which only a full disk
+// or the like can make fail once the checks have passed.
+bool GravaGraficos(const std::vector<Grafico>& graficos) {
+  bool tudo = true;
+  for (const Grafico& g : graficos) {
+    QString erro;
+    if (!GravaArquivo(g.Arquivo, QFileInfo(g.Arquivo).suffix(), g.Conteudo, &erro)) {
       std::cerr << Texto(erro) << "\n";
       tudo = false;
     }
@@ -70,11 +99,14 @@ int RespondeTabela(const QCommandLineParser& opcoes, int& argc, char** argv) {
   pedido.Quantum = Valor(opcoes, "quantum");
   const Resposta r = Responde(pedido, NomesDasOpcoes());
   if (!r.Aceita) return Recusa(r.Mensagem);
+  // Whatever can be known before the answer is, so that a refusal prints nothing.
+  std::vector<Grafico> graficos;
+  if (const auto erro = PreparaGraficos(opcoes, r, argc, argv, graficos)) return Recusa(*erro);
 
-  std::cout << (opcoes.isSet("json") ? RespostaJson(r) + "\n" : RespostaTexto(r)) << std::flush;
-  if (opcoes.isSet("svg") || opcoes.isSet("png"))
-    if (!SalvaGraficos(opcoes, r, argc, argv)) return 1;
-  return 0;
+  std::cout << (opcoes.isSet("json") ? RespostaJson(r) + "\n" : RespostaTexto(r));
+  // The answer stands before any message about the files.
+  if (!graficos.empty()) std::cout.flush();
+  return GravaGraficos(graficos) ? 0 : 1;
 }
 
 int RespondeArquivo(const QCommandLineParser& opcoes) {
@@ -85,12 +117,18 @@ int RespondeArquivo(const QCommandLineParser& opcoes) {
   const std::string caminho = Texto(opcoes.value("tabela"));
   const ArquivoTabela arquivo = LeArquivoTabela(caminho);
   if (!arquivo.Erro.empty()) return Recusa(arquivo.Erro);
+  const std::string nome = NomeArquivoTabela(caminho);
+  if (arquivo.Linhas.empty()) {
+    std::cerr << "nenhuma tabela em " << nome << ".\n";
+    return 0;
+  }
 
   const bool json = opcoes.isSet("json");
   bool recusada = false;
   std::vector<std::vector<std::string>> linhas;
+  std::string barras;  // each answered table's bars, under the table of answers
   for (const LinhaTabela& linha : arquivo.Linhas) {
-    const std::string onde = caminho + ", linha " + std::to_string(linha.Numero) + ": ";
+    const std::string onde = nome + ", linha " + std::to_string(linha.Numero) + ": ";
     if (!linha.Erro.empty()) {
       recusada = true;
       Recusa(onde + linha.Erro);
@@ -104,10 +142,10 @@ int RespondeArquivo(const QCommandLineParser& opcoes) {
       std::cout << RespostaJson(r, linha.Numero) << "\n";
     } else {
       linhas.push_back(LinhaDeResposta(linha.Numero, r));
+      barras += "Barras da linha " + std::to_string(linha.Numero) + ": " + TextoBarras(r) + "\n";
     }
   }
-  if (!linhas.empty()) std::cout << TabelaDeRespostas(linhas);
-  std::cout << std::flush;
+  if (!linhas.empty()) std::cout << TabelaDeRespostas(linhas) << "\n" << barras;
   return recusada ? 2 : 0;
 }
 
@@ -120,7 +158,9 @@ QList<QCommandLineOption> OpcoesLinhaComando() {
       {"chegada", "Os seis tempos de chegada, separados por vírgulas.", "lista"},
       {"prioridade", "As seis prioridades, separadas por vírgulas.", "lista"},
       {"quantum", "O quantum, de 1 a 8; sem ele o Round Robin usa 22.", "numero"},
-      {"tabela", "Um arquivo com uma tabela por linha: critério;cpu;chegada;prioridades;quantum.",
+      {"tabela",
+       "Um arquivo comum com uma tabela por linha: critério;cpu;chegada;prioridades;quantum "
+       "(- lê a entrada padrão).",
        "arquivo"},
       {"json", "Responde em JSON (uma linha por tabela com --tabela)."},
       {"svg", "Grava o gráfico de Gantt inteiro em SVG.", "arquivo"},

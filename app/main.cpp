@@ -4,6 +4,7 @@
 
 #include "app/linha_comando.h"
 #include "app/opcoes.h"
+#include "app/saida_padrao.h"
 #include "ui/estilo_fusion.h"
 #include "ui/form1.h"
 
@@ -13,8 +14,12 @@ int main(int argc, char* argv[]) {
   const OpcoesSemJanela tabelas{OpcoesLinhaComando(), [&argc, argv](const QCommandLineParser& opcoes) {
                                   return ExecutaLinhaComando(opcoes, argc, argv);
                                 }};
+  // Every answer's writes are checked to their end, --help and --version too.
+  SaidaPadraoVerificada saida;
+  std::streambuf* const daBiblioteca = std::cout.rdbuf(&saida);
   if (const std::optional<int> status = LeOpcoes(ArgumentosDe(argc, argv), std::cout, std::cerr, tabelas))
-    return *status;
+    return ConfereSaidaPadrao(*status, saida, std::cerr);
+  std::cout.rdbuf(daBiblioteca);
 
   QApplication aplicacao(argc, argv);
   QApplication::setApplicationVersion(QStringLiteral(SIMULADOR_VERSAO));

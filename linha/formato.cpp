@@ -111,10 +111,14 @@ std::string RespostaTexto(const Resposta& r) {
   linhas.push_back(medias);
   t += AlinhaColunas(linhas, {false, true, true, true, true}) + "\n";
 
+  return t + "Barras: " + TextoBarras(r) + "\n";
+}
+
+std::string TextoBarras(const Resposta& r) {
   std::vector<std::string> barras;
-  for (const BarraTempo& b : BarrasDoCronograma(s))
+  for (const BarraTempo& b : BarrasDoCronograma(r.Estado))
     barras.push_back(LetraProcesso(b.Processo) + " de " + NumeroJson(b.Inicio) + " a " + NumeroJson(b.Fim));
-  return t + "Barras: " + Junta(barras, "; ") + "\n";
+  return Junta(barras, "; ");
 }
 
 std::vector<std::string> LinhaDeResposta(int linha, const Resposta& r) {

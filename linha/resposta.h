@@ -17,6 +17,10 @@ struct Resposta {
 
 // Refuses, in this order: an unknown criterion, a list without six texts, a
 // quantum other than the box's items "1" .. "8" (blanks around it aside), a
-// priority the fill refuses, and whatever the run refuses (a CPU time of 0,
-// times the criterion cannot simulate). `nomes` names the malformed part.
+// priority the fill refuses, whatever the run refuses (a CPU time of 0, times
+// the criterion cannot simulate) and a text the window would read as a 0
+// nobody typed ("nan", "0x10": named with its part and process, before the
+// window's message when there is one). `nomes` names the malformed part.
+// Messages give the decimal of a limit with a point ("136.5"), as the lists
+// of values separate theirs by commas; typed texts in them are escaped.
 Resposta Responde(const Pedido& pedido, const NomesCampos& nomes);

@@ -25,6 +25,7 @@
 #include <QtTest>
 
 #include "apoio_janela.h"
+#include "tests/apoio/disco_cheio.h"
 #include "desenho/desenho_gantt.h"
 #include "ui/exportacao.h"
 #include "ui/pagina_impressao.h"
@@ -545,6 +546,44 @@ class TesteExportacao : public QObject {
     const bool comBarras = !janela.Estado().Cronograma.empty();
     QCOMPARE(ContaCores(imagem, imagem.rect()).Total > 0, comBarras);
     if (comBarras) QCOMPARE(imagem.pixelColor(DentroDaPrimeiraBarra), QColor(255, 0, 0));
+  }
+
+  // Saving onto a full disk, over a chart saved before and as a new file:
+  // the message box names the file and the cause, the old file is byte for
+  // byte as it was and no temporary file is left beside it.
+  void graficoNumDiscoCheio_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QByteArray>("original");  // empty: no file there before
+    QTest::newRow("png sobre um arquivo") << "aula.png" << QByteArray("\x89PNG de antes", 13);
+    QTest::newRow("svg sobre um arquivo") << "aula.svg" << QByteArray("<svg>de antes</svg>");
+    QTest::newRow("svg novo") << "novo.svg" << QByteArray();
+  }
+  void graficoNumDiscoCheio() {
+    QFETCH(QString, nome);
+    QFETCH(QByteArray, original);
+    DiscoCheio disco;
+    if (!disco.Motivo().isEmpty()) QSKIP(qPrintable(disco.Motivo()));
+    Form1 janela;
+    Abre(janela);
+    ExemploCircular(janela);
+    const QString arquivo = disco.Caminho(nome);
+    if (!original.isEmpty()) QVERIFY(disco.Grava(nome, original));
+    QVERIFY(disco.Enche());
+    const QStringList antes = disco.Nomes();
+
+    bool salvou = true;
+    const CaixaVista caixa = ComCaixa([&] { salvou = ExportacaoDe(janela).SalvaGrafico(arquivo); });
+    QVERIFY(!salvou);
+    QCOMPARE(caixa, CaixaDoSimulador(QString::fromUtf8("Não foi possível gravar %1: não há espaço no disco.")
+                                         .arg(arquivo)));
+    QCOMPARE(disco.Nomes(), antes);
+    if (original.isEmpty()) {
+      QVERIFY(!QFile::exists(arquivo));
+      return;
+    }
+    QFile f(arquivo);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), original);
   }
 
   void graficoComNomeDeOutroTipo() {

@@ -1,5 +1,7 @@
 #include "core/motivo_sistema.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -46,4 +48,12 @@ std::string MotivoDoSistema(int erro) {
     default:
       return std::strerror(erro);
   }
+}
+
+std::string TipoEspecial(mode_t modo) {
+  if (S_ISFIFO(modo)) return "um FIFO (pipe)";
+  if (S_ISCHR(modo)) return "um dispositivo de caracteres";
+  if (S_ISBLK(modo)) return "um dispositivo de blocos";
+  if (S_ISSOCK(modo)) return "um socket";
+  return "um arquivo especial";
 }

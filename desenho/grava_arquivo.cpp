@@ -24,14 +24,6 @@ QString Falha(const QString& arquivo, const QString& motivo) {
 
 QString Causa(int erro) { return QString::fromStdString(MotivoDoSistema(erro)); }
 
-QString TipoEspecial(mode_t modo) {
-  if (S_ISFIFO(modo)) return QStringLiteral("um FIFO (pipe)");
-  if (S_ISCHR(modo)) return QStringLiteral("um dispositivo de caracteres");
-  if (S_ISBLK(modo)) return QStringLiteral("um dispositivo de blocos");
-  if (S_ISSOCK(modo)) return QStringLiteral("um socket");
-  return QStringLiteral("um arquivo especial");
-}
-
 // The folder of `caminho` as the system names it ("." for a bare name).
 QByteArray Pasta(const QByteArray& caminho) {
   const qsizetype barra = caminho.lastIndexOf('/');
@@ -95,7 +87,7 @@ DestinoArquivo DestinoDoArquivo(const QString& arquivo, const QString& extensao)
   }
   if (S_ISDIR(tipo.st_mode)) return recusa(Causa(EISDIR));
   if (!S_ISREG(tipo.st_mode))
-    return recusa(QStringLiteral("é %1, não um arquivo comum").arg(TipoEspecial(tipo.st_mode)));
+    return recusa(QStringLiteral("é %1, não um arquivo comum").arg(QString::fromStdString(TipoEspecial(tipo.st_mode))));
   if (const auto motivo = PastaRecusada(Pasta(caminho))) return recusa(*motivo);
   // A file the user marked read-only is not replaced behind its back.
   if (access(caminho.constData(), W_OK) != 0) return recusa(Causa(errno));

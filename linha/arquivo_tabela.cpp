@@ -71,15 +71,6 @@ std::string MotivoDeLeitura(int erro) {
   }
 }
 
-// What a file that is neither a regular file nor a folder is, for the refusal.
-std::string TipoEspecial(mode_t modo) {
-  if (S_ISFIFO(modo)) return "um FIFO (pipe)";
-  if (S_ISCHR(modo)) return "um dispositivo de caracteres";
-  if (S_ISBLK(modo)) return "um dispositivo de blocos";
-  if (S_ISSOCK(modo)) return "um socket";
-  return "um arquivo especial";
-}
-
 // Why a file of this type is not read, or "" for a regular file.
 std::string TipoRecusado(mode_t modo) {
   if (S_ISREG(modo)) return {};

@@ -1,8 +1,11 @@
 // The program answering tables from its options: the worked examples of every
 // criterion in JSON, field by field; refused options and tables (their
 // message on standard error, nothing on standard output, exit status 2); a
-// file of tables mixing good and bad lines; files it must refuse whole; the
-// chart written as SVG and PNG. The program runs without a display.
+// file of tables mixing good and bad lines; files it must refuse whole, and
+// FIFOs, devices and sockets it must not wait on; standard input as a file;
+// the chart written as SVG and PNG, through links, and targets refused before
+// anything is printed; standard output that fails, and a full disk, status 1.
+// The program runs without a display.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // The ways out of the window: the table copied as tab-separated text, where
 // the window-wide Ctrl+C applies and where a text field keeps it, the chart
-// copied and saved as PNG and SVG, the page printed to a PDF file, and the
-// window's context menu and shortcuts, reached by the mouse and by the
-// keyboard alone.
+// copied and saved as PNG and SVG (onto a full disk too), the page printed to
+// a PDF file, and the window's context menu and shortcuts, reached by the
+// mouse and by the keyboard alone.
 #include <functional>
 
 #include <QAccessible>

@@ -15,11 +15,16 @@ int main(int argc, char* argv[]) {
                                   return ExecutaLinhaComando(opcoes, argc, argv);
                                 }};
   // Every answer's writes are checked to their end, --help and --version too.
-  SaidaPadraoVerificada saida;
-  std::streambuf* const daBiblioteca = std::cout.rdbuf(&saida);
-  if (const std::optional<int> status = LeOpcoes(ArgumentosDe(argc, argv), std::cout, std::cerr, tabelas))
-    return ConfereSaidaPadrao(*status, saida, std::cerr);
-  std::cout.rdbuf(daBiblioteca);
+  // std::cout gets its own buffer back before this one ends: the library
+  // flushes std::cout once more at exit.
+  {
+    SaidaPadraoVerificada saida;
+    std::streambuf* const daBiblioteca = std::cout.rdbuf(&saida);
+    const std::optional<int> status = LeOpcoes(ArgumentosDe(argc, argv), std::cout, std::cerr, tabelas);
+    const int fim = status ? ConfereSaidaPadrao(*status, saida, std::cerr) : 0;
+    std::cout.rdbuf(daBiblioteca);
+    if (status) return fim;
+  }
 
   QApplication aplicacao(argc, argv);
   QApplication::setApplicationVersion(QStringLiteral(SIMULADOR_VERSAO));

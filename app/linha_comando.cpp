@@ -157,7 +157,12 @@ QList<QCommandLineOption> OpcoesLinhaComando() {
       {"cpu", "Os seis tempos de CPU, de A a F, separados por vírgulas.", "lista"},
       {"chegada", "Os seis tempos de chegada, separados por vírgulas.", "lista"},
       {"prioridade", "As seis prioridades, separadas por vírgulas.", "lista"},
-      {"quantum", "O quantum, de 1 a 8; sem ele o Round Robin usa 22.", "numero"},
+      {"quantum",
+       QString("O quantum, de %1 a %2; sem ele o Round Robin usa %3.")
+           .arg(QuantumMinimo)
+           .arg(QuantumMaximo)
+           .arg(QuantumPadrao),
+       "numero"},
       {"tabela",
        "Um arquivo comum com uma tabela por linha: critério;cpu;chegada;prioridades;quantum "
        "(- lê a entrada padrão).",

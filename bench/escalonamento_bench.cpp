@@ -36,7 +36,7 @@ void Registra(const CriterioBancada& c, const TabelaBancada& t) {
                                  for (auto _ : estado) {
                                    Simulacao s = inicial;
                                    benchmark::DoNotOptimize(
-                                       MostraGrafico(s, c.Escolha, c.NaoPreemptivo));
+                                       MostraGrafico(s, c.Escolha));
                                    benchmark::ClobberMemory();
                                  }
                                })

@@ -45,7 +45,7 @@ void Prepara(Form1& janela, const CriterioBancada& c, const TabelaBancada& t) {
   const int item = quantum->findText(QString::fromUtf8(t.Quantum));
   if (item >= 0) quantum->setCurrentIndex(item);
   Controle<QAbstractButton>(janela, c.Opcao)->click();
-  if (c.Escolha == Criterio::SJF)
+  if (c.Escolha == Criterio::SJF || c.Escolha == Criterio::SJFPreemptivo)
     Controle<QAbstractButton>(janela, c.NaoPreemptivo ? "Option2" : "Option1")->click();
 }
 

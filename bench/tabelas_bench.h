@@ -20,14 +20,14 @@ struct CriterioBancada {
   const char* Nome;
   const char* Opcao;  // the window's option button
   Criterio Escolha;
-  bool NaoPreemptivo;
+  bool NaoPreemptivo;  // the window's preemption option, for the shortest-job option
 };
 
 inline const std::array<CriterioBancada, 5>& CriteriosBancada() {
   static const std::array<CriterioBancada, 5> criterios{{
       {"fcfs", "Option3", Criterio::FCFS, false},
       {"sjf", "Option4", Criterio::SJF, true},
-      {"sjf_preemptivo", "Option4", Criterio::SJF, false},
+      {"sjf_preemptivo", "Option4", Criterio::SJFPreemptivo, false},
       {"round_robin", "Option8", Criterio::RoundRobin, false},
       {"prioridades", "Option9", Criterio::Prioridades, false},
   }};

@@ -38,8 +38,9 @@ std::string VerificaEntrada(const Simulacao& s, Criterio criterio) {
   return {};
 }
 
-ResultadoExecucao ExecutaSimulacao(Simulacao& s, Criterio criterio, bool naoPreemptivo,
-                                   const Escalonadores& procedimentos) {
+ResultadoExecucao ExecutaSimulacao(Simulacao& s, Criterio criterio,
+                                   const Escalonadores& procedimentos,
+                                   ObservadorPassos* observador) {
   auto& tabela = s.TabelaProcessos;
 
   bool algumZero = false;
@@ -57,25 +58,12 @@ ResultadoExecucao ExecutaSimulacao(Simulacao& s, Criterio criterio, bool naoPree
 
   for (int k = 1; k <= NumeroProcessos; ++k) ReiniciaProcesso(tabela[k]);
   EscondeBarras(s);
-  s.Passos = 0;
+  s.Voltas = 0;
 
-  switch (criterio) {
-    case Criterio::FCFS:
-      procedimentos.FCFS(s);
-      break;
-    case Criterio::SJF:
-      (naoPreemptivo ? procedimentos.SJF : procedimentos.SJFPreemptivo)(s);
-      break;
-    case Criterio::RoundRobin:
-      // 0 is "none chosen". A quantum below 0 cannot come from the quantum
-      // box's items, only from a program; it would make no slice, so it is
-      // taken as none chosen too.
-      if (s.Quantum < 1) s.Quantum = 22;
-      procedimentos.RoundRobin(s);
-      break;
-    case Criterio::Prioridades:
-      procedimentos.Prioridades(s);
-      break;
-  }
+  // 0 is "none chosen". A quantum below 0 cannot come from the quantum box's
+  // items, only from a program; it would make no slice, so round robin takes
+  // it as none chosen too. Priorities get the quantum as it stands.
+  if (criterio == Criterio::RoundRobin && s.Quantum < QuantumMinimo) s.Quantum = QuantumPadrao;
+  procedimentos[static_cast<int>(criterio)](s, observador);
   return {ResultadoExecucao::Tipo::Executou, {}};
 }

@@ -1,24 +1,32 @@
 // The simulation run behind "MOSTRAR GRAFICO".
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "core/passo.h"
 #include "core/simulacao.h"
 
-// The criterion chosen in the window; for SJF the preemption option decides
-// between the two procedures.
-enum class Criterio { FCFS, SJF, RoundRobin, Prioridades };
+// The five criteria, one per scheduling procedure. SJF is shortest job first
+// without preemption, SJFPreemptivo with it (shortest remaining time).
+enum class Criterio { FCFS, SJF, SJFPreemptivo, RoundRobin, Prioridades };
+inline constexpr int NumeroCriterios = 5;
 
-// A scheduling procedure: works in place on the state, keeps nothing between calls.
-using Escalonador = void (*)(Simulacao&);
+// The criterion the window's options choose: `opcao` is the criterion option
+// selected (FCFS, SJF for the shortest-job option, RoundRobin or Prioridades),
+// and the preemption option matters for the shortest-job option alone, which
+// without "Não Preemptivo" gives SJFPreemptivo.
+constexpr Criterio CriterioDaJanela(Criterio opcao, bool naoPreemptivo) {
+  return opcao == Criterio::SJF && !naoPreemptivo ? Criterio::SJFPreemptivo : opcao;
+}
 
-struct Escalonadores {
-  Escalonador FCFS;
-  Escalonador SJF;
-  Escalonador SJFPreemptivo;
-  Escalonador RoundRobin;
-  Escalonador Prioridades;
-};
+// A scheduling procedure: works in place on the state, keeps nothing between
+// calls. A non-null observer is told every step of the schedule as the
+// procedure decides it; without one nothing is built for it.
+using Escalonador = void (*)(Simulacao&, ObservadorPassos*);
+
+// The procedures indexed by their criterion.
+using Escalonadores = std::array<Escalonador, NumeroCriterios>;
 
 // What the window must do after a run.
 struct ResultadoExecucao {
@@ -45,12 +53,13 @@ std::string VerificaEntrada(const Simulacao& s, Criterio criterio);
 // Situacao the arrival time as TextoComSinal, TRestante = TCPU.
 void ReiniciaProcesso(Processo& p);
 
-// The run:
+// The run (its observer, if any, is handed to the procedure):
 //  1. A CPU time equal to 0: the processes before it are reset
 //     (ReiniciaProcesso), nothing else changes, CPUZero.
 //  2. Times the criterion cannot simulate: nothing changes, EntradaInvalida.
-//  3. Otherwise every process is reset, every slot hidden, Passos 0, Quantum
-//     22 for round robin when it is 0 (or below 0), and the criterion's
-//     procedure called.
-ResultadoExecucao ExecutaSimulacao(Simulacao& s, Criterio criterio, bool naoPreemptivo,
-                                   const Escalonadores& procedimentos);
+//  3. Otherwise every process is reset, every slot hidden, Voltas 0, Quantum
+//     QuantumPadrao for round robin when it is 0 (or below 0), and the
+//     criterion's procedure called.
+ResultadoExecucao ExecutaSimulacao(Simulacao& s, Criterio criterio,
+                                   const Escalonadores& procedimentos,
+                                   ObservadorPassos* observador = nullptr);

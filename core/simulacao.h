@@ -55,6 +55,12 @@ inline constexpr int NumeroSlots = 60;
 // Slot numbers the schedule records: those a procedure's 16-bit bar counter holds.
 inline constexpr int LimiteCronograma = 32768;
 
+// The quantum box offers QuantumMinimo .. QuantumMaximo; a round-robin run
+// with none chosen takes QuantumPadrao.
+inline constexpr int16_t QuantumMinimo = 1;
+inline constexpr int16_t QuantumMaximo = 8;
+inline constexpr int16_t QuantumPadrao = 22;
+
 // Chart scale: time t lies at 120 + 240 t twips inside the frame.
 inline constexpr double TwipsPorUnidade = 240;
 inline constexpr double OrigemTwips = 120;
@@ -85,11 +91,11 @@ struct Simulacao {
   // Passes of the last run's procedure through its loops (its outer loop and
   // its arrival scan): a measure of the work done, which the tests bound. Set
   // to 0 by the run before the procedure; not part of the state Identico compares.
-  uint64_t Passos = 0;
+  uint64_t Voltas = 0;
 };
 
 // Whole-state identity: every field of every process, the quantum, every slot.
-// Neither Cronograma nor Passos: two states that show the same are identical.
+// Neither Cronograma nor Voltas: two states that show the same are identical.
 bool Identico(const Simulacao& a, const Simulacao& b);
 
 // The letter of process k, "A" for 1 .. "F" for 6: its name in the table, and

@@ -4,14 +4,14 @@
 #include "escalonamento/ate_o_fim.h"
 #include "escalonamento/escalonamento.h"
 
-void EscalonaFCFS(Simulacao& s) {
+void EscalonaFCFS(Simulacao& s, ObservadorPassos* /*observador*/) {
   auto& P = s.TabelaProcessos;
   // FCFS alone takes fractional CPU and arrival times (the input check), so
   // its clock is a double; the other criteria's clocks count whole units.
   double Relogio = 0;
 
   for (int ProximaBarra = 0; ProximaBarra < NumeroProcessos; ++ProximaBarra) {
-    ++s.Passos;
+    ++s.Voltas;
     // Selection: the earliest arrival, the lower index among equals. A later
     // candidate displaces the current one only when its exact arrival lies
     // strictly below the current one's rounded to 16 bits.

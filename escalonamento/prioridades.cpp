@@ -12,7 +12,7 @@
 #include "escalonamento/escalonamento.h"
 #include "escalonamento/mesmo_nome.h"
 
-void EscalonaPrioridades(Simulacao& s) {
+void EscalonaPrioridades(Simulacao& s, ObservadorPassos* /*observador*/) {
   auto& P = s.TabelaProcessos;
 
   // Start of the call: the bound on the clock, the copy of the priorities and
@@ -113,7 +113,7 @@ void EscalonaPrioridades(Simulacao& s) {
   };
 
   while (Concluidos < NumeroProcessos) {
-    ++s.Passos;
+    ++s.Voltas;
     // 1. Scan the instants from 0 up to the clock, processes A to F at each:
     //    every arrived, unfinished process in arrival order. While nothing is
     //    queued once the clock is reached, the clock moves on to the next
@@ -124,7 +124,7 @@ void EscalonaPrioridades(Simulacao& s) {
     int Proximo = 0;  // next entry of PorChegada the scan meets
     auto VarreAte = [&](double instante) {
       for (; Proximo < Chegam && Chegada[PorChegada[Proximo]] <= instante; ++Proximo) {
-        ++s.Passos;
+        ++s.Voltas;
         const int i = PorChegada[Proximo];
         if (!Terminado[i]) Admite(i);
       }

@@ -9,10 +9,10 @@
 #include "escalonamento/escalonamento.h"
 #include "escalonamento/mesmo_nome.h"
 
-void EscalonaRoundRobin(Simulacao& s) {
+void EscalonaRoundRobin(Simulacao& s, ObservadorPassos* /*observador*/) {
   // A slice shorter than one unit would never move the clock on (or would move
   // it back), so the queue would never empty. The run never passes such a
-  // quantum (it sets 22 for 0); a direct call with one changes nothing.
+  // quantum (it sets QuantumPadrao for 0); a direct call with one changes nothing.
   if (s.Quantum < 1) return;
 
   auto& P = s.TabelaProcessos;
@@ -48,11 +48,11 @@ void EscalonaRoundRobin(Simulacao& s) {
   }
 
   while (Concluidos < NumeroProcessos) {
-    ++s.Passos;
+    ++s.Voltas;
     // 1. Queue the arrivals up to the clock; idle, one unit at a time, while
     //    the queue is empty. Every whole instant is scanned once, in order.
     while (TempoVarredura <= Relogio) {
-      ++s.Passos;
+      ++s.Voltas;
       for (int i = 1; i <= NumeroProcessos; ++i) {
         if (Terminado[i] || !(Chegada[i] == TempoVarredura)) continue;
 

@@ -8,7 +8,7 @@
 #include "escalonamento/ate_o_fim.h"
 #include "escalonamento/escalonamento.h"
 
-void EscalonaSJF(Simulacao& s) {
+void EscalonaSJF(Simulacao& s, ObservadorPassos* /*observador*/) {
   auto& P = s.TabelaProcessos;
   int Relogio = 0;     // whole units: the input check takes whole times only
   int Concluidos = 0;  // also the slot of the next bar
@@ -24,7 +24,7 @@ void EscalonaSJF(Simulacao& s) {
   }
 
   while (Concluidos < NumeroProcessos) {
-    ++s.Passos;
+    ++s.Voltas;
     // Pass start. The scan begins at the earliest arrival at which the previous
     // pass found a candidate: every earlier arrival has already finished.
     bool Achou = false;
@@ -38,7 +38,7 @@ void EscalonaSJF(Simulacao& s) {
     // with a strictly smaller CPU time. While nothing has arrived the clock
     // moves on one idle unit at a time.
     while (TempoVarredura <= Relogio) {
-      ++s.Passos;
+      ++s.Voltas;
       for (int i = 1; i <= NumeroProcessos; ++i) {
         Processo& p = P[i];
         if (!(Chegada[i] == TempoVarredura) || p.Situacao == "-") continue;

@@ -11,7 +11,7 @@
 #include "escalonamento/escalonamento.h"
 #include "escalonamento/mesmo_nome.h"
 
-void EscalonaSJFPreemptivo(Simulacao& s) {
+void EscalonaSJFPreemptivo(Simulacao& s, ObservadorPassos* /*observador*/) {
   auto& P = s.TabelaProcessos;
   int Relogio = 0;  // whole units: the input check takes whole times only
   int Concluidos = 0;
@@ -40,7 +40,7 @@ void EscalonaSJFPreemptivo(Simulacao& s) {
   }
 
   while (Concluidos < NumeroProcessos) {
-    ++s.Passos;
+    ++s.Voltas;
     // Earliest arrival among the unfinished processes, the lower index among equals.
     int16_t MinCheg = 0;
     for (int i = 1; i <= NumeroProcessos; ++i) {

@@ -5,11 +5,11 @@
 namespace {
 
 constexpr CriterioLinha Criterios[] = {
-    {"fcfs", "FCFS", Criterio::FCFS, false},
-    {"sjf", "SJF não preemptivo", Criterio::SJF, true},
-    {"srtf", "SJF preemptivo", Criterio::SJF, false},
-    {"rr", "Round Robin", Criterio::RoundRobin, false},
-    {"prioridades", "Prioridades", Criterio::Prioridades, false},
+    {"fcfs", "FCFS", Criterio::FCFS},
+    {"sjf", "SJF não preemptivo", Criterio::SJF},
+    {"srtf", "SJF preemptivo", Criterio::SJFPreemptivo},
+    {"rr", "Round Robin", Criterio::RoundRobin},
+    {"prioridades", "Prioridades", Criterio::Prioridades},
 };
 
 }  // namespace

@@ -28,12 +28,11 @@ NomesCampos NomesDasOpcoes();
 // "campo 1 (critério)" .. "campo 5 (quantum)".
 NomesCampos NomesDosCampos();
 
-// A criterion as the command line names it, and how the window chooses it.
+// A criterion as the command line names it.
 struct CriterioLinha {
   std::string_view Nome;       // as typed: "fcfs", "sjf", "srtf", "rr", "prioridades"
   std::string_view Descricao;  // in the answers
   Criterio criterio;
-  bool naoPreemptivo;          // the SJF option "Não Preemptivo"
 };
 
 // The criterion of a name (blanks around it and case ignored); none for another.
@@ -50,4 +49,5 @@ std::string_view SemBrancos(std::string_view texto);
 // criterion's name and a file's header are compared, whatever their case.
 std::string MinusculoSemBrancos(std::string_view texto);
 
+// The range QuantumMinimo .. QuantumMaximo, in words.
 inline constexpr const char* MensagemQuantum = "O quantum deve ser um número inteiro de 1 a 8.";

@@ -24,7 +24,8 @@ std::string MensagemLista(const std::string& nome, std::string_view lista) {
 // The quantum box's items.
 bool ItemDoQuantum(std::string_view texto) {
   texto = SemBrancos(texto);
-  return texto.size() == 1 && texto[0] >= '1' && texto[0] <= '8';
+  static_assert(QuantumMinimo >= 0 && QuantumMaximo <= 9, "every item is one digit");
+  return texto.size() == 1 && texto[0] >= '0' + QuantumMinimo && texto[0] <= '0' + QuantumMaximo;
 }
 
 // Whether the window would read `texto` as a 0 nobody typed: no digit where
@@ -115,7 +116,7 @@ Resposta Responde(const Pedido& pedido, const NomesCampos& nomes) {
     if (!p.Aceito) return recusa(p.Mensagem);
   }
   if (comQuantum) DefineQuantum(s, *pedido.Quantum);
-  const ResultadoExecucao execucao = MostraGrafico(s, criterio->criterio, criterio->naoPreemptivo);
+  const ResultadoExecucao execucao = MostraGrafico(s, criterio->criterio);
   if (execucao.Resultado != ResultadoExecucao::Tipo::Executou) return recusa(execucao.Mensagem);
   if (!naoNumero.empty()) return Recusa(naoNumero);
   r.Aceita = true;

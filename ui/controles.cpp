@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+#include "core/simulacao.h"
 #include "ui/botao_quebra_linha.h"
 #include "ui/caixa_combinacao.h"
 #include "ui/cores.h"
@@ -39,7 +40,7 @@ constexpr Controle TabelaControles[] = {
   // Quantum
   {"Frame7",             T::Moldura,   "",          0,  3120, 2295, 1575, "",                                   0,    Cinza,      Preta,    Sem,                  0, SemItens},
   {"Label23",            T::Rotulo,    "Frame7",  240,   600, 1335,  255, "Time Slice",                         0,    Cinza,      Preta,    Sem,                  0, SemItens},
-  {"Combo7",             T::Combo,     "Frame7",  240,   840, 1695,  315, "Quantum",                            0,    Cinza,      Preta,    Sem,                  1, 8},
+  {"Combo7",             T::Combo,     "Frame7",  240,   840, 1695,  315, "Quantum",                            0,    Cinza,      Preta,    Sem,                  QuantumMinimo, QuantumMaximo},
   // Inputs of the processes A to F
   {"Combo1",             T::Combo,     "",       2400,   480,  600,  315, "0",                                  0,    Cinza,      Preta,    Sem,                  0, 20},
   {"Combo2",             T::Combo,     "",       2400,   840,  600,  315, "0",                                  0,    Cinza,      Preta,    Sem,                  0, 20},

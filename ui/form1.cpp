@@ -244,16 +244,16 @@ void Form1::Combo7_Click(int indice) {
 }
 
 void Form1::BotaoMostraGrafico_Click() {
-  Criterio criterio = Criterio::Prioridades;
+  Criterio opcao = Criterio::Prioridades;
   for (const CriterioDaOpcao& c : Criterios) {
     if (Acha<QRadioButton>(c.Opcao)->isChecked()) {
-      criterio = c.Escolha;
+      opcao = c.Escolha;
       break;
     }
   }
   const bool naoPreemptivo = Acha<QRadioButton>("Option2")->isChecked();
 
-  const ResultadoExecucao r = MostraGrafico(simulacao_, criterio, naoPreemptivo);
+  const ResultadoExecucao r = MostraGrafico(simulacao_, CriterioDaJanela(opcao, naoPreemptivo));
   if (r.Resultado != ResultadoExecucao::Tipo::Executou) {
     MostraMensagem(*this, QString::fromStdString(r.Mensagem));
     return;

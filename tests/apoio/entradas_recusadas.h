@@ -15,7 +15,7 @@
 
 struct CasoEntrada {
   const char* Nome;
-  Escolha Criterio;
+  Criterio Escolhido;
   std::array<std::string, NumeroProcessos> TCPU;
   std::array<std::string, NumeroProcessos> TCheg;
   const char* Mensagem;  // "" for a table the criterion takes
@@ -25,11 +25,11 @@ inline void PrintTo(const CasoEntrada& c, std::ostream* os) { *os << c.Nome; }
 
 namespace entradas {
 
-inline constexpr Escolha FCFS{Criterio::FCFS, false};
-inline constexpr Escolha SJF{Criterio::SJF, true};
-inline constexpr Escolha SJFPreemptivo{Criterio::SJF, false};
-inline constexpr Escolha RoundRobin{Criterio::RoundRobin, false};
-inline constexpr Escolha Prioridades{Criterio::Prioridades, false};
+inline constexpr Criterio FCFS = Criterio::FCFS;
+inline constexpr Criterio SJF = Criterio::SJF;
+inline constexpr Criterio SJFPreemptivo = Criterio::SJFPreemptivo;
+inline constexpr Criterio RoundRobin = Criterio::RoundRobin;
+inline constexpr Criterio Prioridades = Criterio::Prioridades;
 
 inline const std::array<std::string, NumeroProcessos> Seis = {"1", "2", "3", "4", "5", "6"};
 // The worked example of each criterion's own tests, with one time changed.

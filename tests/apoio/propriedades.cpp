@@ -22,8 +22,8 @@ bool Perto(double a, double b) {
   return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
 }
 
-bool ContaRestante(const Escolha& e) {
-  return !(e.criterio == Criterio::FCFS || (e.criterio == Criterio::SJF && e.naoPreemptivo));
+bool ContaRestante(Criterio c) {
+  return !(c == Criterio::FCFS || c == Criterio::SJF);
 }
 
 struct Barra {
@@ -51,9 +51,8 @@ bool UmaMensagem(const std::string& m) {
 }
 
 // The slots a criterion shows, and the schedule they draw.
-void ConfereBarras(const Simulacao& antes, const Simulacao& depois, const Escolha& e,
+void ConfereBarras(const Simulacao& antes, const Simulacao& depois, Criterio c,
                    Relato& falha) {
-  const Criterio c = e.criterio;
   const bool fcfs = c == Criterio::FCFS;
   // Each process's colour, read from its text once for every slot and entry.
   std::array<uint32_t, NumeroProcessos + 1> cores{};
@@ -107,8 +106,8 @@ void ConfereBarras(const Simulacao& antes, const Simulacao& depois, const Escolh
 
   // The slots in use: 0 to 5 for the two that run each process once, from 1 up
   // for the two that grow a bar per stretch or turn, from 0 up for round robin.
-  const bool umaPorProcesso = fcfs || (c == Criterio::SJF && e.naoPreemptivo);
-  const int primeiro = (c == Criterio::Prioridades || (c == Criterio::SJF && !e.naoPreemptivo)) ? 1 : 0;
+  const bool umaPorProcesso = fcfs || c == Criterio::SJF;
+  const int primeiro = (c == Criterio::Prioridades || c == Criterio::SJFPreemptivo) ? 1 : 0;
   falha(barras.front().slot == primeiro,
         [&] { return "first bar in slot " + std::to_string(barras.front().slot); });
   for (size_t i = 0; i < barras.size(); ++i)
@@ -163,7 +162,7 @@ void ConfereBarras(const Simulacao& antes, const Simulacao& depois, const Escolh
       return nome() + "'s last bar ends at " + Num(fim[k]) + " twips, its results at " +
              Num(conclusao);
     });
-    if (!(c == Criterio::SJF && !e.naoPreemptivo)) {  // there TResp is the whole wait
+    if (c != Criterio::SJFPreemptivo) {  // there TResp is the whole wait
       const double primeiroDespacho = TwipsDoInstante(chegada + p.TResp.Numero());
       falha(std::fabs(inicio[k] - primeiroDespacho) <= folga(primeiroDespacho),
             [&] { return nome() + "'s first bar does not start at arrival + TResp"; });
@@ -191,12 +190,14 @@ void ConfereBarras(const Simulacao& antes, const Simulacao& depois, const Escolh
 
 }  // namespace
 
-std::string NomeDaEscolha(const Escolha& e) {
-  switch (e.criterio) {
+std::string NomeDoCriterio(Criterio c) {
+  switch (c) {
     case Criterio::FCFS:
       return "fcfs";
     case Criterio::SJF:
-      return e.naoPreemptivo ? "sjf" : "sjf_preemptivo";
+      return "sjf";
+    case Criterio::SJFPreemptivo:
+      return "sjf_preemptivo";
     case Criterio::RoundRobin:
       return "round_robin";
     case Criterio::Prioridades:
@@ -205,7 +206,7 @@ std::string NomeDaEscolha(const Escolha& e) {
   return "?";
 }
 
-uint64_t LimitePassos(const Simulacao& s) {
+uint64_t LimiteVoltas(const Simulacao& s) {
   double soma = 0, ultima = 0;
   for (int k = 1; k <= NumeroProcessos; ++k) {
     soma += std::max(0.0, s.TabelaProcessos[k].TCPU.Numero());
@@ -221,7 +222,7 @@ double Conclusao(const Simulacao& depois, Criterio criterio, int k) {
          (criterio == Criterio::Prioridades ? p.TEsp.Numero() : p.TRet.Numero());
 }
 
-Falhas ConfereExecucao(const Simulacao& antes, const Simulacao& depois, const Escolha& e,
+Falhas ConfereExecucao(const Simulacao& antes, const Simulacao& depois, Criterio c,
                        const ResultadoExecucao& r) {
   Falhas falhas;
   Relato falha(falhas);
@@ -280,10 +281,9 @@ Falhas ConfereExecucao(const Simulacao& antes, const Simulacao& depois, const Es
     return falhas;
   }
 
-  const Criterio c = e.criterio;
-  falha(depois.Passos <= LimitePassos(antes), [&] {
-    return std::to_string(depois.Passos) + " loop passes, more than the bound " +
-           std::to_string(LimitePassos(antes));
+  falha(depois.Voltas <= LimiteVoltas(antes), [&] {
+    return std::to_string(depois.Voltas) + " loop passes, more than the bound " +
+           std::to_string(LimiteVoltas(antes));
   });
   const int16_t quantum =
       c == Criterio::RoundRobin && antes.Quantum < 1 ? int16_t{22} : antes.Quantum;
@@ -297,7 +297,7 @@ Falhas ConfereExecucao(const Simulacao& antes, const Simulacao& depois, const Es
     const auto nome = [&] { return "process " + LetraProcesso(k) + ": "; };
     falha(MesmasEntradas(a, p), [&] { return nome() + "an input field changed"; });
     falha(p.Situacao == "-", [&] { return nome() + "not finished"; });
-    falha(Identico(p.TRestante, ContaRestante(e) ? Valor(0) : a.TCPU),
+    falha(Identico(p.TRestante, ContaRestante(c) ? Valor(0) : a.TCPU),
           [&] { return nome() + "TRestante " + p.TRestante.Texto(); });
     const bool numeros = p.TResp.EhNumero() && p.TEsp.EhNumero() && p.TRet.EhNumero() &&
                          p.TC.EhNumero() && std::isfinite(p.TResp.Numero()) &&
@@ -318,6 +318,7 @@ Falhas ConfereExecucao(const Simulacao& antes, const Simulacao& depois, const Es
         falha(tc == 0, [&] { return nome() + "FCFS counts a switch" + valores(); });
         [[fallthrough]];
       case Criterio::SJF:
+      case Criterio::SJFPreemptivo:
         falha(resp == esp, [&] { return nome() + "TResp differs from TEsp" + valores(); });
         [[fallthrough]];
       case Criterio::RoundRobin:
@@ -331,7 +332,7 @@ Falhas ConfereExecucao(const Simulacao& antes, const Simulacao& depois, const Es
     }
   }
   if (!falhas.empty()) return falhas;
-  ConfereBarras(antes, depois, e, falha);
+  ConfereBarras(antes, depois, c, falha);
   return falhas;
 }
 
@@ -340,14 +341,14 @@ Falhas ConfereCincoCriterios(const Simulacao& antes, const std::array<Simulacao,
   std::array<double, 5> fim{}, soma{};
   for (size_t i = 0; i < depois.size(); ++i) {
     for (int k = 1; k <= NumeroProcessos; ++k) {
-      const double conclusao = Conclusao(depois[i], CincoCriterios[i].criterio, k);
+      const double conclusao = Conclusao(depois[i], CincoCriterios[i], k);
       fim[i] = k == 1 ? conclusao : std::max(fim[i], conclusao);
       soma[i] += conclusao - antes.TabelaProcessos[k].TCheg.Numero();
     }
   }
   const size_t srt = 2;  // shortest remaining time first, in CincoCriterios
   for (size_t i = 0; i < depois.size(); ++i) {
-    const std::string nome = NomeDaEscolha(CincoCriterios[i]);
+    const std::string nome = NomeDoCriterio(CincoCriterios[i]);
     if (fim[i] != fim[0])
       falhas.push_back(nome + " ends at " + Num(fim[i]) + ", fcfs at " + Num(fim[0]));
     if (soma[i] < soma[srt])

@@ -29,22 +29,12 @@ class Relato {
   Falhas& falhas_;
 };
 
-// A criterion as the window chooses it: for SJF the preemption option decides.
-struct Escolha {
-  Criterio criterio;
-  bool naoPreemptivo;
-};
-
-inline constexpr std::array<Escolha, 5> CincoCriterios{{
-    {Criterio::FCFS, false},
-    {Criterio::SJF, true},
-    {Criterio::SJF, false},
-    {Criterio::RoundRobin, false},
-    {Criterio::Prioridades, false},
-}};
+inline constexpr std::array<Criterio, NumeroCriterios> CincoCriterios{
+    Criterio::FCFS, Criterio::SJF, Criterio::SJFPreemptivo, Criterio::RoundRobin,
+    Criterio::Prioridades};
 
 // "fcfs", "sjf", "sjf_preemptivo", "round_robin", "prioridades".
-std::string NomeDaEscolha(const Escolha& e);
+std::string NomeDoCriterio(Criterio c);
 
 // A bound on the loop passes of any procedure for a table the run accepts:
 // 8 x (sum of the CPU times + 6) + 7 x (latest arrival + sum of the CPU
@@ -53,7 +43,7 @@ std::string NomeDaEscolha(const Escolha& e);
 // process at most once in it, and scans the instants up to the end at most
 // once per process. A scan that went back over every instant at every unit
 // would pass it by far on long tables.
-uint64_t LimitePassos(const Simulacao& s);
+uint64_t LimiteVoltas(const Simulacao& s);
 
 // When process k finished, read from its results: arrival + TRet, or arrival +
 // TEsp for the priority criterion, whose TRet is TCPU + TResp.
@@ -74,7 +64,7 @@ double Conclusao(const Simulacao& depois, Criterio criterio, int k);
 //    slots and the rest without gaps, and the whole schedule a
 //    single-processor schedule (no overlap, nothing before its arrival, each
 //    process's bars its CPU time, no idle time while a process waits).
-Falhas ConfereExecucao(const Simulacao& antes, const Simulacao& depois, const Escolha& e,
+Falhas ConfereExecucao(const Simulacao& antes, const Simulacao& depois, Criterio c,
                        const ResultadoExecucao& r);
 
 // Faults across the five criteria run on one table that all of them accepted

@@ -215,7 +215,7 @@ std::vector<Acao> LeRoteiro(std::string_view roteiro) {
         const std::string criterios = "FNSRP";
         const size_t i = criterios.find(k);
         a.tipo = i == std::string::npos ? Acao::Tipo::ExecutaCinco : Acao::Tipo::Executa;
-        if (i != std::string::npos) a.escolha = CincoCriterios[i];
+        if (i != std::string::npos) a.criterio = CincoCriterios[i];
         break;
       }
       case 'R':
@@ -255,8 +255,7 @@ std::string LinhaDoRoteiro(const Acao& a) {
       return "Q " + a.texto;
     case Acao::Tipo::Executa:
       for (size_t i = 0; i < CincoCriterios.size(); ++i)
-        if (CincoCriterios[i].criterio == a.escolha.criterio &&
-            CincoCriterios[i].naoPreemptivo == a.escolha.naoPreemptivo)
+        if (CincoCriterios[i] == a.criterio)
           return std::string("X ") + "FNSRP"[i];
       break;
     case Acao::Tipo::ExecutaCinco:
@@ -290,9 +289,9 @@ Falhas AplicaEConfere(Simulacao& s, const Acao& a) {
       return {"Quantum " + std::to_string(s.Quantum) + " after choosing \"" + a.texto + "\""};
     }
     case Acao::Tipo::Executa: {
-      const ResultadoExecucao r = MostraGrafico(s, a.escolha.criterio, a.escolha.naoPreemptivo);
-      Falhas falhas = ConfereExecucao(antes, s, a.escolha, r);
-      for (std::string& f : falhas) f = NomeDaEscolha(a.escolha) + ": " + f;
+      const ResultadoExecucao r = MostraGrafico(s, a.criterio);
+      Falhas falhas = ConfereExecucao(antes, s, a.criterio, r);
+      for (std::string& f : falhas) f = NomeDoCriterio(a.criterio) + ": " + f;
       return falhas;
     }
     case Acao::Tipo::ExecutaCinco: {
@@ -300,11 +299,11 @@ Falhas AplicaEConfere(Simulacao& s, const Acao& a) {
       bool todosAceitam = true;
       Falhas falhas;
       for (size_t i = 0; i < CincoCriterios.size(); ++i) {
-        const Escolha& e = CincoCriterios[i];
+        const Criterio e = CincoCriterios[i];
         depois[i] = antes;
-        const ResultadoExecucao r = MostraGrafico(depois[i], e.criterio, e.naoPreemptivo);
+        const ResultadoExecucao r = MostraGrafico(depois[i], e);
         for (const std::string& f : ConfereExecucao(antes, depois[i], e, r))
-          falhas.push_back(NomeDaEscolha(e) + ": " + f);
+          falhas.push_back(NomeDoCriterio(e) + ": " + f);
         todosAceitam = todosAceitam && r.Resultado == ResultadoExecucao::Tipo::Executou;
       }
       if (falhas.empty() && todosAceitam) falhas = ConfereCincoCriterios(antes, depois);

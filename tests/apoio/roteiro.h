@@ -35,7 +35,7 @@ struct Acao {
   ModoPreenchimento modo = ModoPreenchimento::TempoCPU;
   std::array<std::string, NumeroProcessos> textos;  // Preenche
   std::string texto;                                // Quantum
-  Escolha escolha{Criterio::FCFS, false};           // Executa
+  Criterio criterio = Criterio::FCFS;              // Executa
   CampoResultado campo = CampoResultado::TResp;     // Coluna
   char separador = '.';                             // Preenche, Coluna
 };

@@ -24,11 +24,11 @@ void Registra(Simulacao& s, const char* nome) {
 }
 
 const Escalonadores falsos{
-    [](Simulacao& s) { Registra<0>(s, "FCFS"); },
-    [](Simulacao& s) { Registra<1>(s, "SJF"); },
-    [](Simulacao& s) { Registra<2>(s, "SJFPreemptivo"); },
-    [](Simulacao& s) { Registra<3>(s, "RoundRobin"); },
-    [](Simulacao& s) { Registra<4>(s, "Prioridades"); },
+    [](Simulacao& s, ObservadorPassos*) { Registra<0>(s, "FCFS"); },
+    [](Simulacao& s, ObservadorPassos*) { Registra<1>(s, "SJF"); },
+    [](Simulacao& s, ObservadorPassos*) { Registra<2>(s, "SJFPreemptivo"); },
+    [](Simulacao& s, ObservadorPassos*) { Registra<3>(s, "RoundRobin"); },
+    [](Simulacao& s, ObservadorPassos*) { Registra<4>(s, "Prioridades"); },
 };
 
 class Execucao : public testing::Test {
@@ -40,9 +40,7 @@ class Execucao : public testing::Test {
   void Preenche(ModoPreenchimento modo, std::array<std::string, NumeroProcessos> textos) {
     ASSERT_TRUE(::Preenche(s, modo, textos, '.').Aceito);
   }
-  ResultadoExecucao Executa(Criterio c, bool naoPreemptivo = false) {
-    return ExecutaSimulacao(s, c, naoPreemptivo, falsos);
-  }
+  ResultadoExecucao Executa(Criterio c) { return ExecutaSimulacao(s, c, falsos); }
   Simulacao s;
 };
 
@@ -113,9 +111,10 @@ TEST_F(Execucao, OProcedimentoRecebeATabelaReiniciadaEAsBarrasEscondidas) {
   for (const SlotGantt& slot : estadoRecebido.BarraGantt) EXPECT_FALSE(slot.Visible);
 }
 
+// The window's criterion option and preemption option, and the procedure they choose.
 struct CasoDespacho {
   const char* nome;
-  Criterio criterio;
+  Criterio opcao;
   bool naoPreemptivo;
   const char* procedimento;
 };
@@ -126,7 +125,7 @@ class Despacho : public Execucao, public testing::WithParamInterface<CasoDespach
 
 TEST_P(Despacho, ChamaExatamenteUmProcedimento) {
   Preenche(ModoPreenchimento::TempoCPU, {"1", "2", "3", "4", "5", "6"});
-  EXPECT_EQ(Executa(GetParam().criterio, GetParam().naoPreemptivo).Resultado,
+  EXPECT_EQ(Executa(CriterioDaJanela(GetParam().opcao, GetParam().naoPreemptivo)).Resultado,
             ResultadoExecucao::Tipo::Executou);
   EXPECT_EQ(chamadas, std::vector<std::string>{GetParam().procedimento});
 }

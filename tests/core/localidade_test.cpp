@@ -33,7 +33,7 @@ TEST_F(LocalidadeVirgula, TextosComPontoOndeOPontoEFixo) {
 
 TEST_F(LocalidadeVirgula, ChegadasFracionariasNoFCFS) {
   Simulacao s = TabelaCom({{{1, 2.6}, {1, 2.4}, {1, 10}, {1, 10}, {1, 10}, {1, 10}}});
-  ASSERT_EQ(MostraGrafico(s, Criterio::FCFS, false).Resultado, ResultadoExecucao::Tipo::Executou);
+  ASSERT_EQ(MostraGrafico(s, Criterio::FCFS).Resultado, ResultadoExecucao::Tipo::Executou);
   EXPECT_EQ(s.BarraGantt[0].BackColor, CorDoProcesso(s, 2));  // B, below A's 2.6 rounded to 3
   EXPECT_FLOAT_EQ(s.BarraGantt[1].Left, 120 + 240 * 3.4);
 }

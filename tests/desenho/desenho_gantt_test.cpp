@@ -29,7 +29,7 @@ Simulacao Executada(const Tempos& t, Criterio criterio, int16_t quantum = 0) {
     s.TabelaProcessos[k].TCheg = t.TCheg[k - 1];
   }
   s.Quantum = quantum;
-  const ResultadoExecucao r = MostraGrafico(s, criterio, true);
+  const ResultadoExecucao r = MostraGrafico(s, criterio);
   if (r.Resultado != ResultadoExecucao::Tipo::Executou) qFatal("%s", r.Mensagem.c_str());
   return s;
 }

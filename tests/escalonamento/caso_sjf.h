@@ -36,7 +36,7 @@ inline void PrintTo(const CasoSJF& caso, std::ostream* os) { *os << caso.Nome; }
 // that every process finished.
 inline void ConfereCasoSJF(const CasoSJF& caso, bool naoPreemptivo) {
   Simulacao s = TabelaCom(caso.Tempos);
-  ASSERT_EQ(MostraGrafico(s, Criterio::SJF, naoPreemptivo).Resultado,
+  ASSERT_EQ(MostraGrafico(s, naoPreemptivo ? Criterio::SJF : Criterio::SJFPreemptivo).Resultado,
             ResultadoExecucao::Tipo::Executou);
 
   ConfereLinha(s, caso.Linha, naoPreemptivo ? 0 : 1);

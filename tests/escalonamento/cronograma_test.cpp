@@ -33,7 +33,6 @@ void ConfereCronograma(const Simulacao& s, const std::vector<BarraEsperada>& esp
 struct CasoCronograma {
   const char* Nome;
   Criterio criterio;
-  bool naoPreemptivo;
   Entradas Processos;
   int16_t Quantum;
   std::string Fatias;  // as TodasAsBarrasDaLinha reads it
@@ -47,7 +46,7 @@ class CronogramaCasos : public testing::TestWithParam<CasoCronograma> {};
 TEST_P(CronogramaCasos, GuardaTodasAsBarrasEAs60PrimeirasSaoOsSlots) {
   const CasoCronograma& c = GetParam();
   Simulacao s = TabelaCom(c.Processos, c.Quantum);
-  ASSERT_EQ(MostraGrafico(s, c.criterio, c.naoPreemptivo).Resultado,
+  ASSERT_EQ(MostraGrafico(s, c.criterio).Resultado,
             ResultadoExecucao::Tipo::Executou);
 
   const std::vector<BarraEsperada> todas = TodasAsBarrasDaLinha(c.Fatias, c.PrimeiroSlot);
@@ -63,7 +62,6 @@ const CasoCronograma Casos[] = {
     // to time 122, far past the 60 slots and the chart's 54.5.
     {"round_robin_quantum_1_122_fatias",
      Criterio::RoundRobin,
-     false,
      {{{20, 0}, {20, 0}, {20, 0}, {20, 0}, {20, 0}, {22, 0}}},
      1,
      Repete("ABCDEF", 20) + "|F|F",
@@ -71,21 +69,18 @@ const CasoCronograma Casos[] = {
     // Exactly 60 slices: all of them in the slots.
     {"round_robin_60_fatias",
      Criterio::RoundRobin,
-     false,
      {{{10, 0}, {10, 0}, {10, 0}, {10, 0}, {10, 0}, {10, 0}}},
      1,
      Repete("ABCDEF", 10),
      0},
     {"round_robin_exemplo_quantum_2",
      Criterio::RoundRobin,
-     false,
      {{{3, 0}, {2, 1}, {1, 2}, {4, 3}, {2, 12}, {1, 12}}},
      2,
      "AABBCADD|DD..EEF",
      0},
     {"fcfs_uma_barra_por_processo",
      Criterio::FCFS,
-     false,
      {{{5, 0}, {3, 1}, {8, 2}, {2, 3}, {4, 4}, {1, 5}}},
      0,
      "AAAAABBBCCCCCCCCDDEEEEF",
@@ -112,7 +107,7 @@ class CronogramaLimpeza : public testing::TestWithParam<CasoLimpeza> {};
 // schedule again; an action that hides nothing keeps it.
 TEST_P(CronogramaLimpeza, EsvaziaOndeOsSlotsSaoEscondidos) {
   Simulacao s = TabelaCom(Longa, 1);
-  ASSERT_EQ(MostraGrafico(s, Criterio::RoundRobin, false).Resultado,
+  ASSERT_EQ(MostraGrafico(s, Criterio::RoundRobin).Resultado,
             ResultadoExecucao::Tipo::Executou);
   ASSERT_EQ(s.Cronograma.size(), 122u);
   GetParam().Acao(s);
@@ -121,19 +116,19 @@ TEST_P(CronogramaLimpeza, EsvaziaOndeOsSlotsSaoEscondidos) {
 
 void ExecutaCurta(Simulacao& s) {
   for (int k = 1; k <= NumeroProcessos; ++k) s.TabelaProcessos[k].TCPU = Curta[k - 1].TCPU;
-  ASSERT_EQ(MostraGrafico(s, Criterio::RoundRobin, false).Resultado,
+  ASSERT_EQ(MostraGrafico(s, Criterio::RoundRobin).Resultado,
             ResultadoExecucao::Tipo::Executou);
 }
 
 void ExecutaComCPUZero(Simulacao& s) {
   s.TabelaProcessos[3].TCPU = 0;
-  ASSERT_EQ(MostraGrafico(s, Criterio::RoundRobin, false).Resultado,
+  ASSERT_EQ(MostraGrafico(s, Criterio::RoundRobin).Resultado,
             ResultadoExecucao::Tipo::CPUZero);
 }
 
 void ExecutaRecusada(Simulacao& s) {
   s.TabelaProcessos[2].TCheg = 1000;
-  ASSERT_EQ(MostraGrafico(s, Criterio::RoundRobin, false).Resultado,
+  ASSERT_EQ(MostraGrafico(s, Criterio::RoundRobin).Resultado,
             ResultadoExecucao::Tipo::EntradaInvalida);
 }
 
@@ -171,7 +166,7 @@ TEST(Cronograma, NumerosDeSlotForaDos60) {
 // quantum and slots are identical whatever schedule lies past slot 59.
 TEST(Cronograma, IdenticoNaoComparaOCronograma) {
   Simulacao a = TabelaCom(Longa, 1);
-  ASSERT_EQ(MostraGrafico(a, Criterio::RoundRobin, false).Resultado,
+  ASSERT_EQ(MostraGrafico(a, Criterio::RoundRobin).Resultado,
             ResultadoExecucao::Tipo::Executou);
   Simulacao b = a;
   b.Cronograma.resize(NumeroSlots);

@@ -14,7 +14,7 @@
 namespace {
 
 int chamadas = 0;
-void Conta(Simulacao&) { ++chamadas; }
+void Conta(Simulacao&, ObservadorPassos*) { ++chamadas; }
 const Escalonadores contadores{Conta, Conta, Conta, Conta, Conta};
 
 // The loaded window with the row's texts filled in.
@@ -35,13 +35,12 @@ TEST_P(EntradaDaExecucao, MensagemENadaMuda) {
                                      : ResultadoExecucao::Tipo::EntradaInvalida;
 
   Simulacao s = Preenchida(c);
-  EXPECT_EQ(VerificaEntrada(s, c.Criterio.criterio), mensagem);
+  EXPECT_EQ(VerificaEntrada(s, c.Escolhido), mensagem);
   // A slot shown before: a refused run does not hide it.
   MostraBarra(s, 5, 1, 1, 2);
   const Simulacao antes = s;
   chamadas = 0;
-  const ResultadoExecucao r = ExecutaSimulacao(s, c.Criterio.criterio, c.Criterio.naoPreemptivo,
-                                               contadores);
+  const ResultadoExecucao r = ExecutaSimulacao(s, c.Escolhido, contadores);
   EXPECT_EQ(r.Resultado, tipo);
   EXPECT_EQ(r.Mensagem, mensagem);
   EXPECT_EQ(chamadas, mensagem.empty() ? 1 : 0);
@@ -55,13 +54,13 @@ TEST_P(EntradaDaExecucao, MensagemENadaMuda) {
   CarregaTabela(depois);
   Preenche(depois, ModoPreenchimento::TempoCPU, entradas::CPUFCFS, '.');
   Preenche(depois, ModoPreenchimento::TempoChegada, entradas::ChegadasFCFS, '.');
-  ASSERT_EQ(MostraGrafico(depois, c.Criterio.criterio, c.Criterio.naoPreemptivo).Resultado,
+  ASSERT_EQ(MostraGrafico(depois, c.Escolhido).Resultado,
             ResultadoExecucao::Tipo::Executou);
   Preenche(depois, ModoPreenchimento::TempoCPU, c.TCPU, '.');
   Preenche(depois, ModoPreenchimento::TempoChegada, c.TCheg, '.');
   const Simulacao comGrafico = depois;
   const ResultadoExecucao outra =
-      MostraGrafico(depois, c.Criterio.criterio, c.Criterio.naoPreemptivo);
+      MostraGrafico(depois, c.Escolhido);
   EXPECT_EQ(outra.Resultado, tipo);
   EXPECT_EQ(outra.Mensagem, mensagem);
   if (!mensagem.empty()) {

@@ -10,7 +10,7 @@ namespace {
 
 Simulacao ExecutaFCFS(const Entradas& entradas) {
   Simulacao s = TabelaCom(entradas);
-  EXPECT_EQ(MostraGrafico(s, Criterio::FCFS, false).Resultado, ResultadoExecucao::Tipo::Executou);
+  EXPECT_EQ(MostraGrafico(s, Criterio::FCFS).Resultado, ResultadoExecucao::Tipo::Executou);
   return s;
 }
 

@@ -23,7 +23,7 @@ struct Resultados {
 
 Simulacao Executa(const Entradas& entradas, int16_t quantum) {
   Simulacao s = TabelaCom(entradas, quantum);
-  EXPECT_EQ(MostraGrafico(s, Criterio::Prioridades, false).Resultado,
+  EXPECT_EQ(MostraGrafico(s, Criterio::Prioridades).Resultado,
             ResultadoExecucao::Tipo::Executou);
   return s;
 }
@@ -176,10 +176,10 @@ TEST(Prioridades, MaisDe59TurnosMostraSlots1a59) {
 TEST(Prioridades, UsaOQuantumDeixadoPeloRoundRobin) {
   const Entradas tabela = {{{3, 0, 0}, {3, 0, 0}, {3, 0, 0}, {3, 0, 0}, {3, 0, 0}, {3, 0, 0}}};
   Simulacao s = TabelaCom(tabela, 0);
-  MostraGrafico(s, Criterio::RoundRobin, false);
+  MostraGrafico(s, Criterio::RoundRobin);
   ASSERT_EQ(s.Quantum, 22);
 
-  ASSERT_EQ(MostraGrafico(s, Criterio::Prioridades, false).Resultado,
+  ASSERT_EQ(MostraGrafico(s, Criterio::Prioridades).Resultado,
             ResultadoExecucao::Tipo::Executou);
   EXPECT_EQ(s.Quantum, 22);
   // Slices of 22: each process runs to its end in one turn.

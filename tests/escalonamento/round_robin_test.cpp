@@ -27,7 +27,7 @@ class EscalonaRoundRobinCasos : public testing::TestWithParam<CasoRoundRobin> {}
 TEST_P(EscalonaRoundRobinCasos, FatiasMarcasEResultados) {
   const CasoRoundRobin& c = GetParam();
   Simulacao s = TabelaCom(c.Processos, c.Quantum);
-  ASSERT_EQ(MostraGrafico(s, Criterio::RoundRobin, false).Resultado,
+  ASSERT_EQ(MostraGrafico(s, Criterio::RoundRobin).Resultado,
             ResultadoExecucao::Tipo::Executou);
 
   ConfereLinha(s, c.Fatias, 0);
@@ -181,14 +181,14 @@ TEST(EscalonaRoundRobin, SemQuantumAExecucaoUsa22EOGuarda) {
   const Entradas entradas{{{30, 0}, {2, 5}, {1, 50}, {1, 50}, {1, 50}, {1, 50}}};
   Simulacao sem = TabelaCom(entradas, 0);
   Simulacao com22 = TabelaCom(entradas, 22);
-  MostraGrafico(sem, Criterio::RoundRobin, false);
-  MostraGrafico(com22, Criterio::RoundRobin, false);
+  MostraGrafico(sem, Criterio::RoundRobin);
+  MostraGrafico(com22, Criterio::RoundRobin);
   EXPECT_EQ(sem.Quantum, 22);
   EXPECT_TRUE(Identico(sem, com22));
 
   // The 22 stays: the next run starts from it and gives the same chart and results.
   const Simulacao antes = sem;
-  MostraGrafico(sem, Criterio::RoundRobin, false);
+  MostraGrafico(sem, Criterio::RoundRobin);
   EXPECT_EQ(sem.Quantum, 22);
   EXPECT_TRUE(Identico(sem, antes));
 }
@@ -198,7 +198,7 @@ TEST(EscalonaRoundRobin, SemQuantumAExecucaoUsa22EOGuarda) {
 TEST(EscalonaRoundRobin, QuantumMenorQue1NaoEscalona) {
   for (int16_t quantum : {int16_t{0}, int16_t{-1}, int16_t{-32768}}) {
     SCOPED_TRACE(quantum);
-    Simulacao s = Reiniciada(TabelaCom(ExemploQuantum2, 2), Criterio::RoundRobin, false);
+    Simulacao s = Reiniciada(TabelaCom(ExemploQuantum2, 2), Criterio::RoundRobin);
     s.Quantum = quantum;
     const Simulacao antes = s;
     EscalonaRoundRobin(s);
@@ -212,8 +212,8 @@ TEST(EscalonaRoundRobin, QuantumNegativoNaExecucaoFicaVinteEDois) {
   const Entradas entradas{{{30, 0}, {2, 5}, {1, 50}, {1, 50}, {1, 50}, {1, 50}}};
   Simulacao negativo = TabelaCom(entradas, -3);
   Simulacao com22 = TabelaCom(entradas, 22);
-  MostraGrafico(negativo, Criterio::RoundRobin, false);
-  MostraGrafico(com22, Criterio::RoundRobin, false);
+  MostraGrafico(negativo, Criterio::RoundRobin);
+  MostraGrafico(com22, Criterio::RoundRobin);
   EXPECT_EQ(negativo.Quantum, 22);
   EXPECT_TRUE(Identico(negativo, com22));
   for (int k = 1; k <= NumeroProcessos; ++k) EXPECT_EQ(negativo.TabelaProcessos[k].Situacao, "-");

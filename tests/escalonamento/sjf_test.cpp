@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct CasoOpcao {
   const char* Nome;
-  bool NaoPreemptivo;
+  bool NaoPreemptivo;  // the window's preemption option, with the shortest-job option
   Escalonador Procedimento;
   Escalonador Outro;
   const char* Linha;
@@ -84,12 +84,12 @@ TEST_P(OpcaoPreempcao, MostraGraficoChamaOProcedimentoDaOpcao) {
   const Simulacao tabela = TabelaCom(ChegadasEscalonadas);
 
   Simulacao pelaExecucao = tabela;
-  ASSERT_EQ(MostraGrafico(pelaExecucao, Criterio::SJF, caso.NaoPreemptivo).Resultado,
+  ASSERT_EQ(MostraGrafico(pelaExecucao, CriterioDaJanela(Criterio::SJF, caso.NaoPreemptivo)).Resultado,
             ResultadoExecucao::Tipo::Executou);
-  Simulacao direto = Reiniciada(tabela, Criterio::SJF, caso.NaoPreemptivo);
-  caso.Procedimento(direto);
-  Simulacao peloOutro = Reiniciada(tabela, Criterio::SJF, caso.NaoPreemptivo);
-  caso.Outro(peloOutro);
+  Simulacao direto = Reiniciada(tabela, CriterioDaJanela(Criterio::SJF, caso.NaoPreemptivo));
+  caso.Procedimento(direto, nullptr);
+  Simulacao peloOutro = Reiniciada(tabela, CriterioDaJanela(Criterio::SJF, caso.NaoPreemptivo));
+  caso.Outro(peloOutro, nullptr);
 
   EXPECT_TRUE(Identico(pelaExecucao, direto));
   EXPECT_FALSE(Identico(pelaExecucao, peloOutro));
@@ -97,7 +97,7 @@ TEST_P(OpcaoPreempcao, MostraGraficoChamaOProcedimentoDaOpcao) {
 
   // Nothing is kept from one run to the next: a second run gives the same state.
   Simulacao outraVez = pelaExecucao;
-  MostraGrafico(outraVez, Criterio::SJF, caso.NaoPreemptivo);
+  MostraGrafico(outraVez, CriterioDaJanela(Criterio::SJF, caso.NaoPreemptivo));
   EXPECT_TRUE(Identico(outraVez, pelaExecucao));
 }
 

@@ -67,10 +67,10 @@ inline void ConfereMarcas(const Simulacao& s, const Marcas& esperadas) {
 
 // The state the run hands to a procedure (reset, every slot hidden, for round
 // robin the quantum it supplies): the run with procedures that do nothing.
-inline Simulacao Reiniciada(const Simulacao& tabela, Criterio criterio, bool naoPreemptivo) {
+inline Simulacao Reiniciada(const Simulacao& tabela, Criterio criterio) {
   Simulacao s = tabela;
-  const Escalonador nada = [](Simulacao&) {};
-  EXPECT_EQ(ExecutaSimulacao(s, criterio, naoPreemptivo, {nada, nada, nada, nada, nada}).Resultado,
+  const Escalonador nada = [](Simulacao&, ObservadorPassos*) {};
+  EXPECT_EQ(ExecutaSimulacao(s, criterio, {nada, nada, nada, nada, nada}).Resultado,
             ResultadoExecucao::Tipo::Executou);
   return s;
 }

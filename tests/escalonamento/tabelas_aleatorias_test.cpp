@@ -54,8 +54,7 @@ TEST_P(TabelasAleatorias, CadaAcaoMantemAsPropriedades) {
         for (size_t c = 0; c < CincoCriterios.size(); ++c) {
           Simulacao copia = s;
           using Tipo = ResultadoExecucao::Tipo;
-          const Tipo t = MostraGrafico(copia, CincoCriterios[c].criterio,
-                                       CincoCriterios[c].naoPreemptivo).Resultado;
+          const Tipo t = MostraGrafico(copia, CincoCriterios[c]).Resultado;
           ++desfechos[c][t == Tipo::Executou ? 0 : t == Tipo::EntradaInvalida ? 1 : 2];
         }
       }
@@ -72,7 +71,7 @@ TEST_P(TabelasAleatorias, CadaAcaoMantemAsPropriedades) {
   // Each domain must reach every criterion's procedure often, not only its
   // messages.
   for (size_t c = 0; c < CincoCriterios.size(); ++c) {
-    const std::string nome = NomeDaEscolha(CincoCriterios[c]);
+    const std::string nome = NomeDoCriterio(CincoCriterios[c]);
     std::cout << d.nome << ", " << nome << ": " << desfechos[c][0] << " tables simulated, "
               << desfechos[c][1] << " refused, " << desfechos[c][2] << " stopped at a zero CPU time\n";
     EXPECT_GE(desfechos[c][0], d.tabelas / 10) << nome;
@@ -110,10 +109,10 @@ TEST(TabelasExtremas, AsPropriedadesApontamUmaExecucaoErrada) {
   CarregaTabela(antes);
   ASSERT_TRUE(AplicaEConfere(antes, LeRoteiro("C 5|3|8|2|4|1").front()).empty());
   ASSERT_TRUE(AplicaEConfere(antes, LeRoteiro("H 0|1|2|3|4|5").front()).empty());
-  const Escolha fcfs{Criterio::FCFS, false};
+  const Criterio fcfs = Criterio::FCFS;
 
   Simulacao depois = antes;
-  ResultadoExecucao r = MostraGrafico(depois, Criterio::FCFS, false);
+  ResultadoExecucao r = MostraGrafico(depois, Criterio::FCFS);
   EXPECT_TRUE(ConfereExecucao(antes, depois, fcfs, r).empty());
 
   Simulacao inacabado = depois;
@@ -153,7 +152,7 @@ TEST(TabelasExtremas, AsPropriedadesApontamUmaExecucaoErrada) {
   Simulacao comZero = depois;
   comZero.TabelaProcessos[3].TCPU = 0;
   Simulacao parado = comZero;
-  const ResultadoExecucao zero = MostraGrafico(parado, Criterio::FCFS, false);
+  const ResultadoExecucao zero = MostraGrafico(parado, Criterio::FCFS);
   ASSERT_EQ(zero.Resultado, Tipo::CPUZero);
   EXPECT_TRUE(ConfereExecucao(comZero, parado, fcfs, zero).empty());
   EXPECT_FALSE(ConfereExecucao(comZero, comZero, fcfs, zero).empty());

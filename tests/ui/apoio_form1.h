@@ -88,10 +88,6 @@ struct JanelaAposExecucao {
   Form1 janela;
 };
 
-inline QStringList OpcoesDoCriterio(const Escolha& e) {
-  return OpcoesDoCriterio(e.criterio, e.naoPreemptivo);
-}
-
 // What the chart shows: for each bar widget whether it is shown, where, in
 // which colour.
 struct VistaBarra {

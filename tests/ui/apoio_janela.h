@@ -224,13 +224,15 @@ inline void PreencheTabela(const QWidget& janela, const QStringList& cpu, const 
   if (!prioridades.isEmpty()) QVERIFY(Preenche(janela, "Option6", prioridades));
 }
 
-// The option buttons that choose a criterion: for SJF also the preemption option.
-inline QStringList OpcoesDoCriterio(Criterio criterio, bool naoPreemptivo) {
+// The option buttons that choose a criterion: for the two SJF also the preemption option.
+inline QStringList OpcoesDoCriterio(Criterio criterio) {
   switch (criterio) {
     case Criterio::FCFS:
       return {"Option3"};
     case Criterio::SJF:
-      return {"Option4", naoPreemptivo ? "Option2" : "Option1"};
+      return {"Option4", "Option2"};
+    case Criterio::SJFPreemptivo:
+      return {"Option4", "Option1"};
     case Criterio::RoundRobin:
       return {"Option8"};
     case Criterio::Prioridades:

@@ -243,7 +243,7 @@ class TesteEntrada : public QObject {
       return Linhas(std::vector<std::string>(t.begin(), t.end()));
     };
     for (const CasoEntrada& c : CasosEntrada)
-      QTest::newRow(c.Nome) << OpcoesDoCriterio(c.Criterio) << textos(c.TCPU) << textos(c.TCheg)
+      QTest::newRow(c.Nome) << OpcoesDoCriterio(c.Escolhido) << textos(c.TCPU) << textos(c.TCheg)
                             << QString::fromUtf8(c.Mensagem);
   }
 

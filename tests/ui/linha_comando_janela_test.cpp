@@ -75,7 +75,7 @@ class LinhaComandoJanelaTeste : public QObject {
     }
     const auto escolha = CriterioDoNome(criterio.toStdString());
     QVERIFY(escolha);
-    for (const QString& opcao : OpcoesDoCriterio(escolha->criterio, escolha->naoPreemptivo))
+    for (const QString& opcao : OpcoesDoCriterio(escolha->criterio))
       Clica(Botao(janela, opcao.toUtf8()));
     if (!quantum.isEmpty()) EscolheQuantum(janela, quantum);
 

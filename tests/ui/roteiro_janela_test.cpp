@@ -25,8 +25,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // The option and the list of each fill mode, in the order of ModoPreenchimento.
 const char* const OpcaoDoModo[] = {"Option5", "Option7", "Option6"};
 const char* const ListaDoModo[] = {"List1", "List2", "List9"};
-// The option of each criterion, in the order of Criterio.
-const char* const OpcaoDoCriterio[] = {"Option3", "Option4", "Option8", "Option9"};
 
 // Types the text into the combo box's edit field over what it held, one key
 // per character; a tab, which would move the focus, goes in as typed text.
@@ -93,10 +91,10 @@ class Lado {
         break;
       }
       case Acao::Tipo::Executa:
-        Executa(a.escolha, listas);
+        Executa(a.criterio, listas);
         break;
       case Acao::Tipo::ExecutaCinco:
-        for (const Escolha& e : CincoCriterios) {
+        for (const Criterio e : CincoCriterios) {
           Executa(e, listas);
           if (QTest::currentTestFailed()) return;
           Confere(listas);
@@ -128,11 +126,10 @@ class Lado {
   }
 
  private:
-  void Executa(const Escolha& e, std::map<QString, QStringList>& listas) {
-    Clica(Botao(janela_, OpcaoDoCriterio[static_cast<int>(e.criterio)]));
-    if (e.criterio == Criterio::SJF) Clica(Botao(janela_, e.naoPreemptivo ? "Option2" : "Option1"));
+  void Executa(Criterio e, std::map<QString, QStringList>& listas) {
+    for (const QString& opcao : OpcoesDoCriterio(e)) Clica(Botao(janela_, opcao.toUtf8()));
     const CaixaVista caixa = ClicaComCaixa(Botao(janela_, "BotaoMostraGrafico"));
-    const ResultadoExecucao r = MostraGrafico(modelo_, e.criterio, e.naoPreemptivo);
+    const ResultadoExecucao r = MostraGrafico(modelo_, e);
     if (r.Resultado == ResultadoExecucao::Tipo::Executou) {
       QCOMPARE(caixa.Quantas, 0);
       for (const char* nome : {"List3", "List4", "List5", "List6"}) listas[nome].clear();

@@ -1,7 +1,8 @@
 // A folder on a filesystem with no room left, for the tests of writes that
 // fail halfway: a 64 KiB tmpfs mounted on a temporary folder, its space then
-// taken by one file. Needs root (CI runs as root); elsewhere it is not made
-// and says why, and the test skips with that reason.
+// taken by one file (Enche); or mounted read-only. Needs root (CI runs as
+// root); elsewhere it is not made and says why, and the test skips with that
+// reason.
 #pragma once
 
 #include <sys/mount.h>
@@ -17,13 +18,14 @@
 
 class DiscoCheio {
  public:
-  DiscoCheio() {
+  explicit DiscoCheio(bool somenteLeitura = false) {
     if (geteuid() != 0) {
-      motivo_ = QStringLiteral("a full disk needs root to mount a small tmpfs");
+      motivo_ = QStringLiteral("mounting a small tmpfs needs root");
       return;
     }
     if (!pasta_.isValid() ||
-        mount("tmpfs", QFile::encodeName(pasta_.path()).constData(), "tmpfs", 0, "size=64k") != 0) {
+        mount("tmpfs", QFile::encodeName(pasta_.path()).constData(), "tmpfs", somenteLeitura ? MS_RDONLY : 0,
+              "size=64k") != 0) {
       motivo_ = QStringLiteral("cannot mount a tmpfs: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
       return;
     }

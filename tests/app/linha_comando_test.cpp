@@ -754,6 +754,19 @@ class LinhaComandoTeste : public QObject {
     QCOMPARE(f.readAll(), original);
   }
 
+  // A read-only filesystem is known before answering: nothing printed,
+  // status 2, the cause in Portuguese.
+  void discoSomenteLeitura() {
+    DiscoCheio disco(true);
+    if (!disco.Motivo().isEmpty()) QSKIP(qPrintable(disco.Motivo()));
+    const QString alvo = disco.Caminho("g.svg");
+    const Saida s = Executa(TabelaFcfs + QStringList{"--svg", alvo});
+    QCOMPARE(s.Padrao, QByteArray());
+    QCOMPARE(ErroSemAvisos(s.Erro),
+             "Não foi possível gravar " + alvo + ": o sistema de arquivos é somente para leitura.");
+    QCOMPARE(s.Status, 2);
+  }
+
   // A round robin run of 122 slices to time 122: the SVG well-formed with one
   // letter per slice, the PNG an image as wide as the SVG's page.
   void graficos() {

@@ -10,9 +10,9 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include "core/texto_escapado.h"
 #include "desenho/desenho_gantt.h"
 #include "desenho/grava_arquivo.h"
-#include "core/texto_escapado.h"
 #include "linha/arquivo_tabela.h"
 #include "linha/formato.h"
 #include "linha/resposta.h"

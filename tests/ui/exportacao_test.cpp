@@ -3,6 +3,8 @@
 // copied and saved as PNG and SVG (onto a full disk too), the page printed to
 // a PDF file, and the window's context menu and shortcuts, reached by the
 // mouse and by the keyboard alone.
+#include <sys/stat.h>
+
 #include <functional>
 
 #include <QAccessible>
@@ -584,6 +586,50 @@ class TesteExportacao : public QObject {
     QFile f(arquivo);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), original);
+  }
+
+  // A target that is no regular file, or a link to a file of another kind,
+  // is refused in the message box, through the same writer as the command
+  // line, and left as it was.
+  void graficoEmDestinoRecusado_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("motivo");  // %1: the folder
+    QTest::newRow("fifo") << "f.png" << "é um FIFO (pipe), não um arquivo comum";
+    QTest::newRow("pasta") << "d.svg" << "é uma pasta, não um arquivo";
+    QTest::newRow("link para um txt") << "link.svg" << "é um link simbólico para %1/notas.txt, cujo nome não termina em .svg";
+  }
+  void graficoEmDestinoRecusado() {
+    QFETCH(QString, nome);
+    QFETCH(QString, motivo);
+    Form1 janela;
+    Abre(janela);
+    ExemploCircular(janela);
+    QTemporaryDir temporaria;
+    const QString pasta = QFileInfo(temporaria.path()).canonicalFilePath();
+    const QString arquivo = pasta + "/" + nome;
+    if (nome == "f.png") QCOMPARE(mkfifo(QFile::encodeName(arquivo).constData(), 0644), 0);
+    if (nome == "d.svg") QVERIFY(QDir(pasta).mkdir(nome));
+    if (nome == "link.svg") {
+      QFile notas(pasta + "/notas.txt");
+      QVERIFY(notas.open(QIODevice::WriteOnly) && notas.write("notas\n") == 6);
+      notas.close();
+      QVERIFY(QFile::link(notas.fileName(), arquivo));
+    }
+    bool salvou = true;
+    const CaixaVista caixa = ComCaixa([&] { salvou = ExportacaoDe(janela).SalvaGrafico(arquivo); });
+    QVERIFY(!salvou);
+    QCOMPARE(caixa, CaixaDoSimulador(QString::fromUtf8("Não foi possível gravar %1: %2.")
+                                         .arg(arquivo, QString(motivo).replace("%1", pasta))));
+    struct stat tipo {};
+    QCOMPARE(lstat(QFile::encodeName(arquivo).constData(), &tipo), 0);
+    QVERIFY(nome != "f.png" || S_ISFIFO(tipo.st_mode));
+    QVERIFY(nome != "d.svg" || S_ISDIR(tipo.st_mode));
+    if (nome == "link.svg") {
+      QVERIFY(S_ISLNK(tipo.st_mode));
+      QFile notas(pasta + "/notas.txt");
+      QVERIFY(notas.open(QIODevice::ReadOnly));
+      QCOMPARE(notas.readAll(), QByteArray("notas\n"));
+    }
   }
 
   void graficoComNomeDeOutroTipo() {

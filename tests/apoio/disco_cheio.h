@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <unistd.h>
 
 class DiscoCheio {
@@ -64,6 +65,13 @@ class DiscoCheio {
     const bool cheio = !(teste.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && teste.write("x", 1) == 1);
     teste.remove();
     return cheio;
+  }
+
+  // The bytes of the file `nome`; none when there is no such file.
+  std::optional<QByteArray> Conteudo(const QString& nome) const {
+    QFile f(Caminho(nome));
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    return f.readAll();
   }
 
   // The names in the folder, sorted: what a failed write must not leave.

@@ -741,17 +741,10 @@ class LinhaComandoTeste : public QObject {
     if (saidaNoDisco) esperados << nome;  // made by the redirection
     esperados.sort();
     QCOMPARE(disco.Nomes(), esperados);
-    if (saidaNoDisco) {
-      QCOMPARE(QFileInfo(alvo).size(), 0);
-      return;
-    }
-    if (original.isEmpty()) {
-      QVERIFY(!QFile::exists(alvo));
-      return;
-    }
-    QFile f(alvo);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), original);
+    if (saidaNoDisco)
+      QCOMPARE(disco.Conteudo(nome), std::optional<QByteArray>(QByteArray()));
+    else
+      QCOMPARE(disco.Conteudo(nome), original.isEmpty() ? std::nullopt : std::optional(original));
   }
 
   // A read-only filesystem is known before answering: nothing printed,

@@ -579,13 +579,7 @@ class TesteExportacao : public QObject {
     QCOMPARE(caixa, CaixaDoSimulador(QString::fromUtf8("Não foi possível gravar %1: não há espaço no disco.")
                                          .arg(arquivo)));
     QCOMPARE(disco.Nomes(), antes);
-    if (original.isEmpty()) {
-      QVERIFY(!QFile::exists(arquivo));
-      return;
-    }
-    QFile f(arquivo);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), original);
+    QCOMPARE(disco.Conteudo(nome), original.isEmpty() ? std::nullopt : std::optional(original));
   }
 
   // A target that is no regular file, or a link to a file of another kind,

@@ -15,6 +15,7 @@
 #include "desenho/grava_arquivo.h"
 #include "linha/arquivo_tabela.h"
 #include "linha/formato.h"
+#include "linha/passos.h"
 #include "linha/resposta.h"
 
 namespace {
@@ -97,7 +98,7 @@ int RespondeTabela(const QCommandLineParser& opcoes, int& argc, char** argv) {
   pedido.Chegada = Texto(opcoes.value("chegada"));
   pedido.Prioridade = Valor(opcoes, "prioridade");
   pedido.Quantum = Valor(opcoes, "quantum");
-  const Resposta r = Responde(pedido, NomesDasOpcoes());
+  const Resposta r = Responde(pedido, NomesDasOpcoes(), opcoes.isSet("passos"));
   if (!r.Aceita) return Recusa(r.Mensagem);
   // Whatever can be known before the answer is, so that a refusal prints nothing.
   std::vector<Grafico> graficos;
@@ -127,6 +128,7 @@ int RespondeArquivo(const QCommandLineParser& opcoes) {
   bool recusada = false;
   std::vector<std::vector<std::string>> linhas;
   std::string barras;  // each answered table's bars, under the table of answers
+  std::string passos;  // the steps of each line, under the bars
   for (const LinhaTabela& linha : arquivo.Linhas) {
     const std::string onde = nome + ", linha " + std::to_string(linha.Numero) + ": ";
     if (!linha.Erro.empty()) {
@@ -134,7 +136,7 @@ int RespondeArquivo(const QCommandLineParser& opcoes) {
       Recusa(onde + linha.Erro);
       continue;
     }
-    const Resposta r = Responde(linha.Tabela, NomesDosCampos());
+    const Resposta r = Responde(linha.Tabela, NomesDosCampos(), opcoes.isSet("passos"));
     if (!r.Aceita) {
       recusada = true;
       Recusa(onde + r.Mensagem);
@@ -143,9 +145,10 @@ int RespondeArquivo(const QCommandLineParser& opcoes) {
     } else {
       linhas.push_back(LinhaDeResposta(linha.Numero, r));
       barras += "Barras da linha " + std::to_string(linha.Numero) + ": " + TextoBarras(r) + "\n";
+      if (r.Passos) passos += "\n" + PassosTexto(*r.Passos, "Passos da linha " + std::to_string(linha.Numero));
     }
   }
-  if (!linhas.empty()) std::cout << TabelaDeRespostas(linhas) << "\n" << barras;
+  if (!linhas.empty()) std::cout << TabelaDeRespostas(linhas) << "\n" << barras << passos;
   return recusada ? 2 : 0;
 }
 
@@ -168,6 +171,7 @@ QList<QCommandLineOption> OpcoesLinhaComando() {
        "(- lê a entrada padrão).",
        "arquivo"},
       {"json", "Responde em JSON (uma linha por tabela com --tabela)."},
+      {"passos", "Acrescenta os passos do escalonamento: cada instante em que algo acontece, e por quê."},
       {"svg", "Grava o gráfico de Gantt inteiro em SVG.", "arquivo"},
       {"png", "Grava o gráfico de Gantt inteiro em PNG.", "arquivo"},
   };

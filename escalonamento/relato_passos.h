@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/passo.h"
@@ -32,6 +33,10 @@ class RelatoPassos {
   // procedure (the table's TRestante may lag behind the procedure's own).
   ProcessoNaFila NaFila(int k, double restante) const;
 
+  // The distinct arrival times strictly between `de` and `ate`, in order:
+  // the instants at which processes arrive while the clock jumps over them.
+  std::vector<double> ChegadasEntre(double de, double ate) const;
+
  private:
   const Simulacao& s_;
   ObservadorPassos* observador_;
@@ -46,3 +51,34 @@ std::string NumeroPasso(double x);
 std::string ListaComE(const std::vector<std::string>& itens);
 // The letters of the processes, as ListaComE: "B e C".
 std::string LetrasComE(const std::vector<int>& processos);
+
+// "3 − 0 = 3": how a step shows the subtraction that gives a result, the
+// value subtracted in parentheses when negative.
+std::string ContaPasso(double a, double b, double resultado);
+
+// The order in which a procedure's selection takes `candidatos` (visited in
+// the given order) one after the other: the first visited is the candidate
+// until a later one passes ahead of it (`passaAFrente(i, candidato)`), as the
+// procedures choose; the one taken leaves and the selection starts again.
+template <class PassaAFrente>
+std::vector<int> OrdemDeEscolha(std::vector<int> candidatos, PassaAFrente passaAFrente) {
+  std::vector<int> ordem;
+  while (!candidatos.empty()) {
+    size_t escolhido = 0;
+    for (size_t i = 1; i < candidatos.size(); ++i)
+      if (passaAFrente(candidatos[i], candidatos[escolhido])) escolhido = i;
+    ordem.push_back(candidatos[escolhido]);
+    candidatos.erase(candidatos.begin() + static_cast<std::ptrdiff_t>(escolhido));
+  }
+  return ordem;
+}
+
+// The sentence of a step at which the processor falls idle until `ate`:
+// "Nenhum processo chegou: ..." before any arrival, "Nenhum processo espera:
+// ..." after.
+std::string FraseOcio(bool algumChegou, double ate);
+
+// A step as one line of text: "t=5: termina A; executa C. " and its motivo.
+// The events are the arrivals ("chega B", "chegam B e C"), the finish and the
+// process that runs, or "ocioso" when none runs and `ultimo` is false.
+std::string LinhaDoPasso(const Passo& passo, bool ultimo);

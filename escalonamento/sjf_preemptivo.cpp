@@ -3,100 +3,85 @@
 // newcomer with less work left takes the processor from the running one. Each
 // uninterrupted stretch of one process is one bar, grown unit by unit, in the
 // slots from 1 on; slot 0 is never used.
-#include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/conversoes.h"
 #include "escalonamento/barra_crescente.h"
 #include "escalonamento/escalonamento.h"
 #include "escalonamento/mesmo_nome.h"
+#include "escalonamento/relato_passos.h"
+#include "escalonamento/tabela_da_execucao.h"
 
-void EscalonaSJFPreemptivo(Simulacao& s, ObservadorPassos* /*observador*/) {
-  auto& P = s.TabelaProcessos;
-  int Relogio = 0;  // whole units: the input check takes whole times only
-  int Concluidos = 0;
-  int Trocas = 0;  // changes of the running process so far; the first unit counts as one
-  const MesmoNome Mesmo(s);
-  int UltimoNome = 0;  // the process whose Nome ran in the previous unit; 0 = the empty text
-  int Escolhido = 0;
-  bool Achou = false;
-  int16_t NumBarra = 0;      // slot of the bar being grown
-  double InicioBarra = 0;    // its left offset from the time origin, twips
-  int16_t LarguraBarra = 0;  // its width so far, twips
-  BarraCrescente Barra(s);
+namespace {
 
-  // Each status text holds its process's arrival time until the process
-  // finishes, when it becomes "-" and is no longer read: read it once. The
-  // time fields hold numbers, as the input stores them; the remaining times
-  // are kept here and written back at every unit; Terminado says whether
-  // Situacao is "-".
-  std::array<double, NumeroProcessos + 1> ChegadaLida{}, Chegada{}, Restante{};
-  std::array<bool, NumeroProcessos + 1> Terminado{};
-  for (int i = 1; i <= NumeroProcessos; ++i) {
-    Terminado[i] = P[i].Situacao == "-";
-    ChegadaLida[i] = LeNumero(P[i].Situacao);
-    Chegada[i] = P[i].TCheg.Numero();
-    Restante[i] = P[i].TRestante.Numero();
-  }
+struct SJFPreemptivo {
+  SJFPreemptivo(Simulacao& s, ObservadorPassos* observador)
+      : s(s), T(s), ChegadaLida(T.ChegadasDaSituacao()), Mesmo(s), Barra(s), relato(s, observador) {}
 
-  while (Concluidos < NumeroProcessos) {
-    ++s.Voltas;
-    // Earliest arrival among the unfinished processes, the lower index among equals.
+  // Earliest arrival among the unfinished processes, the lower index among
+  // equals, read from the status texts; `Achou` is false at every pass's start.
+  void MaisCedo() {
     int16_t MinCheg = 0;
     for (int i = 1; i <= NumeroProcessos; ++i) {
-      if (Terminado[i]) continue;
+      if (T.Terminado[i]) continue;
       const double c = ChegadaLida[i];
-      if (!Achou || (Restante[i] > 0 && c < MinCheg)) {
+      if (!Achou || (T.Restante[i] > 0 && c < MinCheg)) {
         MinCheg = Arredonda16Saturado(c);
         Escolhido = i;
         Achou = true;
       }
     }
+  }
 
-    // Nothing has arrived yet: the processor idles until the first arrival,
-    // with no bar for the skipped time.
-    if (Chegada[Escolhido] > Relogio) Relogio = static_cast<int>(Chegada[Escolhido]);
-
-    // Choice: the least remaining time among the arrived, unfinished processes,
-    // the lower index among equals; the process that ran last has no precedence.
-    // A process is marked when first found here; a mark of 0 leaves it
-    // unmarked, so it is marked again in the next unit.
+  // Choice: the least remaining time among the arrived, unfinished processes,
+  // the lower index among equals; the process that ran last has no precedence.
+  // A process is marked when first found here; a mark of 0 leaves it
+  // unmarked, so it is marked again in the next unit. The mark is one more
+  // when the candidate so far is the process that ran in the unit before.
+  void Escolhe() {
     Achou = false;
     for (int i = 1; i <= NumeroProcessos; ++i) {
-      Processo& p = P[i];
-      if (!(Chegada[i] <= Relogio) || Terminado[i]) continue;
-      if (!Achou || Restante[i] < Restante[Escolhido]) {
+      Processo& p = s.TabelaProcessos[i];
+      if (!(T.Chegada[i] <= Relogio) || T.Terminado[i]) continue;
+      if (!Achou || T.Restante[i] < T.Restante[Escolhido]) {
         Escolhido = i;
         Achou = true;
       }
       if (p.MarcaTC <= 0)
         p.MarcaTC = static_cast<int16_t>(Mesmo(Escolhido, UltimoNome) ? Trocas + 1 : Trocas);
     }
+  }
 
-    // One unit of the chosen process, from Relogio - 1 to Relogio.
-    const int k = Escolhido;
-    Processo& p = P[k];
-    Restante[k] -= 1;
-    p.TRestante = Restante[k];
+  // One unit of k, from Relogio to Relogio + 1.
+  void ExecutaUnidade(int k) {
+    T.Restante[k] -= 1;
+    s.TabelaProcessos[k].TRestante = T.Restante[k];
     Relogio += 1;
+  }
 
-    if (Restante[k] <= 0) {
-      p.Situacao = "-";
-      Terminado[k] = true;
-      ++Concluidos;
-      const double Retorno = Relogio - Chegada[k];
-      const double Espera = Retorno - p.TCPU.Numero();
-      // The response time is the whole time the process spent waiting.
-      p.TRet = Retorno;
-      p.TEsp = Espera;
-      p.TResp = Espera;
-      // Trocas does not yet count a change to this process made in this unit.
-      const int trocasEsperadas = Trocas - p.MarcaTC;
-      p.TC = trocasEsperadas < 0 ? 0 : trocasEsperadas;
-    }
+  // k has no time left: it finishes at the clock. The response time is the
+  // whole time it spent waiting; Trocas does not yet count a change to k made
+  // in this unit.
+  void Termina(int k) {
+    Processo& p = s.TabelaProcessos[k];
+    p.Situacao = "-";
+    T.Terminado[k] = true;
+    ++Concluidos;
+    const double Retorno = Relogio - T.Chegada[k];
+    const double Espera = Retorno - p.TCPU.Numero();
+    p.TRet = Retorno;
+    p.TEsp = Espera;
+    p.TResp = Espera;
+    const int trocasEsperadas = Trocas - p.MarcaTC;
+    p.TC = trocasEsperadas < 0 ? 0 : trocasEsperadas;
+    if (relato) RelataFim(k, trocasEsperadas);
+  }
 
-    // A change of process starts a new bar in the next slot; otherwise the
-    // running process's bar grows by one unit. Shown once the stretch ends.
+  // A change of process starts a new bar in the next slot; otherwise the
+  // running process's bar grows by one unit. Shown once the stretch ends.
+  void MostraBarra(int k) {
     if (!Mesmo(k, UltimoNome)) {
       InicioBarra = TwipsPorUnidade * (Relogio - 1);
       UltimoNome = k;
@@ -107,8 +92,125 @@ void EscalonaSJFPreemptivo(Simulacao& s, ObservadorPassos* /*observador*/) {
       LarguraBarra = Arredonda16Saturado(LarguraBarra + TwipsPorUnidade);
     }
     Barra.Define(NumBarra, OrigemTwips + InicioBarra, LarguraBarra, k);
+  }
 
+  void Passa() {
+    ++s.Voltas;
+    MaisCedo();
+    // Nothing has arrived yet: the processor idles until the first arrival,
+    // with no bar for the skipped time.
+    if (T.Chegada[Escolhido] > Relogio) {
+      if (relato) RelataOcio(static_cast<int>(T.Chegada[Escolhido]));
+      Relogio = static_cast<int>(T.Chegada[Escolhido]);
+    }
+    Escolhe();
+    const int k = Escolhido;
+    if (relato) RelataEscolha(k);
+    ExecutaUnidade(k);
+    if (T.Restante[k] <= 0) Termina(k);
+    MostraBarra(k);
     Achou = false;
   }
-  Barra.Mostra();
+
+  // What the steps tell, from the state above: the arrived, unfinished
+  // processes in the order of the choice, with the time each has left.
+  std::vector<int> Prontos() const {
+    std::vector<int> prontos;
+    for (int i = 1; i <= NumeroProcessos; ++i)
+      if (T.Chegada[i] <= Relogio && !T.Terminado[i]) prontos.push_back(i);
+    return OrdemDeEscolha(prontos, [this](int i, int e) { return T.Restante[i] < T.Restante[e]; });
+  }
+
+  void PoeFila(Passo& passo) const {
+    passo.Fila.clear();
+    for (int i : Prontos()) passo.Fila.push_back(relato.NaFila(i, T.Restante[i]));
+  }
+
+  void RelataOcio(int ate) {
+    Passo& passo = relato.Em(Relogio);
+    passo.Executa = 0;
+    PoeFila(passo);
+    passo.Motivo += (passo.Motivo.empty() ? "" : " ") + FraseOcio(Concluidos > 0 || Relogio > 0, ate);
+  }
+
+  // A step at the clock when a process arrives, one finished in the unit
+  // before, the process changes, or the processor leaves idleness.
+  void RelataEscolha(int k) {
+    bool chega = false;
+    for (int i = 1; i <= NumeroProcessos; ++i) chega = chega || T.Chegada[i] == Relogio;
+    const bool terminou = UltimoNome != 0 && T.Terminado[UltimoNome];
+    if (!chega && !terminou && Mesmo(k, UltimoNome)) return;
+    Passo& passo = relato.Em(Relogio);
+    passo.Executa = k;
+    PoeFila(passo);
+    std::string frase = Escolha(k, passo.Fila);
+    if (UltimoNome != 0 && !terminou)
+      frase += Mesmo(k, UltimoNome) ? " " + LetraProcesso(k) + " continua."
+                                    : " " + LetraProcesso(k) + " toma o processador de " +
+                                          LetraProcesso(UltimoNome) + ".";
+    passo.Motivo += (passo.Motivo.empty() ? "" : " ") + frase;
+  }
+
+  // The rule with the values compared, and the tie-break by index.
+  std::string Escolha(int k, const std::vector<ProcessoNaFila>& fila) const {
+    const std::string nome = LetraProcesso(k);
+    const std::string resta = NumeroPasso(T.Restante[k]);
+    if (fila.size() == 1) return nome + " é o único processo à espera (tempo restante " + resta + ").";
+    std::vector<int> empatados;
+    std::vector<std::string> valores;
+    for (int i = 1; i <= NumeroProcessos; ++i) {
+      bool naFila = false;
+      for (const ProcessoNaFila& f : fila) naFila = naFila || f.Processo == i;
+      if (!naFila) continue;
+      valores.push_back(LetraProcesso(i) + " (" + NumeroPasso(T.Restante[i]) + ")");
+      if (T.Restante[i] == T.Restante[k]) empatados.push_back(i);
+    }
+    if (empatados.size() == 1)
+      return nome + " tem o menor tempo restante (" + resta + ") entre " + ListaComE(valores) + ".";
+    return LetrasComE(empatados) + " têm o menor tempo restante (" + resta + "); " + nome +
+           " vem antes na tabela.";
+  }
+
+  void RelataFim(int k, int trocasEsperadas) {
+    const Processo& p = s.TabelaProcessos[k];
+    Passo& passo = relato.Em(Relogio);
+    passo.Termina = k;
+    passo.Executa = 0;
+    PoeFila(passo);
+    const std::string nome = LetraProcesso(k);
+    std::string frase = nome + " termina: tempo de retorno " +
+                        ContaPasso(Relogio, T.Chegada[k], p.TRet.Numero()) + "; tempo de espera " +
+                        ContaPasso(p.TRet.Numero(), p.TCPU.Numero(), p.TEsp.Numero()) +
+                        ", que este critério também dá como tempo de resposta. T. Contexto " +
+                        NumeroPasso(p.TC.Numero()) + ": trocas de processo desde a marca de " + nome +
+                        ", " + ContaPasso(Trocas, p.MarcaTC, trocasEsperadas) +
+                        (trocasEsperadas < 0 ? ", que fica em 0." : ".");
+    passo.Motivo += (passo.Motivo.empty() ? "" : " ") + frase;
+  }
+
+  Simulacao& s;
+  TabelaDaExecucao T;
+  // Each status text holds its process's arrival time until the process
+  // finishes, when it becomes "-" and is no longer read: read once.
+  const std::array<double, NumeroProcessos + 1> ChegadaLida;
+  const MesmoNome Mesmo;
+  BarraCrescente Barra;
+  RelatoPassos relato;
+  int Relogio = 0;  // whole units: the input check takes whole times only
+  int Concluidos = 0;
+  int Trocas = 0;  // changes of the running process so far; the first unit counts as one
+  int UltimoNome = 0;  // the process whose Nome ran in the previous unit; 0 = the empty text
+  int Escolhido = 0;
+  bool Achou = false;
+  int16_t NumBarra = 0;      // slot of the bar being grown
+  double InicioBarra = 0;    // its left offset from the time origin, twips
+  int16_t LarguraBarra = 0;  // its width so far, twips
+};
+
+}  // namespace
+
+void EscalonaSJFPreemptivo(Simulacao& s, ObservadorPassos* observador) {
+  SJFPreemptivo srtf(s, observador);
+  while (srtf.Concluidos < NumeroProcessos) srtf.Passa();
+  srtf.Barra.Mostra();
 }

@@ -5,6 +5,7 @@
 
 #include "core/conversoes.h"
 #include "core/resultados.h"
+#include "linha/passos.h"
 
 namespace {
 
@@ -91,7 +92,9 @@ std::string RespostaJson(const Resposta& r, int linha) {
          "\", \"inicio\": " + NumeroJson(b.Inicio) + ", \"fim\": " + NumeroJson(b.Fim) + "}";
     primeira = false;
   }
-  return j + "]}";
+  j += "]";
+  if (r.Passos) j += ", \"passos\": " + PassosJson(*r.Passos);
+  return j + "}";
 }
 
 std::string RespostaTexto(const Resposta& r) {
@@ -111,7 +114,9 @@ std::string RespostaTexto(const Resposta& r) {
   linhas.push_back(medias);
   t += AlinhaColunas(linhas, {false, true, true, true, true}) + "\n";
 
-  return t + "Barras: " + TextoBarras(r) + "\n";
+  t += "Barras: " + TextoBarras(r) + "\n";
+  if (r.Passos) t += "\n" + PassosTexto(*r.Passos);
+  return t;
 }
 
 std::string TextoBarras(const Resposta& r) {

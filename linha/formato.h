@@ -18,11 +18,13 @@ std::string NumeroJson(double x);
 //  "TRet": ..}, "barras": [{"processo": "A", "inicio": 0, "fim": 5}, ...]}
 // `barras` holds every bar of the whole schedule in slot order: inicio =
 // (Left - 120) / 240, fim = inicio + Width / 240. A `linha` above 0 comes
-// first as "linha", for the answers to a file of tables.
+// first as "linha", for the answers to a file of tables. An answer with its
+// steps ends with "passos" (linha/passos.h).
 std::string RespostaJson(const Resposta& r, int linha = 0);
 
 // The answer as a text: the criterion and quantum, a table of the four results
-// of A to F with the averages under them, and the bars in slot order.
+// of A to F with the averages under them, and the bars in slot order; an
+// answer with its steps ends with a blank line and its section "Passos:".
 std::string RespostaTexto(const Resposta& r);
 
 // The bars of the whole schedule in slot order, as the text answer lists them

@@ -80,7 +80,7 @@ std::string ComPonto(std::string mensagem) {
 
 }  // namespace
 
-Resposta Responde(const Pedido& pedido, const NomesCampos& nomes) {
+Resposta Responde(const Pedido& pedido, const NomesCampos& nomes, bool comPassos) {
   const auto criterio = CriterioDoNome(pedido.Criterio);
   if (!criterio)
     return Recusa(nomes.Criterio + ": \"" + Escapado(pedido.Criterio) +
@@ -116,9 +116,11 @@ Resposta Responde(const Pedido& pedido, const NomesCampos& nomes) {
     if (!p.Aceito) return recusa(p.Mensagem);
   }
   if (comQuantum) DefineQuantum(s, *pedido.Quantum);
-  const ResultadoExecucao execucao = MostraGrafico(s, criterio->criterio);
+  ColetorPassos passos;
+  const ResultadoExecucao execucao = MostraGrafico(s, criterio->criterio, comPassos ? &passos : nullptr);
   if (execucao.Resultado != ResultadoExecucao::Tipo::Executou) return recusa(execucao.Mensagem);
   if (!naoNumero.empty()) return Recusa(naoNumero);
   r.Aceita = true;
+  if (comPassos) r.Passos = std::move(passos.Passos);
   return r;
 }

@@ -3,7 +3,11 @@
 // GRAFICO", on a freshly loaded state.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "core/passo.h"
 
 #include "core/simulacao.h"
 #include "linha/pedido.h"
@@ -13,6 +17,8 @@ struct Resposta {
   std::string Mensagem;   // why the table was refused: the window's own message when it has one
   CriterioLinha Criterio{};
   Simulacao Estado;       // after the run: results, Quantum, Cronograma
+  // The steps of the schedule, as the procedure told them, when asked for.
+  std::optional<std::vector<Passo>> Passos;
 };
 
 // Refuses, in this order: an unknown criterion, a list without six texts, a
@@ -23,4 +29,5 @@ struct Resposta {
 // window's message when there is one). `nomes` names the malformed part.
 // Messages give the decimal of a limit with a point ("136.5"), as the lists
 // of values separate theirs by commas; typed texts in them are escaped.
-Resposta Responde(const Pedido& pedido, const NomesCampos& nomes);
+// With `comPassos` the answer also keeps the steps of the schedule.
+Resposta Responde(const Pedido& pedido, const NomesCampos& nomes, bool comPassos = false);

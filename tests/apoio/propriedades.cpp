@@ -8,14 +8,14 @@
 #include "core/conversoes.h"
 #include "tests/apoio/linha_do_tempo.h"
 
-namespace {
-
 std::string Num(double x) {
   std::ostringstream os;
   os.precision(17);
   os << x;
   return os.str();
 }
+
+namespace {
 
 // Equal up to the last bits that a different order of the same additions changes.
 bool Perto(double a, double b) {

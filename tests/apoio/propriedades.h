@@ -15,6 +15,9 @@
 
 using Falhas = std::vector<std::string>;
 
+// A number in a fault's message, with all 17 significant digits.
+std::string Num(double x);
+
 // Records a failed check. The message is a callable, built only when the check
 // fails: most checks pass, and their messages would cost more than the checks.
 class Relato {

@@ -7,6 +7,7 @@
 #include "core/conversoes.h"
 #include "escalonamento/escalonamento.h"
 #include "tests/apoio/dezesseis_bits.h"
+#include "tests/apoio/propriedades_passos.h"
 
 namespace {
 
@@ -291,6 +292,7 @@ Falhas AplicaEConfere(Simulacao& s, const Acao& a) {
     case Acao::Tipo::Executa: {
       const ResultadoExecucao r = MostraGrafico(s, a.criterio);
       Falhas falhas = ConfereExecucao(antes, s, a.criterio, r);
+      if (falhas.empty()) falhas = ConfereObservador(antes, s, a.criterio, r);
       for (std::string& f : falhas) f = NomeDoCriterio(a.criterio) + ": " + f;
       return falhas;
     }
@@ -302,8 +304,9 @@ Falhas AplicaEConfere(Simulacao& s, const Acao& a) {
         const Criterio e = CincoCriterios[i];
         depois[i] = antes;
         const ResultadoExecucao r = MostraGrafico(depois[i], e);
-        for (const std::string& f : ConfereExecucao(antes, depois[i], e, r))
-          falhas.push_back(NomeDoCriterio(e) + ": " + f);
+        Falhas daExecucao = ConfereExecucao(antes, depois[i], e, r);
+        if (daExecucao.empty()) daExecucao = ConfereObservador(antes, depois[i], e, r);
+        for (const std::string& f : daExecucao) falhas.push_back(NomeDoCriterio(e) + ": " + f);
         todosAceitam = todosAceitam && r.Resultado == ResultadoExecucao::Tipo::Executou;
       }
       if (falhas.empty() && todosAceitam) falhas = ConfereCincoCriterios(antes, depois);

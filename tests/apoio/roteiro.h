@@ -49,7 +49,8 @@ std::string LinhaDoRoteiro(const Acao& a);
 
 // Applies the action to the state through its one core call, as the window's
 // handler does, and checks what it changed. Runs are checked by
-// ConfereExecucao (and ConfereCincoCriterios); the other actions against
+// ConfereExecucao (and ConfereCincoCriterios), then run again with an
+// observer of their steps (ConfereObservador); the other actions against
 // their rules: the field each mode fills and its rows, the clear action, the
 // quantum, and the result lines, which change nothing.
 Falhas AplicaEConfere(Simulacao& s, const Acao& a);

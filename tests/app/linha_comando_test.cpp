@@ -4,8 +4,8 @@
 // file of tables mixing good and bad lines; files it must refuse whole, and
 // FIFOs, devices and sockets it must not wait on; standard input as a file;
 // the chart written as SVG and PNG, through links, and targets refused before
-// anything is printed; standard output that fails, and a full disk, status 1.
-// The program runs without a display.
+// anything is printed; standard output that fails, and a full disk, status 1;
+// the steps of the schedule with --passos. The program runs without a display.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -418,6 +418,90 @@ class LinhaComandoTeste : public QObject {
              qPrintable(linhasTexto[1]));
     const int coluna = linhasTexto[0].indexOf("T. Resposta");
     for (const QString& l : linhasTexto.mid(1)) QVERIFY(l.size() > coluna && l[coluna - 1] == ' ');
+  }
+
+  // --passos adds a section after the answer, which stays as it is without
+  // it: one line per step, the SJF worked example's steps as checked by hand.
+  void passosEmTexto() {
+    const QStringList tabela{"--criterio", "sjf", "--cpu", "5,3,1,2,4,2", "--chegada", "0,1,2,3,4,20"};
+    const Saida sem = Executa(tabela), com = Executa(tabela + QStringList{"--passos"});
+    QCOMPARE(ErroSemAvisos(com.Erro), QString());
+    QCOMPARE(com.Status, 0);
+    QVERIFY(com.Padrao.startsWith(sem.Padrao + "\nPassos:\n"));
+    const QStringList passos =
+        QString::fromUtf8(com.Padrao.mid(sem.Padrao.size())).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(passos.size(), 13);  // the heading and 12 instants
+    QCOMPARE(passos[1], QStringLiteral("t=0: chega A; executa A. A é o único processo à espera. A começa: "
+                                       "tempo de resposta e de espera 0 − 0 = 0. T. Contexto 0: não "
+                                       "esperou por nenhuma execução de outro processo."));
+    QCOMPARE(passos[2], QStringLiteral("t=1: chega B; executa A. B chega e espera: sem preempção, A segue "
+                                       "até terminar em 5."));
+    QCOMPARE(passos[6], QStringLiteral("t=5: termina A; executa C. A termina: tempo de retorno 5 − 0 = 5. "
+                                       "C tem o menor tempo de CPU (1) entre B (3), C (1), D (2) e E (4). "
+                                       "C começa: tempo de resposta e de espera 5 − 2 = 3. T. Contexto 1: "
+                                       "esperou, no todo ou em parte, 1 execução de outro processo."));
+    QCOMPARE(passos[10], QStringLiteral("t=15: termina E; ocioso. E termina: tempo de retorno 15 − 4 = 11. "
+                                        "Nenhum processo espera: o processador fica ocioso até 20."));
+    QCOMPARE(passos[12], QStringLiteral("t=22: termina F. F termina: tempo de retorno 22 − 20 = 2."));
+  }
+
+  // In JSON a key "passos" after the others, which stay as they are: one
+  // object per step with exactly its six keys, letters or null, numbers as
+  // numbers. The preemptive worked example, with priorities for the queue.
+  void passosEmJson() {
+    const QStringList tabela{"--criterio", "srtf", "--cpu", "5,3,1,2,4,2", "--chegada",
+                             "0,1,2,3,4,20", "--prioridade", "3,2,1,4,5,6", "--json"};
+    const Saida sem = Executa(tabela), com = Executa(tabela + QStringList{"--passos"});
+    QCOMPARE(com.Status, 0);
+    QCOMPARE(com.Padrao.count('\n'), 1);
+    QJsonObject obtido = Json(com.Padrao);
+    const QJsonArray passos = obtido["passos"].toArray();
+    obtido.remove("passos");
+    QCOMPARE(obtido, Json(sem.Padrao));
+    QCOMPARE(passos.size(), 11);
+    const QStringList chaves{"chegam", "executa", "fila", "instante", "motivo", "termina"};
+    for (const QJsonValue& p : passos) QCOMPARE(p.toObject().keys(), chaves);
+    // t=3: D arrives, C finishes, B and D tie at 2 left and B goes on by its index.
+    const QJsonObject t3 = Json(R"({"instante": 3, "chegam": ["D"], "termina": "C", "executa": "B",
+        "fila": [{"processo": "B", "chegada": 1, "restante": 2, "prioridade": 2},
+                 {"processo": "D", "chegada": 3, "restante": 2, "prioridade": 4},
+                 {"processo": "A", "chegada": 0, "restante": 4, "prioridade": 3}],
+        "motivo": "C termina: tempo de retorno 3 − 2 = 1; tempo de espera 1 − 1 = 0, que este critério também dá como tempo de resposta. T. Contexto 0: trocas de processo desde a marca de C, 2 − 2 = 0. B e D têm o menor tempo restante (2); B vem antes na tabela."})");
+    QCOMPARE(passos[3].toObject(), t3);
+    const QJsonObject ocioso = passos[8].toObject();  // t=15: E finishes, nothing waits
+    QCOMPARE(ocioso["instante"].toDouble(), 15.0);
+    QVERIFY(ocioso["executa"].isNull());
+    QCOMPARE(ocioso["fila"].toArray().size(), 0);
+    QCOMPARE(ocioso["chegam"].toArray().size(), 0);
+    const QJsonObject ultimo = passos.last().toObject();
+    QCOMPARE(ultimo["termina"].toString(), QStringLiteral("F"));
+    QVERIFY(ultimo["executa"].isNull());
+  }
+
+  // With --tabela every JSON line carries its steps; the text answer puts
+  // each line's steps under the table of answers.
+  void passosDeUmArquivo() {
+    QTemporaryDir pasta;
+    const QString arquivo = Grava(pasta, "turma.csv",
+                                  "fcfs;5,3,8,2,4,1;0,1,2,3,4,5;;\n"
+                                  "sjf;5,3,1,2,4,2;0,1,2,3,4,20;;\n");
+    const Saida json = Executa({"--tabela", arquivo, "--json", "--passos"});
+    QCOMPARE(json.Status, 0);
+    const QList<QByteArray> linhas = json.Padrao.trimmed().split('\n');
+    QCOMPARE(linhas.size(), 2);
+    QCOMPARE(Json(linhas[0])["passos"].toArray().size(), 11);
+    QCOMPARE(Json(linhas[1])["passos"].toArray().size(), 12);
+    const Saida sozinha = Executa({"--criterio", "sjf", "--cpu", "5,3,1,2,4,2", "--chegada",
+                                   "0,1,2,3,4,20", "--json", "--passos"});
+    QCOMPARE(Json(linhas[1])["passos"], Json(sozinha.Padrao)["passos"]);
+
+    const Saida texto = Executa({"--tabela", arquivo, "--passos"});
+    QCOMPARE(texto.Status, 0);
+    const QString t = QString::fromUtf8(texto.Padrao);
+    QVERIFY(t.startsWith(QString::fromUtf8(Executa({"--tabela", arquivo}).Padrao) +
+                         "\nPassos da linha 1:\nt=0: chega A; executa A."));
+    QVERIFY(t.contains("\n\nPassos da linha 2:\nt=0: chega A; executa A."));
+    QVERIFY(t.endsWith("\nt=22: termina F. F termina: tempo de retorno 22 − 20 = 2.\n"));
   }
 
   void arquivosRecusados_data() {

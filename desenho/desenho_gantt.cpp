@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -68,6 +69,11 @@ QSize TamanhoDesenhoGantt(const Simulacao& s) {
 }
 
 void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas) {
+  DesenhaGanttAte(pintor, s, paletas, std::numeric_limits<double>::infinity());
+}
+
+void DesenhaGanttAte(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas,
+                     double ate) {
   const EscalaGantt escala = EscalaDoCronograma(s);
   const QSize tamanho = TamanhoDesenhoGantt(s);
   pintor.save();
@@ -100,8 +106,11 @@ void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& pa
 
   // Bars in slot order, a later one over an earlier one, each with the thin
   // border that shows a bar in the page's own colour.
-  for (const BarraCronograma& b : s.Cronograma) {
+  for (BarraCronograma b : s.Cronograma) {
     if (!Finita(b)) continue;
+    const double inicio = InicioDoSlot(b.Left);
+    if (inicio >= ate) continue;
+    b.Width = std::min<double>(b.Width, TwipsPorUnidade * (ate - inicio));
     const QRect r = RetanguloBarraDesenho(escala, b);
     const QColor cor = CorQt(CorDoProcesso(s, b.Processo), paletas.Janela, paletas.Menu);
     pintor.fillRect(r, cor);
@@ -114,6 +123,15 @@ void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& pa
     pintor.setPen(CorDaLetra(cor));
     pintor.drawText(r.adjusted(-8, 0, 8, 0), Qt::AlignCenter,
                     QString::fromStdString(LetraProcesso(b.Processo)));
+  }
+
+  // The marker: a line through the scale and the bars, dark blue, which no
+  // process colour is.
+  if (std::isfinite(ate)) {
+    const int x = Pixels(TwipsDoTempo(escala, ate));
+    pintor.fillRect(QRect(x - 1, Pixels(EscalaTopo + EscalaAltura), 3,
+                          Pixels(SlotTopo + SlotAltura + 120 - EscalaTopo - EscalaAltura)),
+                    QColor(0x00, 0x20, 0x80));
   }
   pintor.restore();
 }

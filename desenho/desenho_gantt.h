@@ -42,6 +42,12 @@ QSize TamanhoDesenhoGantt(const Simulacao& s);
 // and F come from `paletas`.
 void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas);
 
+// The same page as the schedule stood at time `ate`: the scale of the whole
+// schedule, the bars only up to `ate` (a bar that runs on past it is cut
+// there, one that starts at or after it is left out) and a marker at `ate`.
+void DesenhaGanttAte(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas,
+                     double ate);
+
 // Pages wider than this are not drawn as PNG: the raster engine's coordinates
 // end there. An FCFS table with arrival times in the thousands gets that wide.
 inline constexpr int LarguraMaximaPng = 32767;

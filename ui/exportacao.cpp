@@ -125,6 +125,11 @@ void Exportacao::SalvaGraficoComo() {
   if (SalvaGrafico(arquivo)) pastaGrafico_ = QFileInfo(arquivo).absolutePath();
 }
 
+void Exportacao::AcrescentaAoMenu(QAction* acao) {
+  menu_->addSeparator();
+  menu_->addAction(acao);
+}
+
 void Exportacao::PreparaImpressora(QPrinter& impressora) {
   impressora.setPageOrientation(QPageLayout::Landscape);
   impressora.setDocName(QString::fromUtf8(TituloJanela));

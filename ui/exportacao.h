@@ -46,6 +46,10 @@ class Exportacao : public QObject {
   // cannot be opened is told in a message box. What "Imprimir…" calls once
   // the dialog is accepted.
   bool Imprime(QPrinter& impressora);
+
+  // Puts `acao` at the end of the context menu, after a separator: the
+  // windows the main window opens are reached from it too.
+  void AcrescentaAoMenu(QAction* acao);
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 

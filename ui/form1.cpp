@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -24,6 +25,7 @@
 #include "ui/exportacao.h"
 #include "ui/grafico_gantt.h"
 #include "ui/mensagem.h"
+#include "ui/passo_a_passo.h"
 #include "ui/teclado.h"
 #include "ui/zoom.h"
 
@@ -125,7 +127,14 @@ Form1::Form1(QWidget* pai) : QMainWindow(pai) {
   PreparaAcessibilidade(this);
   PreparaTeclado(this);
   zoom_ = new Zoom(this, Acha<QWidget>("AreaCliente"));
-  new Exportacao(*this, simulacao_);
+  auto* exportacao = new Exportacao(*this, simulacao_);
+  auto* passoAPasso = new QAction(QString::fromUtf8("&Passo a passo…"), this);
+  passoAPasso->setObjectName(QStringLiteral("AcaoPassoAPasso"));
+  passoAPasso->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+  passoAPasso->setShortcutContext(Qt::WindowShortcut);
+  connect(passoAPasso, &QAction::triggered, this, &Form1::AbrePassoAPasso);
+  addAction(passoAPasso);
+  exportacao->AcrescentaAoMenu(passoAPasso);
   Form_Load();
 }
 
@@ -237,6 +246,33 @@ void Form1::botaoLimpar_Click() {
   for (const char* lista : ListasTabela) Acha<QListWidget>(lista)->clear();
   LimpaTabela(simulacao_);
   AtualizaGrafico();
+  ultimaExecucao_.reset();
+  AtualizaPassoAPasso();
+}
+
+void Form1::AbrePassoAPasso() {
+  if (!passos_) {
+    passos_ = new PassoAPasso(this);
+    zoom_->AcompanhaJanela(passos_);
+    connect(zoom_, &Zoom::EscalaMudou, passos_, &PassoAPasso::DefineEscala);
+    passos_->DefineEscala(zoom_->Escala());
+    AtualizaPassoAPasso();
+  }
+  passos_->show();
+  passos_->raise();
+  passos_->activateWindow();
+}
+
+void Form1::AtualizaPassoAPasso() {
+  if (!passos_) return;
+  if (!ultimaExecucao_) {
+    passos_->Esvazia();
+    return;
+  }
+  Simulacao copia = ultimaExecucao_->Antes;
+  ColetorPassos coletor;
+  MostraGrafico(copia, ultimaExecucao_->Escolhido, &coletor);
+  passos_->Mostra(copia, std::move(coletor.Passos));
 }
 
 void Form1::Combo7_Click(int indice) {
@@ -253,11 +289,17 @@ void Form1::BotaoMostraGrafico_Click() {
   }
   const bool naoPreemptivo = Acha<QRadioButton>("Option2")->isChecked();
 
-  const ResultadoExecucao r = MostraGrafico(simulacao_, CriterioDaJanela(opcao, naoPreemptivo));
+  const Criterio criterio = CriterioDaJanela(opcao, naoPreemptivo);
+  ExecucaoGuardada guardada{simulacao_, criterio};
+  const ResultadoExecucao r = MostraGrafico(simulacao_, criterio);
   if (r.Resultado != ResultadoExecucao::Tipo::Executou) {
+    ultimaExecucao_.reset();
+    AtualizaPassoAPasso();
     MostraMensagem(*this, QString::fromStdString(r.Mensagem));
     return;
   }
+  ultimaExecucao_ = std::move(guardada);
+  AtualizaPassoAPasso();
   for (const char* lista : ListasResultado) Acha<QListWidget>(lista)->clear();
   AtualizaGrafico();
 }

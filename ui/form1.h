@@ -3,12 +3,16 @@
 // reads the controls, makes one call to the core and shows the outcome.
 #pragma once
 
+#include <optional>
+
 #include <QMainWindow>
 
+#include "core/execucao.h"
 #include "core/resultados.h"
 #include "core/simulacao.h"
 
 class GraficoGantt;
+class PassoAPasso;
 class Zoom;
 
 class Form1 : public QMainWindow {
@@ -22,6 +26,12 @@ class Form1 : public QMainWindow {
 
   // The projector zoom of the window's content (Ctrl++, Ctrl+-, Ctrl+0).
   const Zoom& Ampliacao() const { return *zoom_; }
+
+  // "Passo a passo…" (its context-menu entry, Ctrl+Shift+P): the window of
+  // the last run's steps, opened and brought to the front.
+  void AbrePassoAPasso();
+  // That window, once opened; null before.
+  PassoAPasso* JanelaPassos() const { return passos_; }
 
  private:
   void Form_Load();
@@ -37,6 +47,8 @@ class Form1 : public QMainWindow {
   void CriaControles();
   void LigaEventos();
   void AtualizaGrafico();
+  // The steps window, if open, follows the last run, or empties.
+  void AtualizaPassoAPasso();
 
   template <class W>
   W* Acha(const char* nome) const;
@@ -44,4 +56,14 @@ class Form1 : public QMainWindow {
   Simulacao simulacao_;
   GraficoGantt* grafico_ = nullptr;
   Zoom* zoom_ = nullptr;
+  PassoAPasso* passos_ = nullptr;
+  // What the last run that scheduled started from, and its criterion: the
+  // steps window runs a copy of it again, with an observer, so that the run
+  // itself listens to nobody. None before any, after "Limpar" and after a
+  // refused run.
+  struct ExecucaoGuardada {
+    Simulacao Antes;
+    Criterio Escolhido;
+  };
+  std::optional<ExecucaoGuardada> ultimaExecucao_;
 };

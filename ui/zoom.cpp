@@ -114,4 +114,10 @@ void Zoom::DefineEscala(double escala) {
   escala_ = escala;
   janela_->setFont(FonteDoControle(0, escala_));
   AplicaEscala(cliente_, escala_);
+  emit EscalaMudou(escala_);
+}
+
+void Zoom::AcompanhaJanela(QWidget* outra) {
+  for (const char* nome : {"ZoomAumenta", "ZoomDiminui", "ZoomRestaura"})
+    outra->addAction(janela_->findChild<QAction*>(QString::fromUtf8(nome)));
 }

@@ -30,6 +30,13 @@ class Zoom : public QObject {
   // Held within 100 % .. 300 %.
   void DefineEscala(double escala);
 
+  // The zoom's shortcuts work in `outra` too, a window the main one opens,
+  // which follows EscalaMudou.
+  void AcompanhaJanela(QWidget* outra);
+
+ signals:
+  void EscalaMudou(double escala);
+
  private:
   QWidget* janela_;
   QWidget* cliente_;

@@ -382,7 +382,8 @@ class TesteExportacao : public QObject {
     QCOMPARE(itens, (QStringList{QString::fromUtf8("Copiar tabela"),
                                  QString::fromUtf8("Copiar gráfico"),
                                  QString::fromUtf8("Salvar gráfico como…"),
-                                 QString::fromUtf8("Imprimir…")}));
+                                 QString::fromUtf8("Imprimir…"),
+                                 QString::fromUtf8("Passo a passo…")}));
   }
 
   // The platform's save and print keys open their dialogs from anywhere in

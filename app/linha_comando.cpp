@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include "app/pratica_linha.h"
 #include "core/texto_escapado.h"
 #include "desenho/desenho_gantt.h"
 #include "desenho/grava_arquivo.h"
@@ -155,7 +156,7 @@ int RespondeArquivo(const QCommandLineParser& opcoes) {
 }  // namespace
 
 QList<QCommandLineOption> OpcoesLinhaComando() {
-  return {
+  return QList<QCommandLineOption>{
       {"criterio", "Critério: fcfs, sjf, srtf, rr ou prioridades.", "nome"},
       {"cpu", "Os seis tempos de CPU, de A a F, separados por vírgulas.", "lista"},
       {"chegada", "Os seis tempos de chegada, separados por vírgulas.", "lista"},
@@ -174,9 +175,10 @@ QList<QCommandLineOption> OpcoesLinhaComando() {
       {"passos", "Acrescenta os passos do escalonamento: cada instante em que algo acontece, e por quê."},
       {"svg", "Grava o gráfico de Gantt inteiro em SVG.", "arquivo"},
       {"png", "Grava o gráfico de Gantt inteiro em PNG.", "arquivo"},
-  };
+  } + OpcoesPratica();
 }
 
 int ExecutaLinhaComando(const QCommandLineParser& opcoes, int& argc, char** argv) {
+  if (const std::optional<int> status = ExecutaPratica(opcoes, argc, argv)) return *status;
   return opcoes.isSet("tabela") ? RespondeArquivo(opcoes) : RespondeTabela(opcoes, argc, argv);
 }

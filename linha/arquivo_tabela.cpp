@@ -43,14 +43,16 @@ bool Cabecalho(std::string_view primeiroCampo) {
   return minusculo == "criterio" || minusculo == "critério" || minusculo == "critÉrio";
 }
 
-LinhaTabela LeLinha(int numero, std::string_view linha) {
+LinhaTabela LeLinha(int numero, std::string_view linha, size_t extras) {
   LinhaTabela l;
   l.Numero = numero;
   const std::vector<std::string_view> campos = Campos(linha);
-  if (campos.size() != 5) {
-    l.Erro = "são esperados 5 campos separados por \";\", não " + std::to_string(campos.size()) + ".";
+  if (campos.size() != 5 + extras) {
+    l.Erro = "são esperados " + std::to_string(5 + extras) + " campos separados por \";\", não " +
+             std::to_string(campos.size()) + ".";
     return l;
   }
+  for (size_t i = 5; i < campos.size(); ++i) l.Extras.emplace_back(campos[i]);
   l.Tabela.Criterio = campos[0];
   l.Tabela.CPU = campos[1];
   l.Tabela.Chegada = campos[2];
@@ -86,7 +88,7 @@ ArquivoTabela Recusa(std::string erro) {
 
 }  // namespace
 
-ArquivoTabela LeTabela(std::string_view conteudo, const std::string& nome) {
+ArquivoTabela LeTabela(std::string_view conteudo, const std::string& nome, size_t extras) {
   ArquivoTabela a;
   constexpr std::string_view Bom = "\xEF\xBB\xBF";
   if (conteudo.substr(0, Bom.size()) == Bom) conteudo.remove_prefix(Bom.size());
@@ -109,7 +111,7 @@ ArquivoTabela LeTabela(std::string_view conteudo, const std::string& nome) {
     const bool primeira = !algumaLinha;
     algumaLinha = true;
     if (primeira && Cabecalho(Campos(linha)[0])) continue;
-    a.Linhas.push_back(LeLinha(numero, linha));
+    a.Linhas.push_back(LeLinha(numero, linha, extras));
   }
   return a;
 }
@@ -118,7 +120,7 @@ std::string NomeArquivoTabela(const std::string& caminho) {
   return caminho == "-" ? "entrada padrão" : Escapado(caminho);
 }
 
-ArquivoTabela LeArquivoTabela(const std::string& caminho) {
+ArquivoTabela LeArquivoTabela(const std::string& caminho, size_t extras) {
   const std::string nome = NomeArquivoTabela(caminho);
   const auto recusa = [&](const std::string& motivo) { return Recusa(nome + ": " + motivo + "."); };
   int descritor = STDIN_FILENO;
@@ -152,5 +154,5 @@ ArquivoTabela LeArquivoTabela(const std::string& caminho) {
   }
   if (descritor != STDIN_FILENO) close(descritor);
   if (erro != 0) return recusa(MotivoDeLeitura(erro));
-  return LeTabela(conteudo, nome);
+  return LeTabela(conteudo, nome, extras);
 }

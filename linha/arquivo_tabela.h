@@ -20,6 +20,7 @@ inline constexpr size_t LimiteLinhas = 10000;     // the file's lines, blank one
 struct LinhaTabela {
   int Numero = 0;     // 1 for the file's first line
   Pedido Tabela;      // when Erro is empty
+  std::vector<std::string> Extras;  // the fields after the table's five, when asked for
   std::string Erro;   // why the line is no table
 };
 
@@ -32,7 +33,9 @@ struct ArquivoTabela {
 // text (a NUL or another control character than tab, CR and LF, or bytes that
 // are not UTF-8), when a line is longer than LimiteBytesLinha bytes or when
 // there are more than LimiteLinhas lines. `nome` names the file in messages.
-ArquivoTabela LeTabela(std::string_view conteudo, const std::string& nome);
+// A line holds the table's five fields and `extras` more (for the answers a
+// student gives to the table); a line with another number of fields is none.
+ArquivoTabela LeTabela(std::string_view conteudo, const std::string& nome, size_t extras = 0);
 
 // How messages name the file at `caminho`: "entrada padrão" for "-", else
 // the name with its control characters escaped.
@@ -42,4 +45,4 @@ std::string NomeArquivoTabela(const std::string& caminho);
 // reads no further than needed to find a limit passed. Only a regular file is
 // read: a folder, a FIFO, a device or a socket is refused at once, without
 // waiting for it; a missing or unreadable file is refused with its reason.
-ArquivoTabela LeArquivoTabela(const std::string& caminho);
+ArquivoTabela LeArquivoTabela(const std::string& caminho, size_t extras = 0);

@@ -37,6 +37,12 @@ std::string MinusculoSemBrancos(std::string_view texto) {
   return minusculo;
 }
 
+std::string_view NomeNaLinha(Criterio criterio) {
+  for (const CriterioLinha& c : Criterios)
+    if (c.criterio == criterio) return c.Nome;
+  return {};
+}
+
 std::optional<CriterioLinha> CriterioDoNome(std::string_view nome) {
   const std::string minusculo = MinusculoSemBrancos(nome);
   for (const CriterioLinha& c : Criterios)

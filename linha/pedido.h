@@ -35,6 +35,9 @@ struct CriterioLinha {
   Criterio criterio;
 };
 
+// The name of a criterion as the command line types it: "fcfs" .. "prioridades".
+std::string_view NomeNaLinha(Criterio criterio);
+
 // The criterion of a name (blanks around it and case ignored); none for another.
 std::optional<CriterioLinha> CriterioDoNome(std::string_view nome);
 

@@ -10,7 +10,7 @@
 set -euo pipefail
 
 pacotes=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev fonts-liberation locales
-         desktop-file-utils appstream librsvg2-bin)
+         desktop-file-utils appstream librsvg2-bin poppler-utils)
 for grupo in "$@"; do
   case "$grupo" in
     verificacao) pacotes+=(clang libclang-rt-14-dev) ;;

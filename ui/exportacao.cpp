@@ -125,9 +125,16 @@ void Exportacao::SalvaGraficoComo() {
   if (SalvaGrafico(arquivo)) pastaGrafico_ = QFileInfo(arquivo).absolutePath();
 }
 
-void Exportacao::AcrescentaAoMenu(QAction* acao) {
+QAction* Exportacao::AcrescentaAoMenu(const char* nome, const char* legenda,
+                                     const QKeySequence& atalho) {
+  auto* acao = new QAction(QString::fromUtf8(legenda), &janela_);
+  acao->setObjectName(QString::fromUtf8(nome));
+  acao->setShortcut(atalho);
+  acao->setShortcutContext(Qt::WindowShortcut);
+  janela_.addAction(acao);
   menu_->addSeparator();
   menu_->addAction(acao);
+  return acao;
 }
 
 void Exportacao::PreparaImpressora(QPrinter& impressora) {

@@ -47,9 +47,10 @@ class Exportacao : public QObject {
   // the dialog is accepted.
   bool Imprime(QPrinter& impressora);
 
-  // Puts `acao` at the end of the context menu, after a separator: the
-  // windows the main window opens are reached from it too.
-  void AcrescentaAoMenu(QAction* acao);
+  // A new entry at the end of the context menu, after a separator, its
+  // shortcut working in the whole window: how the windows the main window
+  // opens are reached. The caller connects it.
+  QAction* AcrescentaAoMenu(const char* nome, const char* legenda, const QKeySequence& atalho);
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 

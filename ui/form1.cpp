@@ -25,7 +25,9 @@
 #include "ui/exportacao.h"
 #include "ui/grafico_gantt.h"
 #include "ui/mensagem.h"
+#include "escalonamento/sorteio.h"
 #include "ui/passo_a_passo.h"
+#include "ui/praticar.h"
 #include "ui/teclado.h"
 #include "ui/zoom.h"
 
@@ -128,13 +130,12 @@ Form1::Form1(QWidget* pai) : QMainWindow(pai) {
   PreparaTeclado(this);
   zoom_ = new Zoom(this, Acha<QWidget>("AreaCliente"));
   auto* exportacao = new Exportacao(*this, simulacao_);
-  auto* passoAPasso = new QAction(QString::fromUtf8("&Passo a passo…"), this);
-  passoAPasso->setObjectName(QStringLiteral("AcaoPassoAPasso"));
-  passoAPasso->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-  passoAPasso->setShortcutContext(Qt::WindowShortcut);
-  connect(passoAPasso, &QAction::triggered, this, &Form1::AbrePassoAPasso);
-  addAction(passoAPasso);
-  exportacao->AcrescentaAoMenu(passoAPasso);
+  connect(exportacao->AcrescentaAoMenu("AcaoPassoAPasso", "&Passo a passo…",
+                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)),
+          &QAction::triggered, this, &Form1::AbrePassoAPasso);
+  connect(exportacao->AcrescentaAoMenu("AcaoPraticar", "P&raticar…",
+                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)),
+          &QAction::triggered, this, &Form1::AbrePraticar);
   Form_Load();
 }
 
@@ -250,6 +251,64 @@ void Form1::botaoLimpar_Click() {
   AtualizaPassoAPasso();
 }
 
+Criterio Form1::CriterioEscolhido() const {
+  Criterio opcao = Criterio::Prioridades;
+  for (const CriterioDaOpcao& c : Criterios) {
+    if (Acha<QRadioButton>(c.Opcao)->isChecked()) {
+      opcao = c.Escolha;
+      break;
+    }
+  }
+  return CriterioDaJanela(opcao, Acha<QRadioButton>("Option2")->isChecked());
+}
+
+void Form1::PreencheExercicio(const TabelaSorteada& tabela) {
+  Acha<QPushButton>("botaoLimpar")->click();
+  const auto preenche = [this](const char* opcao, const std::array<int, NumeroProcessos>& valores) {
+    Acha<QRadioButton>(opcao)->click();
+    for (int k = 0; k < NumeroProcessos; ++k)
+      Acha<QComboBox>(CombosProcessos[k])->setCurrentText(QString::number(valores[k]));
+    Acha<QPushButton>("BotaoPreencher")->click();
+  };
+  preenche("Option5", tabela.CPU);
+  preenche("Option7", tabela.Chegada);
+  if (tabela.Prioridade) preenche("Option6", *tabela.Prioridade);
+  if (tabela.Quantum) {
+    auto* quantum = Acha<QComboBox>("Combo7");
+    quantum->setCurrentIndex(quantum->findText(QString::number(*tabela.Quantum)));
+    Combo7_Click(quantum->currentIndex());
+  }
+  const char* opcao = "Option9";
+  for (const CriterioDaOpcao& c : Criterios)
+    if (CriterioDaJanela(c.Escolha, tabela.Escolhido == Criterio::SJF) == tabela.Escolhido)
+      opcao = c.Opcao;
+  Acha<QRadioButton>(opcao)->click();
+  if (tabela.Escolhido == Criterio::SJF || tabela.Escolhido == Criterio::SJFPreemptivo)
+    Acha<QRadioButton>(tabela.Escolhido == Criterio::SJF ? "Option2" : "Option1")->click();
+  Acha<QRadioButton>("Option5")->click();
+}
+
+void Form1::ClicaMostraGrafico() { Acha<QPushButton>("BotaoMostraGrafico")->click(); }
+
+void Form1::AbrePraticar() {
+  if (!praticar_) {
+    praticar_ = new Praticar(*this);
+    zoom_->AcompanhaJanela(praticar_);
+    connect(zoom_, &Zoom::EscalaMudou, praticar_, &Praticar::DefineEscala);
+    praticar_->DefineEscala(zoom_->Escala());
+  }
+  praticar_->LeJanela();
+  praticar_->show();
+  praticar_->raise();
+  praticar_->activateWindow();
+}
+
+void Form1::MostraPassos(const Simulacao& estado, std::vector<Passo> passos, double instante) {
+  AbrePassoAPasso();
+  passos_->Mostra(estado, std::move(passos));
+  passos_->VaiParaInstante(instante);
+}
+
 void Form1::AbrePassoAPasso() {
   if (!passos_) {
     passos_ = new PassoAPasso(this);
@@ -280,16 +339,7 @@ void Form1::Combo7_Click(int indice) {
 }
 
 void Form1::BotaoMostraGrafico_Click() {
-  Criterio opcao = Criterio::Prioridades;
-  for (const CriterioDaOpcao& c : Criterios) {
-    if (Acha<QRadioButton>(c.Opcao)->isChecked()) {
-      opcao = c.Escolha;
-      break;
-    }
-  }
-  const bool naoPreemptivo = Acha<QRadioButton>("Option2")->isChecked();
-
-  const Criterio criterio = CriterioDaJanela(opcao, naoPreemptivo);
+  const Criterio criterio = CriterioEscolhido();
   ExecucaoGuardada guardada{simulacao_, criterio};
   const ResultadoExecucao r = MostraGrafico(simulacao_, criterio);
   if (r.Resultado != ResultadoExecucao::Tipo::Executou) {

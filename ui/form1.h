@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <QMainWindow>
 
@@ -13,7 +14,9 @@
 
 class GraficoGantt;
 class PassoAPasso;
+class Praticar;
 class Zoom;
+struct TabelaSorteada;
 
 class Form1 : public QMainWindow {
   Q_OBJECT
@@ -32,6 +35,23 @@ class Form1 : public QMainWindow {
   void AbrePassoAPasso();
   // That window, once opened; null before.
   PassoAPasso* JanelaPassos() const { return passos_; }
+  // The steps window showing the steps of another run (an exercise's) at the
+  // step of instant `instante`.
+  void MostraPassos(const Simulacao& estado, std::vector<Passo> passos, double instante);
+
+  // "Praticar…" (its context-menu entry, Ctrl+Shift+E): the exercise window
+  // for the table in the window.
+  void AbrePraticar();
+  Praticar* JanelaPraticar() const { return praticar_; }
+
+  // The criterion the options choose now.
+  Criterio CriterioEscolhido() const;
+  // Fills the boxes and options with a drawn table as a student would:
+  // "Limpar", each column through "Preencher", the quantum's item, the
+  // criterion's options. The chart and the result lists are left empty.
+  void PreencheExercicio(const TabelaSorteada& tabela);
+  // "MOSTRAR GRAFICO", as its click.
+  void ClicaMostraGrafico();
 
  private:
   void Form_Load();
@@ -57,6 +77,7 @@ class Form1 : public QMainWindow {
   GraficoGantt* grafico_ = nullptr;
   Zoom* zoom_ = nullptr;
   PassoAPasso* passos_ = nullptr;
+  Praticar* praticar_ = nullptr;
   // What the last run that scheduled started from, and its criterion: the
   // steps window runs a copy of it again, with an observer, so that the run
   // itself listens to nobody. None before any, after "Limpar" and after a

@@ -9,12 +9,9 @@
 #include <QStringList>
 
 #include "core/simulacao.h"
+#include "desenho/grade.h"
 
 class QPainter;
-
-// Where a drawing of size `desenho` goes in `livre`: as large as fits with
-// its proportions kept, at the top left corner. Empty when either is empty.
-QRectF LugarNaPagina(const QSizeF& desenho, const QRectF& livre);
 
 // Draws the page inside `area`, in the device pixels of the painter's
 // device; the fonts follow the device's resolution. `tabela` is the table's

@@ -1,6 +1,7 @@
 #include "ui/passo_a_passo.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QAccessible>
 #include <QApplication>
@@ -30,28 +31,29 @@ class VistaPassoGantt : public QWidget {
   explicit VistaPassoGantt(QWidget* pai) : QWidget(pai) {
     setObjectName(QStringLiteral("GraficoPasso"));
     setAccessibleName(QString::fromUtf8("Gráfico até o instante do passo"));
+    CarregaTabela(vazio_);
   }
 
+  // No state: the axis alone, as the chart of a table never run.
   void Define(const Simulacao* estado, double instante, double escala) {
-    estado_ = estado;
-    instante_ = instante;
+    estado_ = estado ? estado : &vazio_;
+    instante_ = estado ? instante : std::numeric_limits<double>::infinity();
     escala_ = escala;
-    const QSize tamanho = estado_ ? TamanhoDesenhoGantt(*estado_) : QSize(0, 0);
-    setFixedSize(std::max(1, qRound(tamanho.width() * escala_)),
-                 std::max(1, qRound(tamanho.height() * escala_)));
+    const QSize tamanho = TamanhoDesenhoGantt(*estado_);
+    setFixedSize(qRound(tamanho.width() * escala_), qRound(tamanho.height() * escala_));
     update();
   }
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    if (!estado_) return;
     QPainter pintor(this);
     pintor.scale(escala_, escala_);
     DesenhaGanttAte(pintor, *estado_, PaletasDaJanela(), instante_);
   }
 
  private:
-  const Simulacao* estado_ = nullptr;
+  Simulacao vazio_;
+  const Simulacao* estado_ = &vazio_;
   double instante_ = 0;
   double escala_ = 1;
 };
@@ -100,6 +102,8 @@ PassoAPasso::PassoAPasso(QWidget* dono) : QWidget(dono, Qt::Window) {
   lista_ = new QListWidget(this);
   lista_->setObjectName(QStringLiteral("ListaPassos"));
   lista_->setAccessibleName(QStringLiteral("Passos"));
+  lista_->setWordWrap(true);
+  lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(lista_, &QListWidget::currentRowChanged, this, [this](int linha) {
     if (linha >= 0 && linha != atual_) VaiPara(linha);
   });
@@ -228,6 +232,13 @@ void PassoAPasso::VaiPara(int indice) {
   if (indice == atual_) return;
   atual_ = indice;
   MostraAtual();
+}
+
+void PassoAPasso::VaiParaInstante(double instante) {
+  int indice = 0;
+  for (size_t i = 0; i < passos_.size(); ++i)
+    if (passos_[i].Instante <= instante) indice = static_cast<int>(i);
+  VaiPara(indice);
 }
 
 void PassoAPasso::MostraAtual() {

@@ -45,6 +45,8 @@ class PassoAPasso : public QWidget {
 
   // Shows step `indice`, held within the steps.
   void VaiPara(int indice);
+  // Shows the last step whose instant is at most `instante` (the first when none is).
+  void VaiParaInstante(double instante);
   void Primeiro() { VaiPara(0); }
   void Anterior() { VaiPara(atual_ - 1); }
   void Proximo() { VaiPara(atual_ + 1); }

@@ -28,57 +28,9 @@
 
 #include "tests/apoio/disco_cheio.h"
 #include "tests/apoio/svg_do_grafico.h"
+#include "tests/app/executa_programa.h"
 
 namespace {
-
-struct Saida {
-  int Status = -1;
-  QByteArray Padrao, Erro;
-};
-
-// Where the program's standard streams lead, beside the pipes the test reads.
-struct Como {
-  QString SaidaEm;                    // standard output into this file, not read back
-  std::optional<QByteArray> Entrada;  // written to standard input, then closed; none: left open, idle
-};
-
-// Runs the program with no display to use: DISPLAY and WAYLAND_DISPLAY unset,
-// the X11 platform asked for, which would fail if a window were made. A
-// program that never ends (a read that waits forever) fails the test.
-Saida Executa(const QStringList& argumentos, const Como& como = {}) {
-  QProcess processo;
-  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-  ambiente.remove("DISPLAY");
-  ambiente.remove("WAYLAND_DISPLAY");
-  ambiente.insert("QT_QPA_PLATFORM", "xcb");
-  processo.setProcessEnvironment(ambiente);
-  if (!como.SaidaEm.isEmpty()) processo.setStandardOutputFile(como.SaidaEm);
-  processo.start(SIMULADOR, argumentos);
-  if (como.Entrada) {
-    processo.write(*como.Entrada);
-    processo.closeWriteChannel();
-  }
-  if (!processo.waitForFinished(60000)) qFatal("the program did not end");
-  Saida s;
-  s.Status = processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1;
-  s.Padrao = processo.readAllStandardOutput();
-  s.Erro = processo.readAllStandardError();
-  return s;
-}
-
-// Standard error without what Qt itself may warn about a missing runtime folder.
-QString ErroSemAvisos(const QByteArray& erro) {
-  QStringList linhas;
-  for (const QString& l : QString::fromUtf8(erro).split('\n', Qt::SkipEmptyParts))
-    if (!l.startsWith("QStandardPaths:")) linhas << l;
-  return linhas.join('\n');
-}
-
-QString Grava(const QTemporaryDir& pasta, const QString& nome, const QByteArray& conteudo) {
-  QFile f(pasta.filePath(nome));
-  if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size()) qFatal("cannot write");
-  return f.fileName();
-}
 
 // What a folder holds, each name with its kind, a link's target and a file's
 // bytes: a refused write must leave it as it was.

@@ -1,0 +1,270 @@
+#include "app/pratica_linha.h"
+
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+
+#include "core/conversoes.h"
+#include "core/texto_escapado.h"
+#include "desenho/folha.h"
+#include "escalonamento/conferencia.h"
+#include "linha/arquivo_tabela.h"
+#include "linha/formato.h"
+#include "linha/pedido.h"
+#include "linha/resposta.h"
+#include "linha/sorteio.h"
+
+namespace {
+
+std::string Texto(const QString& s) { return s.toStdString(); }
+
+int Recusa(const std::string& mensagem) {
+  std::cerr << mensagem << "\n";
+  return 2;
+}
+
+// A whole number of `nome` from `minimo` to `maximo`, its decimal digits alone.
+std::optional<uint64_t> Inteiro(const QCommandLineParser& opcoes, const char* nome, uint64_t minimo,
+                                uint64_t maximo) {
+  const QString texto = opcoes.value(nome).trimmed();
+  bool ok = !texto.isEmpty();
+  for (QChar c : texto) ok = ok && c >= '0' && c <= '9';
+  const uint64_t n = ok ? texto.toULongLong(&ok) : 0;
+  if (!ok || n < minimo || n > maximo) return std::nullopt;
+  return n;
+}
+
+// The student's four fields: lists of six texts, an empty field unchecked.
+std::optional<RespostasAluno> Respostas(const std::vector<std::string>& campos, std::string& erro) {
+  const char* const nomes[] = {"TResp", "TEsp", "TRet", "TC"};
+  RespostasAluno r;
+  for (size_t i = 0; i < 4; ++i) {
+    if (SemBrancos(campos[i]).empty()) continue;
+    const auto seis = SeparaSeis(campos[i]);
+    if (!seis) {
+      erro = std::string("campo ") + std::to_string(6 + i) + " (" + nomes[i] +
+             "): são esperados 6 números separados por vírgulas.";
+      return std::nullopt;
+    }
+    r.Campos[i] = *seis;
+  }
+  return r;
+}
+
+const char* const CamposJson[] = {"TResp", "TEsp", "TRet", "TC"};
+
+std::string TextoJson(const std::string& s) {
+  std::string j = "\"";
+  for (unsigned char c : s) {
+    if (c == '"' || c == '\\') {
+      j += '\\';
+      j += static_cast<char>(c);
+    } else if (c < 0x20) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\u%04x", c);
+      j += hex;
+    } else {
+      j += static_cast<char>(c);
+    }
+  }
+  return j + "\"";
+}
+
+std::string ConferenciaJson(int linha, const Conferencia& c) {
+  std::string j = "{\"linha\": " + std::to_string(linha) + ", \"certos\": " +
+                  std::to_string(c.Certos) + ", \"conferidos\": " + std::to_string(c.Conferidos) +
+                  ", \"errados\": [";
+  for (size_t i = 0; i < c.Erradas.size(); ++i) {
+    const FiguraErrada& e = c.Erradas[i];
+    j += std::string(i ? ", " : "") + "{\"campo\": \"" + CamposJson[static_cast<int>(e.Campo)] +
+         "\", \"processo\": \"" + LetraProcesso(e.Processo) + "\", \"digitado\": " +
+         NumeroJson(e.Digitado) + ", \"certo\": " + NumeroJson(e.Certo) +
+         ", \"dica\": " + TextoJson(e.Dica) + "}";
+  }
+  return j + "]}";
+}
+
+std::string ConferenciaTexto(const std::string& onde, const Conferencia& c) {
+  std::string t = onde + std::to_string(c.Certos) + " de " + std::to_string(c.Conferidos) +
+                  " certos\n";
+  for (const FiguraErrada& e : c.Erradas)
+    t += "  " + e.Dica + " (resposta " + TextoNumero(e.Digitado, '.') + "; certo " +
+         TextoNumero(e.Certo, '.') + ")\n";
+  return t;
+}
+
+int Confere(const QCommandLineParser& opcoes) {
+  Definicoes definicoes = Definicoes::Simulador;
+  if (opcoes.isSet("definicoes")) {
+    const std::string nome = MinusculoSemBrancos(Texto(opcoes.value("definicoes")));
+    if (nome == "padrao" || nome == "padrão")
+      definicoes = Definicoes::Padrao;
+    else if (nome != "simulador")
+      return Recusa("--definicoes: \"" + Escapado(nome) + "\" não é simulador nem padrao.");
+  }
+  const std::string caminho = Texto(opcoes.value("confere"));
+  const ArquivoTabela arquivo = LeArquivoTabela(caminho, 4);
+  if (!arquivo.Erro.empty()) return Recusa(arquivo.Erro);
+  const bool json = opcoes.isSet("json");
+  bool recusada = false, errada = false;
+  for (const LinhaTabela& linha : arquivo.Linhas) {
+    const std::string onde = NomeArquivoTabela(caminho) + ", linha " + std::to_string(linha.Numero) + ": ";
+    std::string erro = linha.Erro;
+    std::optional<RespostasAluno> respostas;
+    if (erro.empty()) respostas = Respostas(linha.Extras, erro);
+    const Resposta r = erro.empty() ? Responde(linha.Tabela, NomesDosCampos(), true) : Resposta{};
+    if (erro.empty() && !r.Aceita) erro = r.Mensagem;
+    if (!erro.empty()) {
+      recusada = true;
+      Recusa(onde + erro);
+      continue;
+    }
+    const Conferencia c =
+        ::Confere({r.Estado, r.Criterio.criterio, *r.Passos}, definicoes, *respostas);
+    errada = errada || !c.Erradas.empty();
+    std::cout << (json ? ConferenciaJson(linha.Numero, c) + "\n" : ConferenciaTexto(onde, c));
+  }
+  std::cout << std::flush;
+  return recusada ? 2 : errada ? 1 : 0;
+}
+
+// The tables of --tabela or --sorteia, answered, for the sheets.
+int Folhas(const QCommandLineParser& opcoes, const std::vector<Pedido>& pedidos,
+           std::vector<int> numeros, int& argc, char** argv) {
+  std::vector<Exercicio> respostas;
+  bool recusada = false;
+  for (size_t i = 0; i < pedidos.size(); ++i) {
+    Resposta r = Responde(pedidos[i], NomesDosCampos());
+    if (!r.Aceita) {
+      recusada = true;
+      Recusa("linha " + std::to_string(numeros[i]) + ": " + r.Mensagem);
+      continue;
+    }
+    respostas.push_back({std::move(r.Estado), r.Criterio.criterio, std::string(r.Criterio.Descricao)});
+  }
+  // No display: the pages need fonts and painting, not a screen.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication aplicacao(argc, argv);
+  bool gravou = true;
+  for (const auto& [opcao, gabarito] : {std::pair{"folha", false}, std::pair{"gabarito", true}}) {
+    if (!opcoes.isSet(opcao)) continue;
+    QString erro;
+    if (!SalvaFolhas(respostas, opcoes.value(opcao), gabarito, &erro)) {
+      std::cerr << Texto(erro) << "\n";
+      gravou = false;
+    }
+  }
+  return recusada ? 2 : gravou ? 0 : 1;
+}
+
+}  // namespace
+
+QList<QCommandLineOption> OpcoesPratica() {
+  return {
+      {"sorteia",
+       "Sorteia N tabelas de exercício e as escreve no formato de --tabela. Níveis: 1, tempos de "
+       "CPU 1 a 6 e chegadas 0 a 8, sem empates que decidam nada nem ociosidade, quantum 2 a 4; "
+       "2, CPU 1 a 10 e chegadas 0 a 15, ao menos um empate decidido pela regra do critério, "
+       "quantum 1 a 4; 3, ao menos uma ociosidade e uma chegada tardia, prioridades iguais "
+       "revezando, um processo chegando quando a fatia do Round Robin termina, quantum 1 a 3. "
+       "Todo escalonamento termina até 54.",
+       "n"},
+      {"semente", "A semente do sorteio (0 a 4294967295); sem ela, uma é escolhida e dita.", "n"},
+      {"nivel", "O nível do sorteio: 1, 2 ou 3 (sem ele, 1).", "n"},
+      {"confere",
+       "Confere as respostas de um arquivo: cada linha, uma tabela de --tabela seguida de "
+       "TResp;TEsp;TRet;TC (listas de seis; um campo vazio não é conferido).",
+       "arquivo"},
+      {"definicoes", "As definições da conferência: simulador (as das listas) ou padrao.", "nome"},
+      {"folha", "Grava a folha de exercícios (PDF, A4) das tabelas de --tabela ou --sorteia.",
+       "arquivo"},
+      {"gabarito", "Grava o gabarito (PDF, A4) das tabelas de --tabela ou --sorteia.", "arquivo"},
+  };
+}
+
+std::optional<int> ExecutaPratica(const QCommandLineParser& opcoes, int& argc, char** argv) {
+  const bool folhas = opcoes.isSet("folha") || opcoes.isSet("gabarito");
+  if (opcoes.isSet("confere")) {
+    for (const char* outra : {"sorteia", "tabela", "cpu", "chegada", "folha", "gabarito"})
+      if (opcoes.isSet(outra))
+        return Recusa(std::string("--confere: não se combina com --") + outra + ".");
+    return Confere(opcoes);
+  }
+  if (opcoes.isSet("definicoes")) return Recusa("--definicoes: só se usa com --confere.");
+  if (!opcoes.isSet("sorteia")) {
+    for (const char* so : {"semente", "nivel"})
+      if (opcoes.isSet(so)) return Recusa(std::string("--") + so + ": só se usa com --sorteia.");
+    if (!folhas) return std::nullopt;
+    if (!opcoes.isSet("tabela")) return Recusa("--folha e --gabarito pedem --tabela ou --sorteia.");
+    const ArquivoTabela arquivo = LeArquivoTabela(Texto(opcoes.value("tabela")));
+    if (!arquivo.Erro.empty()) return Recusa(arquivo.Erro);
+    std::vector<Pedido> pedidos;
+    std::vector<int> numeros;
+    bool recusada = false;
+    for (const LinhaTabela& l : arquivo.Linhas) {
+      if (!l.Erro.empty()) {
+        recusada = true;
+        Recusa(Texto(opcoes.value("tabela")) + ", linha " + std::to_string(l.Numero) + ": " + l.Erro);
+        continue;
+      }
+      pedidos.push_back(l.Tabela);
+      numeros.push_back(l.Numero);
+    }
+    const int status = Folhas(opcoes, pedidos, numeros, argc, argv);
+    return recusada ? 2 : status;
+  }
+
+  for (const char* outra : {"tabela", "cpu", "chegada", "prioridade", "quantum", "json", "svg", "png"})
+    if (opcoes.isSet(outra))
+      return Recusa(std::string("--sorteia: não se combina com --") + outra + ".");
+  const auto quantas = Inteiro(opcoes, "sorteia", 1, LimiteLinhas - 1);
+  if (!quantas)
+    return Recusa("--sorteia: o número de tabelas deve ser um inteiro de 1 a " +
+                  std::to_string(LimiteLinhas - 1) + ".");
+  int nivel = NivelMinimo;
+  if (opcoes.isSet("nivel")) {
+    const auto n = Inteiro(opcoes, "nivel", NivelMinimo, NivelMaximo);
+    if (!n) return Recusa("--nivel: o nível deve ser 1, 2 ou 3.");
+    nivel = static_cast<int>(*n);
+  }
+  std::optional<Criterio> criterio;
+  if (opcoes.isSet("criterio")) {
+    const auto c = CriterioDoNome(Texto(opcoes.value("criterio")));
+    if (!c) return Recusa("--criterio: \"" + Texto(opcoes.value("criterio")) +
+                          "\" não é fcfs, sjf, srtf, rr nem prioridades.");
+    criterio = c->criterio;
+  }
+  uint32_t semente;
+  if (opcoes.isSet("semente")) {
+    const auto s = Inteiro(opcoes, "semente", 0, UINT32_MAX);
+    if (!s) return Recusa("--semente: a semente deve ser um inteiro de 0 a 4294967295.");
+    semente = static_cast<uint32_t>(*s);
+  } else {
+    semente = std::random_device{}();
+    std::cerr << "Semente: " << semente << " (--semente " << semente
+              << " sorteia as mesmas tabelas)\n";
+  }
+  std::vector<std::string> linhas;
+  for (const TabelaSorteada& t : SorteiaTabelas(semente, static_cast<int>(*quantas), nivel, criterio))
+    linhas.push_back(LinhaDaTabela(t));
+  if (!folhas) {
+    std::cout << CabecalhoTabela << "\n";
+    for (const std::string& l : linhas) std::cout << l << "\n";
+    std::cout << std::flush;
+    return std::cout ? 0 : 1;
+  }
+  std::string conteudo = std::string(CabecalhoTabela) + "\n";
+  for (const std::string& l : linhas) conteudo += l + "\n";
+  const ArquivoTabela lido = LeTabela(conteudo, "sorteio");
+  std::vector<Pedido> pedidos;
+  std::vector<int> numeros;
+  for (const LinhaTabela& l : lido.Linhas) {
+    pedidos.push_back(l.Tabela);
+    numeros.push_back(l.Numero);
+  }
+  return Folhas(opcoes, pedidos, numeros, argc, argv);
+}

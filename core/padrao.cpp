@@ -1,0 +1,24 @@
+#include "core/padrao.h"
+
+#include <algorithm>
+
+std::array<FigurasPadrao, NumeroProcessos + 1> ResultadosPadrao(const Simulacao& s) {
+  std::array<double, NumeroProcessos + 1> inicio{}, fim{};
+  std::array<FigurasPadrao, NumeroProcessos + 1> f{};
+  for (const BarraCronograma& b : s.Cronograma) {
+    if (b.Processo < 1 || b.Processo > NumeroProcessos) continue;
+    const double de = InicioDoSlot(b.Left), ate = de + DuracaoDoSlot(b.Width);
+    FigurasPadrao& p = f[b.Processo];
+    inicio[b.Processo] = p.Executou ? std::min(inicio[b.Processo], de) : de;
+    fim[b.Processo] = p.Executou ? std::max(fim[b.Processo], ate) : ate;
+    p.Executou = true;
+  }
+  for (int k = 1; k <= NumeroProcessos; ++k) {
+    if (!f[k].Executou) continue;
+    const Processo& p = s.TabelaProcessos[k];
+    f[k].TResp = inicio[k] - p.TCheg.Numero();
+    f[k].TRet = fim[k] - p.TCheg.Numero();
+    f[k].TEsp = f[k].TRet - p.TCPU.Numero();
+  }
+  return f;
+}

@@ -1,0 +1,34 @@
+// The exercise sheet and its answer key, as PDF pages of A4 portrait, one
+// page per table: the processes' times (and priorities under that
+// criterion), the criterion and quantum, the grid of the figures to compute
+// and a time axis 0 to 54 to draw the chart on. The key fills the grid with
+// the run's figures (those the window's lists show) and draws the chart.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QRectF>
+#include <QString>
+
+#include "core/execucao.h"
+#include "core/simulacao.h"
+
+class QPainter;
+
+// One table of the sheet: the state after its run, its criterion and how the
+// answers name it ("Round Robin").
+struct Exercicio {
+  Simulacao Estado;
+  Criterio Escolhido = Criterio::FCFS;
+  std::string Descricao;
+};
+
+// Draws the page of `e`, exercise number `numero`, inside `area`.
+void DesenhaFolha(QPainter& pintor, const QRectF& area, const Exercicio& e, int numero,
+                  bool gabarito);
+
+// Writes every exercise's page into `arquivo`, a PDF; on failure the file is
+// untouched, false is returned and `erro` says why in Portuguese.
+bool SalvaFolhas(const std::vector<Exercicio>& exercicios, const QString& arquivo, bool gabarito,
+                 QString* erro);

@@ -1,0 +1,231 @@
+// Practice from the command line, run as a teacher runs it: tables drawn from
+// a seed (and the same again from it), fed back to --tabela; a class's
+// answers checked, with the exit status telling all right from one wrong;
+// the exercise sheet and its key as PDF, read back with pdftotext.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "tests/app/executa_programa.h"
+
+namespace {
+
+// The round-robin worked example (quantum 2) and its results A to F, checked
+// by hand against its chart A 0-2, B 2-4, C 4-5, A 5-6, D 6-10, E 12-14,
+// F 14-15: TResp 0,1,2,3,0,2; TEsp 3,1,2,3,0,2; TRet 6,3,3,7,2,3; TC 3,1,1,4,0,1.
+const QByteArray TabelaRR = "rr;3,2,1,4,2,1;0,1,2,3,12,12;;2";
+const QByteArray CertasRR = "0,1,2,3,0,2;3,1,2,3,0,2;6,3,3,7,2,3;3,1,1,4,0,1";
+
+// Text of every page of a PDF, pages split by form feeds; empty when
+// pdftotext is missing.
+QStringList Paginas(const QString& pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+  QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split('\f');
+  if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty()) paginas.removeLast();
+  return paginas;
+}
+
+}  // namespace
+
+class TestePratica : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void sorteioReproduzivel() {
+    const QStringList pedido{"--sorteia", "12", "--semente", "2026", "--nivel", "2"};
+    const Saida a = Executa(pedido);
+    QCOMPARE(a.Status, 0);
+    QCOMPARE(ErroSemAvisos(a.Erro), QString());
+    const QStringList linhas = QString::fromUtf8(a.Padrao).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(linhas.size(), 13);
+    QCOMPARE(linhas.first(), QStringLiteral("criterio;cpu;chegada;prioridades;quantum"));
+    QCOMPARE(Executa(pedido).Padrao, a.Padrao);
+    QVERIFY(Executa({"--sorteia", "12", "--semente", "2027", "--nivel", "2"}).Padrao != a.Padrao);
+
+    // What it writes is a file of tables: every line answered.
+    QTemporaryDir pasta;
+    const Saida respostas = Executa({"--tabela", Grava(pasta, "sorteio.csv", a.Padrao), "--json"});
+    QCOMPARE(respostas.Status, 0);
+    QCOMPARE(respostas.Padrao.count('\n'), 12);
+  }
+
+  // Without a seed one is chosen and said, and gives the same tables again.
+  void sementeEscolhidaEDita() {
+    const Saida a = Executa({"--sorteia", "3", "--criterio", "prioridades"});
+    QCOMPARE(a.Status, 0);
+    const QRegularExpression dita(QStringLiteral("^Semente: (\\d+) \\(--semente \\1 sorteia"));
+    const QRegularExpressionMatch m = dita.match(ErroSemAvisos(a.Erro));
+    QVERIFY2(m.hasMatch(), a.Erro.constData());
+    const Saida b = Executa({"--sorteia", "3", "--criterio", "prioridades", "--semente", m.captured(1)});
+    QCOMPARE(b.Padrao, a.Padrao);
+    for (const QString& linha : QString::fromUtf8(a.Padrao).split('\n', Qt::SkipEmptyParts).mid(1))
+      QVERIFY(linha.startsWith("prioridades;"));
+  }
+
+  void sorteioRecusado_data() {
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("zero tabelas") << QStringList{"--sorteia", "0"}
+                                  << "--sorteia: o número de tabelas deve ser um inteiro de 1 a 9999.";
+    QTest::newRow("texto") << QStringList{"--sorteia", "dez"}
+                           << "--sorteia: o número de tabelas deve ser um inteiro de 1 a 9999.";
+    QTest::newRow("nivel 4") << QStringList{"--sorteia", "1", "--nivel", "4"}
+                             << "--nivel: o nível deve ser 1, 2 ou 3.";
+    QTest::newRow("semente negativa") << QStringList{"--sorteia", "1", "--semente", "-1"}
+                                      << "--semente: a semente deve ser um inteiro de 0 a 4294967295.";
+    QTest::newRow("semente grande") << QStringList{"--sorteia", "1", "--semente", "4294967296"}
+                                    << "--semente: a semente deve ser um inteiro de 0 a 4294967295.";
+    QTest::newRow("criterio") << QStringList{"--sorteia", "1", "--criterio", "lifo"}
+                              << "--criterio: \"lifo\" não é fcfs, sjf, srtf, rr nem prioridades.";
+    QTest::newRow("com uma tabela") << QStringList{"--sorteia", "1", "--cpu", "1,1,1,1,1,1"}
+                                    << "--sorteia: não se combina com --cpu.";
+    QTest::newRow("nivel sem sorteio") << QStringList{"--nivel", "2"}
+                                       << "--nivel: só se usa com --sorteia.";
+  }
+
+  void sorteioRecusado() {
+    QFETCH(QStringList, argumentos);
+    QFETCH(QString, mensagem);
+    const Saida s = Executa(argumentos);
+    QCOMPARE(s.Status, 2);
+    QCOMPARE(s.Padrao, QByteArray());
+    QCOMPARE(ErroSemAvisos(s.Erro), mensagem);
+  }
+
+  // Each row: the student's four fields; the score line and the wrong
+  // figures the answer prints, and the exit status.
+  void conferencia_data() {
+    QTest::addColumn<QByteArray>("respostas");
+    QTest::addColumn<QStringList>("definicoes");
+    QTest::addColumn<QString>("placar");
+    QTest::addColumn<QStringList>("erradas");
+    QTest::addColumn<int>("status");
+    QTest::newRow("tudo certo") << CertasRR << QStringList{} << "24 de 24 certos" << QStringList{} << 0;
+    QTest::newRow("campos vazios nao contam")
+        << QByteArray("0,1,2,3,0,2;;;3,1,1,4,0,1") << QStringList{} << "12 de 12 certos"
+        << QStringList{} << 0;
+    QTest::newRow("um valor vazio nao conta")
+        << QByteArray("0,1,,3,0,2;;;") << QStringList{} << "5 de 5 certos" << QStringList{} << 0;
+    QTest::newRow("uma resposta errada")
+        << QByteArray("0,1,2,4,0,2;;;") << QStringList{} << "5 de 6 certos"
+        << QStringList{"T. Resposta de D: veja t=6, quando D começa. (resposta 4; certo 3)"} << 1;
+    QTest::newRow("uma espera errada")
+        << QByteArray(";3,2,2,3,0,2;;") << QStringList{} << "5 de 6 certos"
+        << QStringList{"T. Espera de B: veja t=4, quando B termina. (resposta 2; certo 1)"} << 1;
+    QTest::newRow("um retorno e uma troca erradas")
+        << QByteArray(";;6,3,3,7,2,4;3,1,1,4,0,0") << QStringList{} << "10 de 12 certos"
+        << QStringList{"T. Retorno de F: veja t=15, quando F termina. (resposta 4; certo 3)",
+                       "T. Contexto de F: veja t=15, quando F termina. (resposta 0; certo 1)"}
+        << 1;
+    QTest::newRow("fracao lida como as caixas leem")
+        << QByteArray("0.0,1,2,3,0,2;;;") << QStringList{} << "6 de 6 certos" << QStringList{} << 0;
+    QTest::newRow("padrao: o mesmo sob round robin")
+        << CertasRR << QStringList{"--definicoes", "padrao"} << "24 de 24 certos" << QStringList{} << 0;
+  }
+
+  void conferencia() {
+    QFETCH(QByteArray, respostas);
+    QFETCH(QStringList, definicoes);
+    QFETCH(QString, placar);
+    QFETCH(QStringList, erradas);
+    QFETCH(int, status);
+    QTemporaryDir pasta;
+    const QString arquivo = Grava(pasta, "turma.csv",
+                                  "criterio;cpu;chegada;prioridades;quantum;TResp;TEsp;TRet;TC\n" +
+                                      TabelaRR + ";" + respostas + "\n");
+    const Saida s = Executa(QStringList{"--confere", arquivo} + definicoes);
+    QCOMPARE(s.Status, status);
+    QCOMPARE(ErroSemAvisos(s.Erro), QString());
+    QStringList linhas = QString::fromUtf8(s.Padrao).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(linhas.value(0), arquivo + ", linha 2: " + placar);
+    for (QString& l : linhas) l = l.trimmed();
+    QCOMPARE(linhas.mid(1), erradas);
+  }
+
+  // The two definitions differ under priorities: the wait runs to the finish
+  // here, the textbook's subtracts the CPU time. The worked example (quantum
+  // 2): A 0-1 and 7-10, so A's wait is 10 - 0 here and 10 - 0 - 4 = 6 there.
+  void definicoesSobPrioridades() {
+    QTemporaryDir pasta;
+    const QString arquivo =
+        Grava(pasta, "p.csv", "prioridades;4,3,2,1,2,2;0,1,2,3,13,13;3,2,2,1,3,3;2;;6,,,,,;;\n");
+    const Saida simulador = Executa({"--confere", arquivo, "--json"});
+    QCOMPARE(simulador.Status, 1);
+    const QJsonObject j = QJsonDocument::fromJson(simulador.Padrao).object();
+    QCOMPARE(j["certos"].toInt(), 0);
+    const QJsonObject errada = j["errados"].toArray().at(0).toObject();
+    QCOMPARE(errada["campo"].toString(), QStringLiteral("TEsp"));
+    QCOMPARE(errada["certo"].toDouble(), 10.0);
+    QVERIFY(errada["dica"].toString().contains(
+        QString::fromUtf8("Neste simulador, sob prioridades, a espera vai até o fim: 10 − 0 = 10.")));
+    const Saida padrao = Executa({"--confere", arquivo, "--definicoes", "padrao"});
+    QCOMPARE(padrao.Status, 0);
+    QVERIFY(padrao.Padrao.endsWith(": 1 de 1 certos\n"));
+  }
+
+  // A refused line says why on standard error; the others are still checked.
+  void linhaRecusada() {
+    QTemporaryDir pasta;
+    const QString arquivo = Grava(pasta, "t.csv",
+                                  TabelaRR + ";" + CertasRR + "\n" + "rr;3,2,1;0,1,2;;2;;;;\n" +
+                                      TabelaRR + ";1,1,1,1,1,1;;;\n");
+    const Saida s = Executa({"--confere", arquivo});
+    QCOMPARE(s.Status, 2);
+    QCOMPARE(ErroSemAvisos(s.Erro),
+             arquivo + ", linha 2: campo 2 (tempos de CPU): são esperados 6 números separados por "
+                       "vírgulas, não 3.");
+    QCOMPARE(QString::fromUtf8(s.Padrao).count(QStringLiteral(" certos")), 2);
+  }
+
+  // The sheet and its key: a page per table, each with its times; the key
+  // also with the figures of the run.
+  void folhaEGabarito() {
+    QTemporaryDir pasta;
+    const QString tabelas = Grava(pasta, "t.csv",
+                                  "criterio;cpu;chegada;prioridades;quantum\n" + TabelaRR + "\n" +
+                                      "prioridades;4,3,2,1,2,2;0,1,2,3,13,13;3,2,2,1,3,3;2\n");
+    const QString folha = pasta.filePath("folha.pdf"), gabarito = pasta.filePath("gabarito.pdf");
+    const Saida s = Executa({"--tabela", tabelas, "--folha", folha, "--gabarito", gabarito});
+    QCOMPARE(s.Status, 0);
+    QCOMPARE(s.Padrao, QByteArray());
+    const QStringList paginasFolha = Paginas(folha);
+    if (paginasFolha.isEmpty()) QSKIP("pdftotext is missing");
+    QCOMPARE(paginasFolha.size(), 2);
+    const QStringList paginasGabarito = Paginas(gabarito);
+    QCOMPARE(paginasGabarito.size(), 2);
+    QVERIFY(paginasFolha[0].contains(QString::fromUtf8("Exercício 1")));
+    QVERIFY(paginasFolha[0].contains("Round Robin, quantum 2"));
+    QVERIFY(paginasFolha[1].contains("Prioridades, quantum 2"));
+    QVERIFY(paginasFolha[1].contains("Prioridade"));
+    QVERIFY(!paginasFolha[0].contains("Prioridade "));
+    // The axis to draw on, 0 to 50 labelled by fives.
+    QVERIFY(paginasFolha[0].simplified().contains("0 5 10 15 20 25 30 35 40 45 50"));
+    QVERIFY(paginasGabarito[0].contains("gabarito"));
+    // D's row: CPU 4, arrival 3 on both; on the key its figures 3, 3, 7, 4.
+    const QRegularExpression linhaD(QStringLiteral("^\\s*D\\s+4\\s+3\\s*$"),
+                                    QRegularExpression::MultilineOption);
+    QVERIFY(paginasFolha[0].contains(linhaD));
+    const QRegularExpression figurasD(QStringLiteral("^\\s*D\\s+3\\s+3\\s+7\\s+4\\s*$"),
+                                      QRegularExpression::MultilineOption);
+    QVERIFY(paginasGabarito[0].contains(figurasD));
+    QVERIFY(!paginasFolha[0].contains(figurasD));
+  }
+
+  void folhaDoSorteio() {
+    QTemporaryDir pasta;
+    const QString folha = pasta.filePath("f.pdf");
+    const Saida s = Executa({"--sorteia", "4", "--semente", "9", "--nivel", "2", "--folha", folha});
+    QCOMPARE(s.Status, 0);
+    const QStringList paginas = Paginas(folha);
+    if (paginas.isEmpty()) QSKIP("pdftotext is missing");
+    QCOMPARE(paginas.size(), 4);
+    QVERIFY(paginas[3].contains(QString::fromUtf8("Exercício 4")));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestePratica)
+#include "pratica_test.moc"

@@ -1,0 +1,229 @@
+// The "Praticar" window: the main window's table checked as the student types
+// it, by keyboard; each cell marked right or wrong by colour, sign and
+// accessible description; the score and the hints, which lead to the step;
+// the order of execution; "Mostrar respostas" and "Sortear", the only two
+// that change the main window.
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "apoio_janela.h"
+#include "ui/passo_a_passo.h"
+#include "ui/praticar.h"
+
+namespace {
+
+// The round-robin worked example's figures A to F (checked by hand against
+// its chart A 0-2, B 2-4, C 4-5, A 5-6, D 6-10, idle, E 12-14, F 14-15).
+const QStringList TResp{"0", "1", "2", "3", "0", "2"};
+const QStringList TEsp{"3", "1", "2", "3", "0", "2"};
+const QStringList TRet{"6", "3", "3", "7", "2", "3"};
+const QStringList TC{"3", "1", "1", "4", "0", "1"};
+const QString OrdemRR = QStringLiteral("A2 B2 C1 A1 D4 -2 E2 F1");
+
+const char* const Campos[] = {"TResp", "TEsp", "TRet", "TC"};
+
+QLineEdit* Celula(const QWidget& w, int campo, int k) {
+  return Achar<QLineEdit>(w, QStringLiteral("Resposta") + Campos[campo] +
+                                 (k == 0 ? QStringLiteral("Media") : QString(QChar('A' + k - 1))));
+}
+
+// Types the figures into the grid by keyboard: the first cell focused, then
+// each next cell of a row reached with Tab.
+void DigitaColuna(const QWidget& w, int campo, const QStringList& valores) {
+  for (int k = 1; k <= 6; ++k) {
+    QLineEdit* c = Celula(w, campo, k);
+    c->setFocus();
+    c->selectAll();
+    QTest::keyClicks(c, valores[k - 1]);
+  }
+}
+
+// What a screen reader hears of a cell after "Conferir".
+QString Descricao(const QWidget& w, int campo, int k) { return Celula(w, campo, k)->accessibleDescription(); }
+
+}  // namespace
+
+class TestePraticar : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { PreparaJanelas(); }
+
+  void init() {
+    principal_ = std::make_unique<Form1>();
+    AbreAtiva(*principal_);
+    PreencheTabela(*principal_, CPURoundRobin, ChegadaRoundRobin);
+    EscolheQuantum(*principal_, "2");
+    Clica(Botao(*principal_, "Option8"));
+    antes_ = principal_->Estado();
+    listasAntes_ = TodasAsListas(*principal_);
+    principal_->findChild<QAction*>(QStringLiteral("AcaoPraticar"))->trigger();
+    pratica_ = principal_->JanelaPraticar();
+    QVERIFY(pratica_ && pratica_->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(pratica_));
+    // On the offscreen platform the main window is active again once the
+    // events run; the keys below must reach this window.
+    QTest::qWait(0);
+    QApplication::setActiveWindow(pratica_);
+    QVERIFY(QApplication::activeWindow() == pratica_);
+  }
+
+  void cleanup() {
+    pratica_ = nullptr;
+    principal_.reset();
+  }
+
+  void abreComATabelaDaJanela() {
+    QCOMPARE(Achar<QLabel>(*pratica_, "TabelaPratica")->text(),
+             QString::fromUtf8("Tabela da janela principal: Round Robin, quantum 2."));
+    QVERIFY(Achar<QPushButton>(*pratica_, "BotaoConferir")->isEnabled());
+  }
+
+  // Typed by keyboard, two figures wrong: those two marked by colour, sign and
+  // description, the others right; the score; a hint each, naming its step.
+  void conferirMarcaCadaCelula() {
+    DigitaColuna(*pratica_, 0, TResp);
+    DigitaColuna(*pratica_, 1, {"3", "2", "2", "3", "0", "2"});  // B's wait wrong
+    DigitaColuna(*pratica_, 2, TRet);
+    DigitaColuna(*pratica_, 3, {"3", "1", "1", "4", "0", "0"});  // F's switches wrong
+    // From the last cell, Tab on to "Conferir" past the order and the definitions.
+    Achar<QPushButton>(*pratica_, "BotaoConferir")->setFocus();
+    QCOMPARE(QApplication::focusWidget(), Achar<QWidget>(*pratica_, "BotaoConferir"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+
+    QCOMPARE(Achar<QLabel>(*pratica_, "Placar")->text(), QStringLiteral("22 de 24 certos."));
+    QCOMPARE(Descricao(*pratica_, 0, 1), QStringLiteral("certo"));
+    QCOMPARE(Descricao(*pratica_, 1, 2),
+             QString::fromUtf8("errado. T. Espera de B: veja t=4, quando B termina."));
+    QCOMPARE(Descricao(*pratica_, 3, 6),
+             QString::fromUtf8("errado. T. Contexto de F: veja t=15, quando F termina."));
+    QVERIFY(Celula(*pratica_, 1, 2)->palette().color(QPalette::Base) !=
+            Celula(*pratica_, 1, 1)->palette().color(QPalette::Base));
+    auto* dicas = Achar<QListWidget>(*pratica_, "ListaDicas");
+    QCOMPARE(dicas->count(), 2);
+
+    // A hint opens the steps at the step it names.
+    dicas->setCurrentRow(1);
+    emit dicas->itemActivated(dicas->item(1));
+    PassoAPasso* passos = principal_->JanelaPassos();
+    QVERIFY(passos && passos->isVisible());
+    QCOMPARE(passos->Passos().at(passos->Atual()).Instante, 15.0);
+
+    // Nothing of the main window changed.
+    QVERIFY(Identico(principal_->Estado(), antes_));
+    QCOMPARE(TodasAsListas(*principal_), listasAntes_);
+  }
+
+  void ordemDeExecucao_data() {
+    QTest::addColumn<QString>("ordem");
+    QTest::addColumn<QString>("placar");
+    QTest::newRow("certa") << OrdemRR << QString::fromUtf8("0 de 0 certos; a ordem está certa.");
+    QTest::newRow("minusculas e virgulas") << "a2, b2, c1, a1, d4, -2, e2, f1"
+                                           << QString::fromUtf8("0 de 0 certos; a ordem está certa.");
+    QTest::newRow("D em trechos") << "A2 B2 C1 A1 D2 D2 -2 E2 F1"
+                                  << QString::fromUtf8("0 de 0 certos; a ordem está certa.");
+    QTest::newRow("B curto") << "A2 B1 C1 A1 D4 -2 E2 F1"
+                             << QString::fromUtf8("0 de 0 certos; a ordem difere a partir de t=3.");
+    QTest::newRow("sem o ocioso") << "A2 B2 C1 A1 D4 E2 F1"
+                                  << QString::fromUtf8("0 de 0 certos; a ordem difere a partir de t=10.");
+    QTest::newRow("falta o fim") << "A2 B2 C1 A1 D4 -2 E2"
+                                 << QString::fromUtf8("0 de 0 certos; a ordem difere a partir de t=14.");
+    QTest::newRow("letra fora") << "A2 X3" << QString::fromUtf8("0 de 0 certos.");
+  }
+
+  void ordemDeExecucao() {
+    QFETCH(QString, ordem);
+    QFETCH(QString, placar);
+    Achar<QLineEdit>(*pratica_, "OrdemExecucao")->setText(ordem);
+    pratica_->Confere();
+    QCOMPARE(Achar<QLabel>(*pratica_, "Placar")->text(), placar);
+  }
+
+  // The averages, typed with the locale's decimal sign.
+  void mediasComVirgula() {
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    Celula(*pratica_, 0, 0)->setText("1,33333333333333");
+    Celula(*pratica_, 1, 0)->setText("1,8");
+    Celula(*pratica_, 2, 0)->setText("4");
+    pratica_->Confere();
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(Achar<QLabel>(*pratica_, "Placar")->text(), QStringLiteral("2 de 3 certos."));
+    QCOMPARE(Descricao(*pratica_, 0, 0), QStringLiteral("certo"));
+    QVERIFY(Descricao(*pratica_, 1, 0).startsWith(QStringLiteral("errado.")));
+  }
+
+  // Under the textbook's definitions the same figures are judged otherwise:
+  // under priorities the wait here runs to the finish.
+  void definicoes() {
+    PreencheTabela(*principal_, {"4", "3", "2", "1", "2", "2"}, {"0", "1", "2", "3", "13", "13"},
+                   {"3", "2", "2", "1", "3", "3"});
+    Clica(Botao(*principal_, "Option9"));
+    pratica_->LeJanela();
+    Celula(*pratica_, 1, 1)->setText("10");  // A: 10 - 0 here, 10 - 0 - 4 in the textbook
+    pratica_->Confere();
+    QCOMPARE(Descricao(*pratica_, 1, 1), QStringLiteral("certo"));
+    Achar<QComboBox>(*pratica_, "Definicoes")->setCurrentIndex(1);
+    pratica_->Confere();
+    QVERIFY(Descricao(*pratica_, 1, 1).startsWith(QStringLiteral("errado.")));
+  }
+
+  void mostrarRespostas() {
+    QVERIFY(principal_->Estado().Cronograma.empty());
+    QTest::mouseClick(Achar<QPushButton>(*pratica_, "BotaoMostrarRespostas"), Qt::LeftButton);
+    QCOMPARE(Celula(*pratica_, 3, 4)->text(), QStringLiteral("4"));
+    QCOMPARE(Achar<QLineEdit>(*pratica_, "OrdemExecucao")->text(), OrdemRR);
+    QCOMPARE(Achar<QLabel>(*pratica_, "Placar")->text(),
+             QString::fromUtf8("27 de 27 certos; a ordem está certa."));
+    // The main window ran its chart.
+    QCOMPARE(principal_->Estado().Cronograma.size(), size_t{8});
+  }
+
+  // A new table into the main window's boxes and options, as a student
+  // types it: its lists hold the drawn times, its chart is empty.
+  void sortear() {
+    Achar<QComboBox>(*pratica_, "NivelSorteio")->setCurrentIndex(0);
+    Achar<QComboBox>(*pratica_, "CriterioSorteio")->setCurrentIndex(3);  // Round Robin
+    QTest::mouseClick(Achar<QPushButton>(*pratica_, "BotaoSortear"), Qt::LeftButton);
+    QVERIFY(Achar<QRadioButton>(*principal_, "Option8")->isChecked());
+    QStringList cpus = Linhas(Achar<QListWidget>(*principal_, "List1"));
+    QCOMPARE(cpus.size(), 6);
+    cpus.sort();
+    QCOMPARE(cpus, (QStringList{"1", "2", "3", "4", "5", "6"}));  // level 1: the six of 1 to 6
+    QVERIFY(principal_->Estado().Quantum >= 2 && principal_->Estado().Quantum <= 4);
+    for (const char* l : {"List3", "List4", "List5", "List6"})
+      QCOMPARE(Achar<QListWidget>(*principal_, l)->count(), 0);
+    QVERIFY(principal_->Estado().Cronograma.empty());
+    QVERIFY(Achar<QLabel>(*pratica_, "TabelaPratica")->text().contains("Round Robin, quantum"));
+    QCOMPARE(Celula(*pratica_, 0, 1)->text(), QString());
+  }
+
+  void semTabela() {
+    QVERIFY(ClicaSemCaixa(Botao(*principal_, "botaoLimpar")));
+    pratica_->LeJanela();
+    QCOMPARE(Achar<QLabel>(*pratica_, "TabelaPratica")->text(),
+             QString::fromUtf8("Os tempos de CPUS estão com valores zeros. Favor preenche-lo"));
+    QVERIFY(!Achar<QPushButton>(*pratica_, "BotaoConferir")->isEnabled());
+  }
+
+  void nomesAcessiveis() {
+    for (QWidget* w : pratica_->findChildren<QWidget*>()) {
+      if (!w->focusPolicy() || !w->isVisible() || qobject_cast<QScrollBar*>(w)) continue;
+      QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+    }
+  }
+
+ private:
+  std::unique_ptr<Form1> principal_;
+  Praticar* pratica_ = nullptr;
+  Simulacao antes_;
+  std::map<QString, QStringList> listasAntes_;
+};
+
+QTEST_MAIN(TestePraticar)
+#include "praticar_test.moc"

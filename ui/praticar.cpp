@@ -1,0 +1,310 @@
+#include "ui/praticar.h"
+
+#include <random>
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/conversoes.h"
+#include "desenho/fonte.h"
+#include "escalonamento/escalonamento.h"
+#include "escalonamento/relato_passos.h"
+#include "escalonamento/sorteio.h"
+#include "ui/form1.h"
+
+namespace {
+
+constexpr const char* Colunas[] = {"T. Resposta", "T. Espera", "T. Retorno", "Trocas de contexto"};
+constexpr const char* NomesObjeto[] = {"TResp", "TEsp", "TRet", "TC"};
+
+// The criteria "Sortear" offers, in the order of Criterio.
+constexpr const char* NomesCriterios[] = {"FCFS", "SJF não preemptivo", "SJF preemptivo",
+                                          "Round Robin", "Prioridades"};
+
+const QColor FundoCerto(0xC8, 0xF0, 0xC8);
+const QColor FundoErrado(0xF8, 0xC8, 0xC8);
+
+char Separador() {
+  const QString ponto = QLocale().decimalPoint();
+  return ponto.isEmpty() ? '.' : ponto.at(0).toLatin1();
+}
+
+QString Numero(double x) { return QString::fromStdString(TextoNumero(x, Separador())); }
+
+QString DescricaoDoExercicio(const Simulacao& s, Criterio c) {
+  QString t = QStringLiteral("Tabela da janela principal: ") +
+              QString::fromUtf8(NomesCriterios[static_cast<int>(c)]);
+  if (c == Criterio::RoundRobin || c == Criterio::Prioridades)
+    t += QStringLiteral(", quantum %1").arg(s.Quantum);
+  return t + QStringLiteral(".");
+}
+
+}  // namespace
+
+Praticar::Praticar(Form1& principal) : QWidget(&principal, Qt::Window), principal_(principal) {
+  setObjectName(QStringLiteral("Praticar"));
+  setWindowTitle(QStringLiteral("Praticar"));
+  setAccessibleName(QStringLiteral("Praticar"));
+
+  tabela_ = new QLabel(this);
+  tabela_->setObjectName(QStringLiteral("TabelaPratica"));
+  tabela_->setWordWrap(true);
+
+  nivel_ = new QComboBox(this);
+  nivel_->setObjectName(QStringLiteral("NivelSorteio"));
+  nivel_->setAccessibleName(QString::fromUtf8("Nível do sorteio"));
+  for (int n = NivelMinimo; n <= NivelMaximo; ++n) nivel_->addItem(QString::fromUtf8("Nível %1").arg(n), n);
+  criterioSorteio_ = new QComboBox(this);
+  criterioSorteio_->setObjectName(QStringLiteral("CriterioSorteio"));
+  criterioSorteio_->setAccessibleName(QString::fromUtf8("Critério do sorteio"));
+  for (const char* nome : NomesCriterios) criterioSorteio_->addItem(QString::fromUtf8(nome));
+  auto* sorteia = new QPushButton(QStringLiteral("&Sortear"), this);
+  sorteia->setObjectName(QStringLiteral("BotaoSortear"));
+  sorteia->setAccessibleName(QStringLiteral("Sortear uma tabela nova"));
+  connect(sorteia, &QPushButton::clicked, this, &Praticar::Sorteia);
+
+  auto* grade = new QGridLayout;
+  for (int c = 0; c < 4; ++c) {
+    auto* titulo = new QLabel(QString::fromUtf8(Colunas[c]), this);
+    titulo->setAlignment(Qt::AlignCenter);
+    grade->addWidget(titulo, 0, 1 + 2 * c, 1, 2);
+  }
+  for (int k = 1; k <= NumeroProcessos + 1; ++k) {
+    const bool media = k > NumeroProcessos;
+    const QString nome = media ? QString::fromUtf8("Média") : QString::fromStdString(LetraProcesso(k));
+    grade->addWidget(new QLabel(nome, this), k, 0);
+    for (int c = 0; c < (media ? 3 : 4); ++c) {
+      auto* celula = new QLineEdit(this);
+      const QString sufixo = media ? QStringLiteral("Media") : nome;
+      celula->setObjectName(QStringLiteral("Resposta") + NomesObjeto[c] + sufixo);
+      celula->setAccessibleName(media ? QString::fromUtf8("Média de ") + QString::fromUtf8(Colunas[c])
+                                      : QString::fromUtf8(Colunas[c]) + QStringLiteral(" de ") + nome);
+      auto* sinal = new QLabel(this);
+      sinal->setMinimumWidth(sinal->fontMetrics().horizontalAdvance(QStringLiteral("✗ ")));
+      grade->addWidget(celula, k, 1 + 2 * c);
+      grade->addWidget(sinal, k, 2 + 2 * c);
+      celulas_[c][media ? 0 : k] = celula;
+      sinais_[c][media ? 0 : k] = sinal;
+    }
+  }
+
+  ordem_ = new QLineEdit(this);
+  ordem_->setObjectName(QStringLiteral("OrdemExecucao"));
+  ordem_->setAccessibleName(QString::fromUtf8("Ordem de execução"));
+  sinalOrdem_ = new QLabel(this);
+  auto* explica = new QLabel(
+      QString::fromUtf8("Cada trecho, a letra do processo e a sua duração; - e a duração para o "
+                        "processador ocioso. Por exemplo: A2 B2 C1 A1 D4 -2 E2 F1"),
+      this);
+  explica->setWordWrap(true);
+  ordem_->setAccessibleDescription(explica->text());
+
+  definicoes_ = new QComboBox(this);
+  definicoes_->setObjectName(QStringLiteral("Definicoes"));
+  definicoes_->setAccessibleName(QString::fromUtf8("Definições"));
+  definicoes_->addItem(QStringLiteral("do simulador"));
+  definicoes_->addItem(QString::fromUtf8("padrão"));
+  definicoes_->setToolTip(QString::fromUtf8(
+      "do simulador: as das listas da janela, as de cada critério; padrão: resposta = primeiro "
+      "início − chegada, espera = retorno − CPU, retorno = fim − chegada."));
+
+  confere_ = new QPushButton(QStringLiteral("&Conferir"), this);
+  confere_->setObjectName(QStringLiteral("BotaoConferir"));
+  confere_->setAccessibleName(QStringLiteral("Conferir as respostas"));
+  respostas_ = new QPushButton(QStringLiteral("&Mostrar respostas"), this);
+  respostas_->setObjectName(QStringLiteral("BotaoMostrarRespostas"));
+  respostas_->setAccessibleName(QStringLiteral("Mostrar respostas"));
+  connect(confere_, &QPushButton::clicked, this, &Praticar::Confere);
+  connect(respostas_, &QPushButton::clicked, this, &Praticar::MostraRespostas);
+
+  placar_ = new QLabel(this);
+  placar_->setObjectName(QStringLiteral("Placar"));
+  dicas_ = new QListWidget(this);
+  dicas_->setObjectName(QStringLiteral("ListaDicas"));
+  dicas_->setAccessibleName(QString::fromUtf8("Dicas: Enter abre o passo"));
+  connect(dicas_, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { AbreDica(dicas_->row(item)); });
+
+  auto* sorteio = new QHBoxLayout;
+  auto* rotuloSorteio = new QLabel(QStringLiteral("Ou sorteie outra:"), this);
+  rotuloSorteio->setBuddy(nivel_);
+  sorteio->addWidget(rotuloSorteio);
+  sorteio->addWidget(nivel_);
+  sorteio->addWidget(criterioSorteio_);
+  sorteio->addWidget(sorteia);
+  sorteio->addStretch();
+  auto* ordem = new QHBoxLayout;
+  auto* rotuloOrdem = new QLabel(QString::fromUtf8("Ordem de execução:"), this);
+  rotuloOrdem->setBuddy(ordem_);
+  ordem->addWidget(rotuloOrdem);
+  ordem->addWidget(ordem_, 1);
+  ordem->addWidget(sinalOrdem_);
+  auto* botoes = new QHBoxLayout;
+  auto* rotuloDefinicoes = new QLabel(QString::fromUtf8("Definições:"), this);
+  rotuloDefinicoes->setBuddy(definicoes_);
+  botoes->addWidget(rotuloDefinicoes);
+  botoes->addWidget(definicoes_);
+  botoes->addStretch();
+  botoes->addWidget(confere_);
+  botoes->addWidget(respostas_);
+
+  auto* coluna = new QVBoxLayout(this);
+  coluna->addWidget(tabela_);
+  coluna->addLayout(sorteio);
+  coluna->addLayout(grade);
+  coluna->addLayout(ordem);
+  coluna->addWidget(explica);
+  coluna->addLayout(botoes);
+  coluna->addWidget(placar_);
+  coluna->addWidget(dicas_, 1);
+  resize(760, 620);
+}
+
+QLineEdit* Praticar::Celula(CampoResultado campo, int k) const {
+  return celulas_[static_cast<int>(campo)][k];
+}
+
+void Praticar::DefineEscala(double escala) {
+  setFont(FonteDoControle(0, escala));
+  placar_->setFont(FonteDoControle(12, escala));
+}
+
+void Praticar::LeJanela() {
+  const Criterio criterio = principal_.CriterioEscolhido();
+  Simulacao copia = principal_.Estado();
+  ColetorPassos coletor;
+  const ResultadoExecucao r = MostraGrafico(copia, criterio, &coletor);
+  executou_ = r.Resultado == ResultadoExecucao::Tipo::Executou;
+  estado_ = copia;
+  criterio_ = criterio;
+  passos_ = std::move(coletor.Passos);
+  conferencia_.reset();
+  for (auto& linha : celulas_)
+    for (QLineEdit* c : linha)
+      if (c) c->clear();
+  ordem_->clear();
+  LimpaMarcas();
+  dicas_->clear();
+  instantesDicas_.clear();
+  tabela_->setText(executou_ ? DescricaoDoExercicio(estado_, criterio_)
+                             : QString::fromStdString(r.Mensagem));
+  placar_->setText(executou_ ? QString() : QString::fromUtf8("Preencha a tabela na janela principal."));
+  confere_->setEnabled(executou_);
+  respostas_->setEnabled(executou_);
+}
+
+void Praticar::Sorteia() {
+  std::mt19937 gerador(std::random_device{}());
+  const auto criterio = static_cast<Criterio>(criterioSorteio_->currentIndex());
+  principal_.PreencheExercicio(SorteiaTabela(gerador, nivel_->currentData().toInt(), criterio));
+  LeJanela();
+}
+
+void Praticar::LimpaMarcas() {
+  for (int c = 0; c < 4; ++c)
+    for (int k = 0; k <= NumeroProcessos; ++k)
+      if (celulas_[c][k]) Marca(celulas_[c][k], sinais_[c][k], std::nullopt, {});
+  sinalOrdem_->clear();
+  ordem_->setAccessibleDescription(QString());
+}
+
+void Praticar::Marca(QLineEdit* celula, QLabel* sinal, const std::optional<bool>& certo,
+                     const QString& dica) {
+  QPalette paleta = celula->palette();
+  paleta.setColor(QPalette::Base, certo ? (*certo ? FundoCerto : FundoErrado)
+                                        : palette().color(QPalette::Base));
+  celula->setPalette(paleta);
+  sinal->setText(certo ? (*certo ? QStringLiteral("✓") : QStringLiteral("✗")) : QString());
+  sinal->setAccessibleName(certo ? (*certo ? QStringLiteral("certo") : QStringLiteral("errado"))
+                                 : QString());
+  celula->setAccessibleDescription(!certo ? QString()
+                                   : *certo ? QStringLiteral("certo")
+                                            : QStringLiteral("errado. ") + dica);
+}
+
+void Praticar::Confere() {
+  if (!executou_) return;
+  RespostasAluno respostas;
+  for (int c = 0; c < 4; ++c) {
+    RespostasCampo campo;
+    for (int k = 1; k <= NumeroProcessos; ++k) campo[k - 1] = celulas_[c][k]->text().toStdString();
+    respostas.Campos[c] = campo;
+  }
+  for (int c = 0; c < 3; ++c) respostas.Medias[c] = celulas_[c][0]->text().toStdString();
+  const Definicoes definicoes =
+      definicoes_->currentIndex() == 0 ? Definicoes::Simulador : Definicoes::Padrao;
+  conferencia_ = ::Confere({estado_, criterio_, passos_}, definicoes, respostas, Separador());
+
+  LimpaMarcas();
+  dicas_->clear();
+  instantesDicas_.clear();
+  const auto dicaDe = [this](CampoResultado campo, int k) {
+    for (const FiguraErrada& e : conferencia_->Erradas)
+      if (e.Campo == campo && e.Processo == k) return QString::fromStdString(e.Dica);
+    return QString();
+  };
+  for (int c = 0; c < 4; ++c)
+    for (int k = 1; k <= NumeroProcessos; ++k)
+      Marca(celulas_[c][k], sinais_[c][k], conferencia_->Marcas[c][k - 1],
+            dicaDe(static_cast<CampoResultado>(c), k));
+  for (int c = 0; c < 3; ++c)
+    Marca(celulas_[c][0], sinais_[c][0], conferencia_->MarcasMedias[c],
+          dicaDe(static_cast<CampoResultado>(c), 0));
+  for (const FiguraErrada& e : conferencia_->Erradas) {
+    dicas_->addItem(QString::fromStdString(e.Dica));
+    instantesDicas_.push_back(e.Instante.value_or(-1));
+  }
+
+  QString placar = QStringLiteral("%1 de %2 certos").arg(conferencia_->Certos).arg(conferencia_->Conferidos);
+  if (!ordem_->text().trimmed().isEmpty()) {
+    const ConferenciaOrdem o = ConfereOrdem(estado_, ordem_->text().toStdString());
+    if (!o.Erro.empty()) {
+      sinalOrdem_->setText(QStringLiteral("✗"));
+      ordem_->setAccessibleDescription(QString::fromStdString(o.Erro));
+      dicas_->addItem(QString::fromStdString(o.Erro));
+      instantesDicas_.push_back(-1);
+    } else if (o.Diferenca) {
+      sinalOrdem_->setText(QStringLiteral("✗"));
+      const QString dica = QString::fromUtf8("Ordem de execução: difere a partir de t=%1; veja esse passo.")
+                               .arg(Numero(*o.Diferenca));
+      ordem_->setAccessibleDescription(QStringLiteral("errada. ") + dica);
+      dicas_->addItem(dica);
+      instantesDicas_.push_back(*o.Diferenca);
+      placar += QString::fromUtf8("; a ordem difere a partir de t=%1").arg(Numero(*o.Diferenca));
+    } else {
+      sinalOrdem_->setText(QStringLiteral("✓"));
+      ordem_->setAccessibleDescription(QStringLiteral("certa"));
+      placar += QString::fromUtf8("; a ordem está certa");
+    }
+  }
+  placar_->setText(placar + QStringLiteral("."));
+  if (dicas_->count() > 0) dicas_->setCurrentRow(0);
+}
+
+void Praticar::AbreDica(int linha) {
+  if (linha < 0 || linha >= static_cast<int>(instantesDicas_.size()) || instantesDicas_[linha] < 0)
+    return;
+  principal_.MostraPassos(estado_, passos_, instantesDicas_[linha]);
+}
+
+void Praticar::MostraRespostas() {
+  if (!executou_) return;
+  const Definicoes definicoes =
+      definicoes_->currentIndex() == 0 ? Definicoes::Simulador : Definicoes::Padrao;
+  const ExecucaoConferida e{estado_, criterio_, passos_};
+  for (int c = 0; c < 4; ++c)
+    for (int k = 1; k <= NumeroProcessos; ++k)
+      celulas_[c][k]->setText(Numero(FiguraCerta(e, definicoes, static_cast<CampoResultado>(c), k)));
+  for (int c = 0; c < 3; ++c)
+    celulas_[c][0]->setText(Numero(MediaCerta(e, definicoes, static_cast<CampoResultado>(c))));
+  ordem_->setText(QString::fromStdString(OrdemDoCronograma(estado_)));
+  Confere();
+  principal_.ClicaMostraGrafico();
+}

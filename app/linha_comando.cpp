@@ -1,5 +1,6 @@
 #include "app/linha_comando.h"
 
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -12,9 +13,12 @@
 
 #include "app/pratica_linha.h"
 #include "core/texto_escapado.h"
+#include "desenho/arquivo_desenho.h"
+#include "desenho/desenho_comparacao.h"
 #include "desenho/desenho_gantt.h"
 #include "desenho/grava_arquivo.h"
 #include "linha/arquivo_tabela.h"
+#include "linha/comparacao.h"
 #include "linha/formato.h"
 #include "linha/passos.h"
 #include "linha/resposta.h"
@@ -53,22 +57,25 @@ struct Grafico {
   QByteArray Conteudo;
 };
 
-// The charts of the answer, each target checked and each page drawn; the
-// first reason one cannot be made, when one cannot.
-std::optional<std::string> PreparaGraficos(const QCommandLineParser& opcoes, const Resposta& r,
-                                           int& argc, char** argv, std::vector<Grafico>& graficos) {
+// The charts asked for, each target checked and each drawn by the drawing
+// `desenho` makes (once the application that draws exists); the first reason
+// one cannot be made, when one cannot.
+std::optional<std::string> PreparaGraficos(const QCommandLineParser& opcoes, int& argc, char** argv,
+                                           const std::function<Desenho()>& desenho,
+                                           std::vector<Grafico>& graficos) {
   for (const QString& formato : OpcoesDoGrafico)
     if (opcoes.isSet(formato))
-      if (const std::optional<QString> erro = GanttRecusado(r.Estado, opcoes.value(formato)))
+      if (const std::optional<QString> erro = DestinoDoArquivo(opcoes.value(formato), formato).Erro)
         return Texto(*erro);
   if (!opcoes.isSet("svg") && !opcoes.isSet("png")) return std::nullopt;
   // No display: the chart needs fonts and painting, not a screen.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication aplicacao(argc, argv);
+  const Desenho pagina = desenho();
   for (const QString& formato : OpcoesDoGrafico) {
     if (!opcoes.isSet(formato)) continue;
     QString erro;
-    const std::optional<QByteArray> conteudo = ConteudoGantt(r.Estado, opcoes.value(formato), &erro);
+    const std::optional<QByteArray> conteudo = ConteudoDoDesenho(opcoes.value(formato), pagina, &erro);
     if (!conteudo) return Texto(erro);
     graficos.push_back({opcoes.value(formato), *conteudo});
   }
@@ -89,48 +96,120 @@ bool GravaGraficos(const std::vector<Grafico>& graficos) {
   return tudo;
 }
 
-int RespondeTabela(const QCommandLineParser& opcoes, int& argc, char** argv) {
-  for (const char* nome : {"criterio", "cpu", "chegada"})
-    if (!opcoes.isSet(nome)) return Recusa(std::string("Falta a opção --") + nome + ".");
-  if (const auto erro = NomeDeGraficoErrado(opcoes)) return Recusa(*erro);
+// Prints `resposta`, then writes the charts: the answer stands before any
+// message about the files. 1 when a chart failed, 0 else.
+int ImprimeEGrava(const std::string& resposta, const std::vector<Grafico>& graficos) {
+  std::cout << resposta;
+  if (!graficos.empty()) std::cout.flush();
+  return GravaGraficos(graficos) ? 0 : 1;
+}
+
+// The table of the options; the criterion empty when none is given.
+Pedido PedidoDasOpcoes(const QCommandLineParser& opcoes) {
   Pedido pedido;
   pedido.Criterio = Texto(opcoes.value("criterio"));
   pedido.CPU = Texto(opcoes.value("cpu"));
   pedido.Chegada = Texto(opcoes.value("chegada"));
   pedido.Prioridade = Valor(opcoes, "prioridade");
   pedido.Quantum = Valor(opcoes, "quantum");
-  const Resposta r = Responde(pedido, NomesDasOpcoes(), opcoes.isSet("passos"));
+  return pedido;
+}
+
+// The file of --tabela, given with no option of a single table; none when
+// refused (said on standard error).
+std::optional<ArquivoTabela> ArquivoDaOpcao(const QCommandLineParser& opcoes) {
+  for (const QString& nome : OpcoesDaTabela + OpcoesDoGrafico)
+    if (opcoes.isSet(nome)) {
+      Recusa("--tabela: não se combina com --" + Texto(nome) +
+             "; cada linha do arquivo traz a sua tabela.");
+      return std::nullopt;
+    }
+  ArquivoTabela arquivo = LeArquivoTabela(Texto(opcoes.value("tabela")));
+  if (!arquivo.Erro.empty()) {
+    Recusa(arquivo.Erro);
+    return std::nullopt;
+  }
+  return arquivo;
+}
+
+// A file with no table (empty, blank or its heading alone) answers nothing,
+// and says so.
+int NenhumaTabela(const std::string& nome) {
+  std::cerr << "nenhuma tabela em " << nome << ".\n";
+  return 0;
+}
+
+int RespondeTabela(const QCommandLineParser& opcoes, int& argc, char** argv) {
+  for (const char* nome : {"criterio", "cpu", "chegada"})
+    if (!opcoes.isSet(nome)) return Recusa(std::string("Falta a opção --") + nome + ".");
+  if (const auto erro = NomeDeGraficoErrado(opcoes)) return Recusa(*erro);
+  const Resposta r = Responde(PedidoDasOpcoes(opcoes), NomesDasOpcoes(), opcoes.isSet("passos"));
   if (!r.Aceita) return Recusa(r.Mensagem);
   // Whatever can be known before the answer is, so that a refusal prints nothing.
   std::vector<Grafico> graficos;
-  if (const auto erro = PreparaGraficos(opcoes, r, argc, argv, graficos)) return Recusa(*erro);
+  if (const auto erro = PreparaGraficos(opcoes, argc, argv, [&r] { return DesenhoDoGantt(r.Estado); },
+                                        graficos))
+    return Recusa(*erro);
+  return ImprimeEGrava(opcoes.isSet("json") ? RespostaJson(r) + "\n" : RespostaTexto(r), graficos);
+}
 
-  std::cout << (opcoes.isSet("json") ? RespostaJson(r) + "\n" : RespostaTexto(r));
-  // The answer stands before any message about the files.
-  if (!graficos.empty()) std::cout.flush();
-  return GravaGraficos(graficos) ? 0 : 1;
+// --compara: every criterion on one table, from the options or from each
+// line of a file (whose criterion field is not read).
+int RespondeComparacao(const QCommandLineParser& opcoes, int& argc, char** argv) {
+  if (opcoes.isSet("criterio"))
+    return Recusa("--compara: não se combina com --criterio; a comparação roda todos os critérios.");
+  if (opcoes.isSet("passos"))
+    return Recusa("--compara: não se combina com --passos; peça os passos de um critério por vez.");
+  const bool json = opcoes.isSet("json");
+  if (!opcoes.isSet("tabela")) {
+    for (const char* nome : {"cpu", "chegada"})
+      if (!opcoes.isSet(nome)) return Recusa(std::string("Falta a opção --") + nome + ".");
+    if (const auto erro = NomeDeGraficoErrado(opcoes)) return Recusa(*erro);
+    const RespostaComparacao r = Compara(PedidoDasOpcoes(opcoes), NomesDasOpcoes());
+    if (!r.Aceita) return Recusa(r.Mensagem);
+    std::vector<Grafico> graficos;
+    if (const auto erro = PreparaGraficos(
+            opcoes, argc, argv, [&r] { return DesenhoDaComparacao(r.Execucoes); }, graficos))
+      return Recusa(*erro);
+    return ImprimeEGrava(json ? ComparacaoJson(r.Execucoes) + "\n" : ComparacaoTexto(r.Execucoes), graficos);
+  }
+
+  const std::optional<ArquivoTabela> arquivo = ArquivoDaOpcao(opcoes);
+  if (!arquivo) return 2;
+  const std::string nome = NomeArquivoTabela(Texto(opcoes.value("tabela")));
+  if (arquivo->Linhas.empty()) return NenhumaTabela(nome);
+  bool recusada = false;
+  bool primeira = true;
+  for (const LinhaTabela& linha : arquivo->Linhas) {
+    const std::string onde = nome + ", linha " + std::to_string(linha.Numero) + ": ";
+    const RespostaComparacao r =
+        linha.Erro.empty() ? Compara(linha.Tabela, NomesDosCampos()) : RespostaComparacao{};
+    if (!r.Aceita) {
+      recusada = true;
+      Recusa(onde + (linha.Erro.empty() ? r.Mensagem : linha.Erro));
+    } else if (json) {
+      std::cout << ComparacaoJson(r.Execucoes, linha.Numero) << "\n";
+    } else {
+      std::cout << (primeira ? "" : "\n") << "Linha " << linha.Numero << "\n"
+                << ComparacaoTexto(r.Execucoes);
+      primeira = false;
+    }
+  }
+  return recusada ? 2 : 0;
 }
 
 int RespondeArquivo(const QCommandLineParser& opcoes) {
-  for (const QString& nome : OpcoesDaTabela + OpcoesDoGrafico)
-    if (opcoes.isSet(nome))
-      return Recusa("--tabela: não se combina com --" + Texto(nome) +
-                    "; cada linha do arquivo traz a sua tabela.");
-  const std::string caminho = Texto(opcoes.value("tabela"));
-  const ArquivoTabela arquivo = LeArquivoTabela(caminho);
-  if (!arquivo.Erro.empty()) return Recusa(arquivo.Erro);
-  const std::string nome = NomeArquivoTabela(caminho);
-  if (arquivo.Linhas.empty()) {
-    std::cerr << "nenhuma tabela em " << nome << ".\n";
-    return 0;
-  }
+  const std::optional<ArquivoTabela> arquivo = ArquivoDaOpcao(opcoes);
+  if (!arquivo) return 2;
+  const std::string nome = NomeArquivoTabela(Texto(opcoes.value("tabela")));
+  if (arquivo->Linhas.empty()) return NenhumaTabela(nome);
 
   const bool json = opcoes.isSet("json");
   bool recusada = false;
   std::vector<std::vector<std::string>> linhas;
   std::string barras;  // each answered table's bars, under the table of answers
   std::string passos;  // the steps of each line, under the bars
-  for (const LinhaTabela& linha : arquivo.Linhas) {
+  for (const LinhaTabela& linha : arquivo->Linhas) {
     const std::string onde = nome + ", linha " + std::to_string(linha.Numero) + ": ";
     if (!linha.Erro.empty()) {
       recusada = true;
@@ -171,14 +250,20 @@ QList<QCommandLineOption> OpcoesLinhaComando() {
        "Um arquivo comum com uma tabela por linha: critério;cpu;chegada;prioridades;quantum "
        "(- lê a entrada padrão).",
        "arquivo"},
+      {"compara",
+       "Compara todos os critérios na mesma tabela (Round Robin de quantum 1 a 8). Médias "
+       "padrão, iguais para todos: resposta = primeiro início - chegada, retorno = fim - "
+       "chegada, espera = retorno - CPU; Média T.: as de \"Medias\", pelas regras de cada "
+       "critério."},
       {"json", "Responde em JSON (uma linha por tabela com --tabela)."},
       {"passos", "Acrescenta os passos do escalonamento: cada instante em que algo acontece, e por quê."},
-      {"svg", "Grava o gráfico de Gantt inteiro em SVG.", "arquivo"},
-      {"png", "Grava o gráfico de Gantt inteiro em PNG.", "arquivo"},
+      {"svg", "Grava o gráfico de Gantt inteiro em SVG (com --compara, os da comparação).", "arquivo"},
+      {"png", "Grava o gráfico de Gantt inteiro em PNG (com --compara, os da comparação).", "arquivo"},
   } + OpcoesPratica();
 }
 
 int ExecutaLinhaComando(const QCommandLineParser& opcoes, int& argc, char** argv) {
   if (const std::optional<int> status = ExecutaPratica(opcoes, argc, argv)) return *status;
+  if (opcoes.isSet("compara")) return RespondeComparacao(opcoes, argc, argv);
   return opcoes.isSet("tabela") ? RespondeArquivo(opcoes) : RespondeTabela(opcoes, argc, argv);
 }

@@ -7,7 +7,7 @@
 class QCommandLineParser;
 
 // --criterio, --cpu, --chegada, --prioridade, --quantum, --tabela, --json,
-// --svg and --png.
+// --svg, --png and --compara.
 QList<QCommandLineOption> OpcoesLinhaComando();
 
 // Answers what the options ask, once the parser has read them without error:

@@ -1,6 +1,7 @@
 // The run of "MOSTRAR GRAFICO" for every criterion, from the reset to the last
 // bar, on its worked example and on the heaviest tables the input check
-// accepts. Each table is filled once; every iteration runs a fresh copy.
+// accepts, and the comparison of every criterion on those tables. Each table
+// is filled once; every iteration runs a fresh copy.
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
@@ -8,6 +9,7 @@
 
 #include "bench/tabelas_bench.h"
 #include "core/entrada.h"
+#include "escalonamento/comparacao.h"
 #include "escalonamento/escalonamento.h"
 
 namespace {
@@ -43,6 +45,19 @@ void Registra(const CriterioBancada& c, const TabelaBancada& t) {
       ->Unit(benchmark::kMicrosecond);
 }
 
+// The comparison: the twelve runs of one table, each on its own copy.
+void RegistraComparacao(const TabelaBancada& t) {
+  const Simulacao inicial = Preenchida(t);
+  benchmark::RegisterBenchmark((std::string("comparacao/") + t.Nome).c_str(),
+                               [inicial](benchmark::State& estado) {
+                                 for (auto _ : estado) {
+                                   benchmark::DoNotOptimize(ComparaCriterios(inicial));
+                                   benchmark::ClobberMemory();
+                                 }
+                               })
+      ->Unit(benchmark::kMicrosecond);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,6 +65,7 @@ int main(int argc, char** argv) {
     Registra(c, ExemploDoCriterio(c));
     for (const TabelaBancada& t : TabelasExtremas()) Registra(c, t);
   }
+  for (const TabelaBancada& t : TabelasExtremas()) RegistraComparacao(t);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -22,3 +22,16 @@ std::array<FigurasPadrao, NumeroProcessos + 1> ResultadosPadrao(const Simulacao&
   }
   return f;
 }
+
+std::optional<MediasTempos> MediasPadrao(const Simulacao& s) {
+  const auto figuras = ResultadosPadrao(s);
+  MediasTempos somas;
+  for (int k = 1; k <= NumeroProcessos; ++k) {
+    if (!figuras[k].Executou) return std::nullopt;
+    somas.TResp += figuras[k].TResp;
+    somas.TEsp += figuras[k].TEsp;
+    somas.TRet += figuras[k].TRet;
+  }
+  return MediasTempos{somas.TResp / NumeroProcessos, somas.TEsp / NumeroProcessos,
+                      somas.TRet / NumeroProcessos};
+}

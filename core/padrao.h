@@ -5,7 +5,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
+#include "core/resultados.h"
 #include "core/simulacao.h"
 
 struct FigurasPadrao {
@@ -15,3 +17,7 @@ struct FigurasPadrao {
 
 // Entry k for process k (1 .. 6), from Cronograma and the table's times.
 std::array<FigurasPadrao, NumeroProcessos + 1> ResultadosPadrao(const Simulacao& s);
+
+// Their averages over the six processes; none when a process has no bar in
+// the schedule (no run finished since the slots were hidden).
+std::optional<MediasTempos> MediasPadrao(const Simulacao& s);

@@ -16,24 +16,30 @@ std::vector<std::string> ColunaResultado(const Simulacao& s, CampoResultado camp
   return linhas;
 }
 
-ResultadoMedias Medias(const Simulacao& s) {
-  ResultadoMedias r;
+std::optional<MediasTempos> MediasDoSimulador(const Simulacao& s) {
   double SomaResposta = 0, SomaEspera = 0, SomaRetorno = 0;
   for (int k = 1; k <= NumeroProcessos; ++k) {
     const Processo& p = s.TabelaProcessos[k];
-    if (p.TResp.EhTexto() || p.TEsp.EhTexto()) {
-      r.Calculado = false;
-      r.Mensagem =
-          "Há processos sem tempo de resposta ou de espera. Mostre o gráfico antes de calcular "
-          "as médias.";
-      return r;
-    }
+    if (p.TResp.EhTexto() || p.TEsp.EhTexto()) return std::nullopt;
     SomaResposta += p.TResp.Numero();
     SomaEspera += p.TEsp.Numero();
     SomaRetorno += p.TRet.Numero();
   }
-  r.Linhas = {"Média T.Resposta", "   " + TextoComSinal(SomaResposta / 6), "",
-              "Média T. Espera",  "   " + TextoComSinal(SomaEspera / 6),   "",
-              "Média T. Retorno", "   " + TextoComSinal(SomaRetorno / 6),  ""};
+  return MediasTempos{SomaResposta / 6, SomaEspera / 6, SomaRetorno / 6};
+}
+
+ResultadoMedias Medias(const Simulacao& s) {
+  ResultadoMedias r;
+  const std::optional<MediasTempos> m = MediasDoSimulador(s);
+  if (!m) {
+    r.Calculado = false;
+    r.Mensagem =
+        "Há processos sem tempo de resposta ou de espera. Mostre o gráfico antes de calcular "
+        "as médias.";
+    return r;
+  }
+  r.Linhas = {"Média T.Resposta", "   " + TextoComSinal(m->TResp), "",
+              "Média T. Espera",  "   " + TextoComSinal(m->TEsp),  "",
+              "Média T. Retorno", "   " + TextoComSinal(m->TRet),  ""};
   return r;
 }

@@ -1,6 +1,7 @@
 // The result columns and the averages of the last run.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,3 +24,15 @@ struct ResultadoMedias {
 // TextoComSinal. A TResp or TEsp that still holds a text (a run stopped at a CPU
 // time of 0) gives no averages but a message.
 ResultadoMedias Medias(const Simulacao& s);
+
+// The three averages over the six processes, in time units: the simulator's
+// own here, the textbook's in core/padrao.h.
+struct MediasTempos {
+  double TResp = 0;
+  double TEsp = 0;
+  double TRet = 0;
+};
+
+// The numbers "Medias" lists: each sum over A to F divided by 6; none while a
+// TResp or TEsp holds a text.
+std::optional<MediasTempos> MediasDoSimulador(const Simulacao& s);

@@ -5,13 +5,11 @@
 #include <limits>
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QPainter>
 #include <QSvgGenerator>
 
-#include "core/texto_escapado.h"
+#include "desenho/arquivo_desenho.h"
 #include "desenho/fonte.h"
-#include "desenho/grava_arquivo.h"
 
 namespace {
 
@@ -164,42 +162,18 @@ QByteArray SvgGantt(const Simulacao& s, const PaletasSistema& paletas) {
   return svg;
 }
 
-std::optional<QString> GanttRecusado(const Simulacao& s, const QString& arquivo) {
-  const QString extensao = QFileInfo(arquivo).suffix().toLower();
-  if (extensao != QLatin1String("svg") && extensao != QLatin1String("png"))
-    return QStringLiteral("O nome %1 não termina em .svg nem em .png.")
-        .arg(QString::fromStdString(Escapado(arquivo.toStdString())));
-  if (extensao == QLatin1String("png") && TamanhoDesenhoGantt(s).width() > LarguraMaximaPng)
-    return QStringLiteral("O gráfico tem %1 pixels de largura, mais que os %2 de um PNG; "
-                          "grave-o como SVG.")
-        .arg(TamanhoDesenhoGantt(s).width())
-        .arg(LarguraMaximaPng);
-  return DestinoDoArquivo(arquivo, extensao).Erro;
-}
-
-std::optional<QByteArray> ConteudoGantt(const Simulacao& s, const QString& arquivo, QString* erro,
-                                        const PaletasSistema& paletas) {
-  const auto falha = [&](const QString& motivo) -> std::optional<QByteArray> {
-    if (erro) *erro = motivo;
-    return std::nullopt;
-  };
-  const QString extensao = QFileInfo(arquivo).suffix().toLower();
-  if (extensao == QLatin1String("svg")) return SvgGantt(s, paletas);
-  const QImage imagem = ImagemGantt(s, paletas);
-  QByteArray conteudo;
-  QBuffer buffer(&conteudo);
-  buffer.open(QIODevice::WriteOnly);
-  if (extensao != QLatin1String("png") || imagem.isNull() || !imagem.save(&buffer, "PNG"))
-    return falha(QStringLiteral("Não foi possível gerar o PNG."));
-  return conteudo;
+Desenho DesenhoDoGantt(const Simulacao& s, const PaletasSistema& paletas) {
+  return {[&s, paletas] { return SvgGantt(s, paletas); }, [&s, paletas] { return ImagemGantt(s, paletas); },
+          [&s] {
+            return QStringLiteral(
+                       "O gráfico tem %1 pixels de largura, mais que os %2 de um PNG; "
+                       "grave-o como SVG.")
+                .arg(TamanhoDesenhoGantt(s).width())
+                .arg(LarguraMaximaPng);
+          }};
 }
 
 bool SalvaGantt(const Simulacao& s, const QString& arquivo, QString* erro,
                 const PaletasSistema& paletas) {
-  if (const std::optional<QString> motivo = GanttRecusado(s, arquivo)) {
-    if (erro) *erro = *motivo;
-    return false;
-  }
-  const std::optional<QByteArray> conteudo = ConteudoGantt(s, arquivo, erro, paletas);
-  return conteudo && GravaArquivo(arquivo, QFileInfo(arquivo).suffix(), *conteudo, erro);
+  return SalvaDesenho(arquivo, DesenhoDoGantt(s, paletas), erro);
 }

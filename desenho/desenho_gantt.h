@@ -9,9 +9,9 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
-#include <optional>
 
 #include "core/simulacao.h"
+#include "desenho/arquivo_desenho.h"
 #include "desenho/cores.h"
 #include "desenho/geometria.h"
 
@@ -60,19 +60,12 @@ QImage ImagemGantt(const Simulacao& s, const PaletasSistema& paletas = PaletasDa
 // The page as an SVG document.
 QByteArray SvgGantt(const Simulacao& s, const PaletasSistema& paletas = PaletasDaAplicacao());
 
-// Why the page of `s` cannot go into `arquivo`, SVG or PNG by its extension
-// (either case), found before anything is drawn or written: another
-// extension, a PNG wider than LarguraMaximaPng, a target DestinoDoArquivo
-// refuses. Nothing when it can.
-std::optional<QString> GanttRecusado(const Simulacao& s, const QString& arquivo);
+// The page as a drawing for a file: SVG, or PNG up to LarguraMaximaPng wide.
+// It refers to `s`, which must outlive it.
+Desenho DesenhoDoGantt(const Simulacao& s, const PaletasSistema& paletas = PaletasDaAplicacao());
 
-// The bytes of the file `arquivo` asks for: SVG or PNG by its extension. On
-// failure nothing and, when `erro` is given, why in Portuguese.
-std::optional<QByteArray> ConteudoGantt(const Simulacao& s, const QString& arquivo, QString* erro,
-                                        const PaletasSistema& paletas = PaletasDaAplicacao());
-
-// Writes the page to `arquivo` through GravaArquivo, after GanttRecusado's
-// checks. On failure returns false and, when `erro` is given, says why in
-// Portuguese; `arquivo` is then as it was.
+// Writes the page to `arquivo`, SVG or PNG by its extension (either case),
+// through SalvaDesenho. On failure returns false and, when `erro` is given,
+// says why in Portuguese; `arquivo` is then as it was.
 bool SalvaGantt(const Simulacao& s, const QString& arquivo, QString* erro,
                 const PaletasSistema& paletas = PaletasDaAplicacao());

@@ -55,15 +55,9 @@ QList<QStringList> GradeDasFiguras(const Exercicio& r, bool gabarito) {
     linhas << linha;
   }
   QStringList media{QStringLiteral("Média")};
-  // Summed A to F and divided by 6, as "Medias" forms them.
-  double somas[3] = {0, 0, 0};
-  for (int k = 1; k <= NumeroProcessos; ++k) {
-    const Processo& p = r.Estado.TabelaProcessos[k];
-    somas[0] += p.TResp.Numero();
-    somas[1] += p.TEsp.Numero();
-    somas[2] += p.TRet.Numero();
-  }
-  for (double soma : somas) media << (gabarito ? Numero(soma / 6) : QString());
+  const std::optional<MediasTempos> medias = MediasDoSimulador(r.Estado);
+  for (double m : {medias ? medias->TResp : 0, medias ? medias->TEsp : 0, medias ? medias->TRet : 0})
+    media << (gabarito && medias ? Numero(m) : QString());
   media << QString();
   linhas << media;
   return linhas;

@@ -50,6 +50,12 @@ std::optional<CriterioLinha> CriterioDoNome(std::string_view nome) {
   return std::nullopt;
 }
 
+const CriterioLinha& CriterioDaLinha(Criterio criterio) {
+  for (const CriterioLinha& c : Criterios)
+    if (c.criterio == criterio) return c;
+  return Criterios[0];
+}
+
 std::optional<std::array<std::string, NumeroProcessos>> SeparaSeis(std::string_view lista) {
   std::array<std::string, NumeroProcessos> textos;
   size_t k = 0;

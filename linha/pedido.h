@@ -41,6 +41,9 @@ std::string_view NomeNaLinha(Criterio criterio);
 // The criterion of a name (blanks around it and case ignored); none for another.
 std::optional<CriterioLinha> CriterioDoNome(std::string_view nome);
 
+// The command line's name and description of a criterion.
+const CriterioLinha& CriterioDaLinha(Criterio criterio);
+
 // The six texts of a list separated by commas, as they would be typed into
 // the combo boxes of A to F; none unless there are exactly six.
 std::optional<std::array<std::string, NumeroProcessos>> SeparaSeis(std::string_view lista);

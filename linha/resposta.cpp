@@ -78,48 +78,61 @@ std::string ComPonto(std::string mensagem) {
   return mensagem;
 }
 
+// A refusal's message after the naming of a text that is no number, if any.
+std::string DepoisDoNaoNumero(const std::string& naoNumero, const std::string& mensagem) {
+  return naoNumero.empty() ? ComPonto(mensagem) : naoNumero + " " + ComPonto(mensagem);
+}
+
 }  // namespace
 
-Resposta Responde(const Pedido& pedido, const NomesCampos& nomes, bool comPassos) {
-  const auto criterio = CriterioDoNome(pedido.Criterio);
-  if (!criterio)
-    return Recusa(nomes.Criterio + ": \"" + Escapado(pedido.Criterio) +
-                  "\" não é um critério; use fcfs, sjf, srtf, rr ou prioridades.");
+TabelaPedida PreencheTabela(const Pedido& pedido, const NomesCampos& nomes) {
+  TabelaPedida t;
   const auto cpu = SeparaSeis(pedido.CPU);
-  if (!cpu) return Recusa(MensagemLista(nomes.CPU, pedido.CPU));
+  if (!cpu) return {MensagemLista(nomes.CPU, pedido.CPU), {}};
   const auto chegada = SeparaSeis(pedido.Chegada);
-  if (!chegada) return Recusa(MensagemLista(nomes.Chegada, pedido.Chegada));
+  if (!chegada) return {MensagemLista(nomes.Chegada, pedido.Chegada), {}};
   std::optional<std::array<std::string, NumeroProcessos>> prioridade;
   if (pedido.Prioridade) {
     prioridade = SeparaSeis(*pedido.Prioridade);
-    if (!prioridade) return Recusa(MensagemLista(nomes.Prioridade, *pedido.Prioridade));
+    if (!prioridade) return {MensagemLista(nomes.Prioridade, *pedido.Prioridade), {}};
   }
   const bool comQuantum = pedido.Quantum && !SemBrancos(*pedido.Quantum).empty();
-  if (comQuantum && !ItemDoQuantum(*pedido.Quantum)) return Recusa(MensagemQuantum);
-  // A text that is no number is refused, with the window's own message after
-  // it when the window refuses the table too.
-  const std::string naoNumero = PrimeiroNaoNumero(
+  if (comQuantum && !ItemDoQuantum(*pedido.Quantum)) return {MensagemQuantum, {}};
+  t.NaoNumero = PrimeiroNaoNumero(
       {{&nomes.CPU, &*cpu}, {&nomes.Chegada, &*chegada}, {&nomes.Prioridade, prioridade ? &*prioridade : nullptr}});
-  const auto recusa = [&](const std::string& mensagem) {
-    return Recusa(naoNumero.empty() ? ComPonto(mensagem) : naoNumero + " " + ComPonto(mensagem));
-  };
 
-  Resposta r;
-  r.Criterio = *criterio;
-  Simulacao& s = r.Estado;
+  Simulacao& s = t.Estado;
   CarregaTabela(s);
   // The separator only shapes the rows of the input lists, which nobody reads here.
   Preenche(s, ModoPreenchimento::TempoCPU, *cpu, '.');
   Preenche(s, ModoPreenchimento::TempoChegada, *chegada, '.');
   if (prioridade) {
     const ResultadoPreenchimento p = Preenche(s, ModoPreenchimento::Prioridades, *prioridade, '.');
-    if (!p.Aceito) return recusa(p.Mensagem);
+    if (!p.Aceito) return {DepoisDoNaoNumero(t.NaoNumero, p.Mensagem), {}};
   }
   if (comQuantum) DefineQuantum(s, *pedido.Quantum);
+  return t;
+}
+
+Resposta Responde(const Pedido& pedido, const NomesCampos& nomes, bool comPassos) {
+  const auto criterio = CriterioDoNome(pedido.Criterio);
+  if (!criterio)
+    return Recusa(nomes.Criterio + ": \"" + Escapado(pedido.Criterio) +
+                  "\" não é um critério; use fcfs, sjf, srtf, rr ou prioridades.");
+  TabelaPedida tabela = PreencheTabela(pedido, nomes);
+  if (!tabela.Mensagem.empty()) return Recusa(tabela.Mensagem);
+
+  Resposta r;
+  r.Criterio = *criterio;
+  r.Estado = std::move(tabela.Estado);
   ColetorPassos passos;
-  const ResultadoExecucao execucao = MostraGrafico(s, criterio->criterio, comPassos ? &passos : nullptr);
-  if (execucao.Resultado != ResultadoExecucao::Tipo::Executou) return recusa(execucao.Mensagem);
-  if (!naoNumero.empty()) return Recusa(naoNumero);
+  const ResultadoExecucao execucao =
+      MostraGrafico(r.Estado, criterio->criterio, comPassos ? &passos : nullptr);
+  if (execucao.Resultado != ResultadoExecucao::Tipo::Executou)
+    return Recusa(DepoisDoNaoNumero(tabela.NaoNumero, execucao.Mensagem));
+  // A text that is no number is refused, with the window's own message after
+  // it when the window refuses the table too.
+  if (!tabela.NaoNumero.empty()) return Recusa(tabela.NaoNumero);
   r.Aceita = true;
   if (comPassos) r.Passos = std::move(passos.Passos);
   return r;

@@ -21,6 +21,22 @@ struct Resposta {
   std::optional<std::vector<Passo>> Passos;
 };
 
+// A request's table as "Preencher" in each mode and the quantum box leave it
+// on a freshly loaded state, before any run; the criterion is not read.
+struct TabelaPedida {
+  std::string Mensagem;  // what is malformed; empty when Estado holds the table
+  Simulacao Estado;
+  // The first text the window reads as a 0 nobody typed ("nan", "0x10"),
+  // named with its part and process; the table holds that 0. Empty when none.
+  std::string NaoNumero;
+};
+
+// Refuses, in this order, a list without six texts, a quantum other than the
+// box's items "1" .. "8" (blanks around it aside) and a priority the fill
+// refuses (its message after NaoNumero's, when there is one). `nomes` names
+// the malformed part.
+TabelaPedida PreencheTabela(const Pedido& pedido, const NomesCampos& nomes);
+
 // Refuses, in this order: an unknown criterion, a list without six texts, a
 // quantum other than the box's items "1" .. "8" (blanks around it aside), a
 // priority the fill refuses, whatever the run refuses (a CPU time of 0, times

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
@@ -17,6 +16,7 @@
 #include "desenho/desenho_gantt.h"
 #include "ui/controles.h"
 #include "ui/cores.h"
+#include "ui/dialogo_grafico.h"
 #include "ui/mensagem.h"
 #include "ui/pagina_impressao.h"
 
@@ -31,9 +31,6 @@ QStringList Linhas(const QListWidget* lista) {
   for (int i = 0; i < lista->count(); ++i) linhas << lista->item(i)->text();
   return linhas;
 }
-
-const QString FiltroPNG = QStringLiteral("Imagem PNG (*.png)");
-const QString FiltroSVG = QStringLiteral("Desenho SVG (*.svg)");
 
 }  // namespace
 
@@ -111,18 +108,9 @@ bool Exportacao::SalvaGrafico(const QString& arquivo) {
 }
 
 void Exportacao::SalvaGraficoComo() {
-  QFileDialog dialogo(&janela_, QString::fromUtf8("Salvar gráfico como"), pastaGrafico_,
-                      FiltroPNG + QStringLiteral(";;") + FiltroSVG);
-  dialogo.setAcceptMode(QFileDialog::AcceptSave);
-  // A name typed without an extension takes that of the chosen kind.
-  dialogo.setDefaultSuffix(QStringLiteral("png"));
-  connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&dialogo](const QString& filtro) {
-    dialogo.setDefaultSuffix(filtro == FiltroSVG ? QStringLiteral("svg") : QStringLiteral("png"));
-  });
-  dialogo.selectFile(QStringLiteral("grafico-gantt.png"));
-  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return;
-  const QString arquivo = dialogo.selectedFiles().constFirst();
-  if (SalvaGrafico(arquivo)) pastaGrafico_ = QFileInfo(arquivo).absolutePath();
+  const QString arquivo =
+      EscolheArquivoDeGrafico(janela_, pastaGrafico_, QStringLiteral("grafico-gantt.png"));
+  if (!arquivo.isEmpty() && SalvaGrafico(arquivo)) pastaGrafico_ = QFileInfo(arquivo).absolutePath();
 }
 
 QAction* Exportacao::AcrescentaAoMenu(const char* nome, const char* legenda,

@@ -20,6 +20,7 @@
 #include "core/execucao.h"
 #include "escalonamento/escalonamento.h"
 #include "ui/acessibilidade.h"
+#include "ui/comparacao.h"
 #include "ui/controles.h"
 #include "ui/cores.h"
 #include "ui/exportacao.h"
@@ -136,6 +137,10 @@ Form1::Form1(QWidget* pai) : QMainWindow(pai) {
   connect(exportacao->AcrescentaAoMenu("AcaoPraticar", "P&raticar…",
                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)),
           &QAction::triggered, this, &Form1::AbrePraticar);
+  // Ctrl+M: no text field edits with it.
+  connect(exportacao->AcrescentaAoMenu("AcaoCompararCriterios", "Co&mparar critérios…",
+                                       QKeySequence(Qt::CTRL | Qt::Key_M)),
+          &QAction::triggered, this, [this] { AbreComparacao(*this, simulacao_); });
   Form_Load();
 }
 

@@ -822,6 +822,194 @@ class LinhaComandoTeste : public QObject {
     QCOMPARE(imagem.width(), lido.Largura);
     QVERIFY(lido.Largura > 122 * 16);  // 16 pixels a unit, past time 122
   }
+
+  // --compara on the table of the SJF worked example with priorities: each
+  // row's figures are those of its criterion run alone (the worked examples
+  // for SJF and SJF preemptivo; priorities and round robin with quantum 2
+  // worked by hand from their bars), the smallest yardstick values marked.
+  void comparaTexto() {
+    const Saida s = Executa({"--compara", "--cpu", "5,3,1,2,4,2", "--chegada", "0,1,2,3,4,20",
+                             "--prioridade", "3,1,2,5,4,6"});
+    QCOMPARE(ErroSemAvisos(s.Erro), QString());
+    QCOMPARE(s.Status, 0);
+    const QString esperado = QString::fromUtf8(
+        "Critério            Quantum    Resposta padrão      Espera padrão     Retorno padrão  Média T.Resposta   Média T. Espera  Média T. Retorno  Trocas  Fim  Ocioso\n"
+        "FCFS                      -  3.83333333333333   3.83333333333333   6.66666666666667   3.83333333333333  3.83333333333333  6.66666666666667       0   22       5\n"
+        "SJF não preemptivo        -  3.33333333333333   3.33333333333333   6.16666666666667   3.33333333333333  3.33333333333333  6.16666666666667      10   22       5\n"
+        "SJF preemptivo            -               1.5   2.66666666666667*               5.5*  2.66666666666667  2.66666666666667               5.5      12   22       5\n"
+        "Prioridades               0  2.83333333333333                3.5   6.33333333333333   2.83333333333333  6.33333333333333  5.66666666666667       8   22       5\n"
+        "Round Robin               1                 1*  4.33333333333333   7.16666666666667                  1  4.33333333333333  7.16666666666667      37   22       5\n"
+        "Round Robin               2                 2   4.83333333333333   7.66666666666667                  2  4.83333333333333  7.66666666666667      23   22       5\n"
+        "Round Robin               3  2.83333333333333   3.83333333333333   6.66666666666667   2.83333333333333  3.83333333333333  6.66666666666667      14   22       5\n"
+        "Round Robin               4  3.16666666666667   4.83333333333333   7.66666666666667   3.16666666666667  4.83333333333333  7.66666666666667      14   22       5\n"
+        "Round Robin               5  3.83333333333333   3.83333333333333   6.66666666666667   3.83333333333333  3.83333333333333  6.66666666666667      10   22       5\n"
+        "Round Robin               6  3.83333333333333   3.83333333333333   6.66666666666667   3.83333333333333  3.83333333333333  6.66666666666667      10   22       5\n"
+        "Round Robin               7  3.83333333333333   3.83333333333333   6.66666666666667   3.83333333333333  3.83333333333333  6.66666666666667      10   22       5\n"
+        "Round Robin               8  3.83333333333333   3.83333333333333   6.66666666666667   3.83333333333333  3.83333333333333  6.66666666666667      10   22       5\n"
+        "\n"
+        "* o menor valor da coluna.\n");
+    QVERIFY2(QString::fromUtf8(s.Padrao).startsWith(esperado), s.Padrao.constData());
+    QVERIFY(QString::fromUtf8(s.Padrao).contains(QString::fromUtf8(
+        "resposta = primeiro início - chegada, retorno = fim - chegada, espera = retorno - tempo de CPU")));
+  }
+
+  // The same table in JSON, row by row; the sums of A to F over 6 as worked
+  // out for comparaTexto.
+  void comparaJson() {
+    const Saida s = Executa({"--compara", "--json", "--cpu", "5,3,1,2,4,2", "--chegada",
+                             "0,1,2,3,4,20", "--prioridade", "3,1,2,5,4,6", "--quantum", "2"});
+    QCOMPARE(s.Status, 0);
+    QJsonParseError erro;
+    const QJsonArray linhas = QJsonDocument::fromJson(s.Padrao, &erro).array();
+    QCOMPARE(erro.error, QJsonParseError::NoError);
+    QCOMPARE(linhas.size(), 12);
+    struct Esperada {
+      const char* Criterio;
+      int Quantum;  // -1: null
+      double Simulador[3], Padrao[3];
+      double Trocas, Fim, Ocioso;
+    };
+    const Esperada esperadas[] = {
+        {"fcfs", -1, {23, 23, 40}, {23, 23, 40}, 0, 22, 5},
+        {"sjf", -1, {20, 20, 37}, {20, 20, 37}, 10, 22, 5},
+        {"srtf", -1, {16, 16, 33}, {9, 16, 33}, 12, 22, 5},
+        // Every priority differs, so the quantum changes no turn.
+        {"prioridades", 2, {17, 38, 34}, {17, 21, 38}, 8, 22, 5},
+        {"rr", 1, {6, 26, 43}, {6, 26, 43}, 37, 22, 5},
+        {"rr", 2, {12, 29, 46}, {12, 29, 46}, 23, 22, 5},
+    };
+    const char* medias[] = {"TResp", "TEsp", "TRet"};
+    for (int i = 0; i < int(std::size(esperadas)); ++i) {
+      const Esperada& e = esperadas[i];
+      const QJsonObject o = linhas[i].toObject();
+      QCOMPARE(o.keys(), (QStringList{"criterio", "fim", "medias", "medias_padrao", "ocioso",
+                                      "quantum", "trocas"}));
+      QCOMPARE(o["criterio"].toString(), QString(e.Criterio));
+      QCOMPARE(o["quantum"].isNull() ? -1 : o["quantum"].toInt(), e.Quantum);
+      for (int c = 0; c < 3; ++c) {
+        QCOMPARE(o["medias"][medias[c]].toDouble(), e.Simulador[c] / 6);
+        QCOMPARE(o["medias_padrao"][medias[c]].toDouble(), e.Padrao[c] / 6);
+      }
+      QCOMPARE(o["trocas"].toDouble(), e.Trocas);
+      QCOMPARE(o["fim"].toDouble(), e.Fim);
+      QCOMPARE(o["ocioso"].toDouble(), e.Ocioso);
+    }
+    for (int q = 1; q <= 8; ++q) QCOMPARE(linhas[3 + q]["quantum"].toInt(), q);
+  }
+
+  // A fractional CPU time: FCFS runs it, every other criterion refuses it
+  // with the run's own message in its row; the table as a whole is answered.
+  void comparaComLinhasRecusadas() {
+    const Saida json = Executa({"--compara", "--json", "--cpu", "5,1.5,1,2,4,2", "--chegada",
+                                "0,1,2,3,4,20"});
+    QCOMPARE(json.Status, 0);
+    const QJsonArray linhas = QJsonDocument::fromJson(json.Padrao).array();
+    QCOMPARE(linhas.size(), 12);
+    QCOMPARE(linhas[0]["fim"].toDouble(), 22.0);
+    const QString mensagem =
+        QString::fromUtf8("O tempo de CPU do processo B deve ser um número inteiro de 1 a 136.");
+    for (int i = 1; i < 12; ++i) {
+      QCOMPARE(linhas[i].toObject().keys(), (QStringList{"criterio", "mensagem", "quantum"}));
+      QCOMPARE(linhas[i]["mensagem"].toString(), mensagem);
+    }
+    const Saida texto = Executa({"--compara", "--cpu", "5,1.5,1,2,4,2", "--chegada", "0,1,2,3,4,20"});
+    QCOMPARE(texto.Status, 0);
+    const QStringList saida = QString::fromUtf8(texto.Padrao).split('\n');
+    QCOMPARE(saida[2], QString::fromUtf8("SJF não preemptivo        -  ") + mensagem);
+    QCOMPARE(saida[12], QString::fromUtf8("Round Robin               8  ") + mensagem);
+  }
+
+  void comparaRecusada_data() {
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("com criterio")
+        << QStringList{"--compara", "--criterio", "rr", "--cpu", "1,1,1,1,1,1", "--chegada", "0,0,0,0,0,0"}
+        << QString::fromUtf8("--compara: não se combina com --criterio; a comparação roda todos os critérios.");
+    QTest::newRow("com passos")
+        << QStringList{"--compara", "--passos", "--cpu", "1,1,1,1,1,1", "--chegada", "0,0,0,0,0,0"}
+        << QString::fromUtf8("--compara: não se combina com --passos; peça os passos de um critério por vez.");
+    QTest::newRow("sem cpu") << QStringList{"--compara", "--chegada", "0,0,0,0,0,0"}
+                             << QString::fromUtf8("Falta a opção --cpu.");
+    QTest::newRow("cinco chegadas")
+        << QStringList{"--compara", "--cpu", "1,1,1,1,1,1", "--chegada", "0,0,0,0,0"}
+        << QString::fromUtf8("--chegada: são esperados 6 números separados por vírgulas, não 5.");
+    QTest::newRow("cpu zero para todos")
+        << QStringList{"--compara", "--cpu", "1,1,0,1,1,1", "--chegada", "0,0,0,0,0,0"}
+        << QString::fromUtf8("Os tempos de CPUS estão com valores zeros. Favor preenche-lo");
+    // Each criterion's own refusal, once each, in the order of the rows.
+    QTest::newRow("cpu grande demais para todos")
+        << QStringList{"--compara", "--cpu", "1,1,200,1,1,1", "--chegada", "0,0,0,0,0,0"}
+        << QString::fromUtf8("O tempo de CPU do processo C deve ser maior que 0 e no máximo 136,5.\n"
+                             "O tempo de CPU do processo C deve ser um número inteiro de 1 a 136.");
+    QTest::newRow("svg com nome errado")
+        << QStringList{"--compara", "--cpu", "1,1,1,1,1,1", "--chegada", "0,0,0,0,0,0", "--svg", "a.png"}
+        << QString::fromUtf8("--svg: o nome a.png não termina em .svg.");
+  }
+  void comparaRecusada() {
+    QFETCH(QStringList, argumentos);
+    QFETCH(QString, mensagem);
+    const Saida s = Executa(argumentos);
+    QCOMPARE(ErroSemAvisos(s.Erro), mensagem);
+    QCOMPARE(s.Padrao, QByteArray());
+    QCOMPARE(s.Status, 2);
+  }
+
+  // A file: each line's table compared (its criterion field not read), a
+  // refused line told on standard error, exit status 2.
+  void comparaArquivo() {
+    QTemporaryDir pasta;
+    const QString arquivo = Grava(pasta, "turma.csv",
+                                  "criterio;cpu;chegada;prioridades;quantum\n"
+                                  "rr;3,2,1,4,2,1;0,1,2,3,12,12;;2\n"
+                                  "fcfs;5,3,0,2,4,1;0,1,2,3,4,5;;\n"
+                                  "x;1,1,1,1,1,1;0,0,0,0,0,0;;\n");
+    const Saida texto = Executa({"--compara", "--tabela", arquivo});
+    QCOMPARE(texto.Status, 2);
+    QCOMPARE(ErroSemAvisos(texto.Erro),
+             arquivo + ", linha 3: Os tempos de CPUS estão com valores zeros. Favor preenche-lo");
+    const QString saida = QString::fromUtf8(texto.Padrao);
+    QVERIFY(saida.startsWith(QString::fromUtf8("Linha 2\nCritério ")));
+    QVERIFY(saida.contains(QString::fromUtf8("\n\nLinha 4\nCritério ")));
+    QVERIFY(!saida.contains("Linha 3"));
+
+    const Saida json = Executa({"--compara", "--json", "--tabela", arquivo});
+    QCOMPARE(json.Status, 2);
+    const QList<QByteArray> linhas = json.Padrao.trimmed().split('\n');
+    QCOMPARE(linhas.size(), 2);
+    const QJsonArray segunda = QJsonDocument::fromJson(linhas[0]).array();
+    QCOMPARE(segunda.size(), 12);
+    QCOMPARE(segunda[0]["linha"].toInt(), 2);
+    // The round robin worked example, quantum 2: responses 8, waits 11, turnarounds 24.
+    QCOMPARE(segunda[5]["medias_padrao"]["TRet"].toDouble(), 4.0);
+    const QJsonArray quarta = QJsonDocument::fromJson(linhas[1]).array();
+    QCOMPARE(quarta.size(), 12);
+    QCOMPARE(quarta[11].toObject()["linha"].toInt(), 4);
+  }
+
+  void comparaGraficos() {
+    QTemporaryDir pasta;
+    const QString svg = pasta.filePath("c.svg"), png = pasta.filePath("c.png");
+    const Saida s = Executa({"--compara", "--cpu", "5,3,1,2,4,2", "--chegada", "0,1,2,3,4,20",
+                             "--svg", svg, "--png", png});
+    QCOMPARE(ErroSemAvisos(s.Erro), QString());
+    QCOMPARE(s.Status, 0);
+    QFile arquivo(svg);
+    QVERIFY(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray conteudo = arquivo.readAll();
+    QVERIFY(conteudo.contains("<title>Comparação dos critérios</title>"));
+    QVERIFY(conteudo.contains("Menor espera média: SJF preemptivo, 2.67."));
+    const QImage imagem(png);
+    QCOMPARE(imagem.size(), QSize(960, 680));
+  }
+
+  void ajudaDizAsDefinicoes() {
+    const Saida s = Executa({"--help"});
+    QCOMPARE(s.Status, 0);
+    const QString ajuda = QString::fromUtf8(s.Padrao);
+    QVERIFY(ajuda.contains("--compara"));
+    QVERIFY(ajuda.contains(QString::fromUtf8("resposta = primeiro início - chegada, retorno = fim - chegada, espera = retorno - CPU")));
+    QVERIFY(ajuda.contains(QString::fromUtf8("as de \"Medias\", pelas regras de cada critério")));
+  }
 };
 
 QTEST_MAIN(LinhaComandoTeste)

@@ -384,7 +384,8 @@ class TesteExportacao : public QObject {
                                  QString::fromUtf8("Salvar gráfico como…"),
                                  QString::fromUtf8("Imprimir…"),
                                  QString::fromUtf8("Passo a passo…"),
-                                 QString::fromUtf8("Praticar…")}));
+                                 QString::fromUtf8("Praticar…"),
+                                 QString::fromUtf8("Comparar critérios…")}));
   }
 
   // The platform's save and print keys open their dialogs from anywhere in

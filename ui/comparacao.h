@@ -1,0 +1,79 @@
+// "Comparar critérios…": a window of its own, not modal, beside the main
+// window. It compares every criterion on a copy of the main window's table
+// (the CPU and arrival times, priorities and quantum "Preencher" and the
+// quantum box stored) and shows the runs as a table, the best yardstick
+// values marked in bold and with "*", and as the drawing layer's two charts.
+// It reads the table again on "Atualizar" and after every click on "MOSTRAR
+// GRAFICO"; it never changes the main window.
+#pragma once
+
+#include <vector>
+
+#include <QWidget>
+
+#include "core/comparacao.h"
+#include "core/simulacao.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class Zoom;
+
+// Draws the comparison's page, scaled by the zoom; its accessible
+// description is the comparison in words.
+class GraficoComparacao : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit GraficoComparacao(QWidget* pai = nullptr);
+  void Mostra(const std::vector<ExecucaoComparada>& execucoes, char separador);
+  void DefineEscala(double escala);
+
+ protected:
+  void paintEvent(QPaintEvent* evento) override;
+
+ private:
+  std::vector<ExecucaoComparada> execucoes_;
+  char separador_ = '.';
+  double escala_ = 1;
+};
+
+class JanelaComparacao : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `principal` is the main window, whose state `estado` is and whose zoom
+  // (if it has one) this window follows; the window is its child, so it
+  // closes with it.
+  JanelaComparacao(QWidget& principal, const Simulacao& estado);
+
+  const std::vector<ExecucaoComparada>& Execucoes() const { return execucoes_; }
+
+  // "Atualizar": compares the main window's table again.
+  void Atualiza();
+  // "Copiar tabela": every row tab-separated, the numbers in full as the
+  // result lists write them.
+  void CopiaTabela() const;
+  // The charts into `arquivo`, PNG or SVG by its extension; a failure is
+  // told in a message box.
+  bool SalvaGrafico(const QString& arquivo);
+
+ private:
+  void SalvaGraficoComo();
+  void MostraTabela();
+  void DefineEscala(double escala);
+
+  const Simulacao& estado_;
+  std::vector<ExecucaoComparada> execucoes_;
+  QLabel* definicoes_;
+  QLabel* tabelaLida_;
+  QLabel* situacao_;
+  QTableWidget* tabela_;
+  GraficoComparacao* grafico_;
+  QString pastaGrafico_;
+  double escala_ = 1;
+};
+
+// Opens the main window's comparison window, or brings it to the front and
+// reads the table again when it is open already.
+JanelaComparacao* AbreComparacao(QWidget& principal, const Simulacao& estado);

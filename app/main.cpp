@@ -7,6 +7,7 @@
 #include "app/saida_padrao.h"
 #include "ui/estilo_fusion.h"
 #include "ui/form1.h"
+#include "ui/traducoes.h"
 
 int main(int argc, char* argv[]) {
   // The options are read before any application object exists: --version,
@@ -28,6 +29,8 @@ int main(int argc, char* argv[]) {
 
   QApplication aplicacao(argc, argv);
   QApplication::setApplicationVersion(QStringLiteral(SIMULADOR_VERSAO));
+  // The dialogs of Qt itself (save, print, replace) in the user's language.
+  CarregaTraducoesDoQt(aplicacao);
   // Lets the desktop match the window with its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(SIMULADOR_ID));
   // The design's fixed pixel layout is measured against Fusion's metrics.

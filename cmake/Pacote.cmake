@@ -1,6 +1,7 @@
 # The Debian package simulador_<version>_<arch>.deb, built by CPack from the
 # install rules (scripts/empacota.sh). Its Depends come from dpkg-shlibdeps,
-# read off the installed program's shared libraries.
+# read off the installed program's shared libraries, and name besides the
+# one package no library of the program shows.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME simulador)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -17,6 +18,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SIMULADOR_MANTENEDOR}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own dialogs (save, print, replace) in the user's language: the program
+# loads Qt's translations at start; CPack adds the libraries' packages to it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/varnelo/simulador)
 # The window's captions are measured in Liberation Sans; without it the
 # window falls back to the default sans-serif, so the font is recommended.
@@ -30,6 +34,10 @@ and sees the Gantt chart of the schedule under a time axis from 0 to 50.
 The criteria are first come first served, shortest job first without and
 with preemption, round robin with a time quantum, and priorities. For every
 process it lists the response, wait and turnaround times and the context
-switches, and their averages.]=])
+switches, and their averages.
+
+The same simulator, compiled to WebAssembly, comes as a web page under
+/usr/share/simulador/web: it runs in any browser, served or opened from
+disk.]=])
 
 include(CPack)

@@ -16,6 +16,7 @@ set(CAMADAS
   "desenho|core|qt"
   "ui|core escalonamento desenho|qt"
   "app|core escalonamento linha desenho ui|qt"
+  "web|core escalonamento linha|plain"
 )
 # Folders of the tree that hold no layer: tests, benchmarks, tooling, data.
 set(FORA_DAS_CAMADAS tests bench build cmake dados scripts)

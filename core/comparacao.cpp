@@ -1,9 +1,9 @@
 #include "core/comparacao.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "core/conversoes.h"
 #include "core/padrao.h"
 
 namespace {
@@ -15,11 +15,6 @@ struct TemposBarra {
   double Fim = 0;
 };
 
-TemposBarra TemposDaBarra(const BarraCronograma& barra) {
-  const double inicio = InicioDoSlot(barra.Left);
-  return {inicio, inicio + DuracaoDoSlot(barra.Width)};
-}
-
 // Averages are sums of whole or 15-digit numbers divided by 6: values that
 // differ by less than this are the same figure.
 constexpr double Tolerancia = 1e-9;
@@ -29,7 +24,7 @@ constexpr double Tolerancia = 1e-9;
 double TempoOcioso(const Simulacao& s, double fim) {
   std::vector<TemposBarra> barras;
   for (const BarraCronograma& b : s.Cronograma)
-    if (b.Processo != 0) barras.push_back(TemposDaBarra(b));
+    if (b.Processo != 0) barras.push_back({b.Inicio, b.Fim()});
   std::sort(barras.begin(), barras.end(),
             [](const TemposBarra& a, const TemposBarra& b) { return a.Inicio < b.Inicio; });
   double coberto = 0, ate = 0;
@@ -54,7 +49,7 @@ ExecucaoComparada MedeExecucao(const Simulacao& depois, Criterio criterio,
   e.DoSimulador = MediasDoSimulador(depois).value_or(MediasTempos{});
   for (int k = 1; k <= NumeroProcessos; ++k) e.Trocas += depois.TabelaProcessos[k].TC.Numero();
   for (const BarraCronograma& b : depois.Cronograma)
-    if (b.Processo != 0) e.Fim = std::max(e.Fim, TemposDaBarra(b).Fim);
+    if (b.Processo != 0) e.Fim = std::max(e.Fim, b.Fim());
   e.Ocioso = TempoOcioso(depois, e.Fim);
   return e;
 }
@@ -98,9 +93,7 @@ std::string NumeroCurto(double x, char separador) {
   if (!std::isfinite(x)) return "-";
   // Below half a hundredth the sign would be all that is left.
   if (std::fabs(x) < 0.005) x = 0;
-  char texto[64];
-  const auto fim = std::to_chars(texto, texto + sizeof texto, x, std::chars_format::fixed, 2);
-  std::string s(texto, fim.ptr);
+  std::string s = TextoDuasCasas(x);
   while (s.back() == '0') s.pop_back();
   if (s.back() == '.') s.pop_back();
   std::replace(s.begin(), s.end(), '.', separador);

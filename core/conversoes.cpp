@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <locale.h>
 
@@ -99,14 +100,84 @@ double LeNumeroPorPartes(std::string_view texto) {
   return x + 0.0;  // a negative zero reads as plain 0
 }
 
-std::string TextoNumero(double x, char separador) {
-  if (x == 0.0) return "0";  // also -0
-  // As printf's %.15G, but whatever the process locale says: to_chars always
-  // writes "." (the window's toolkit sets the C locale from the user's).
+std::string Texto15Algarismos(double x) {
+#if defined(__cpp_lib_to_chars)
   char buffer[64];
   const auto fim =
       std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 15).ptr;
-  std::string texto(buffer, fim);
+  return std::string(buffer, fim);
+#else
+  return Texto15AlgarismosPortavel(x);
+#endif
+}
+
+std::string Texto15AlgarismosPortavel(double x) {
+  if (std::isnan(x)) return std::signbit(x) ? "-nan" : "nan";
+  if (std::isinf(x)) return x < 0 ? "-inf" : "inf";
+  // "%.14e" rounds to the 15 significant digits "%.15g" keeps and gives the
+  // exponent by which "%.15g" chooses its form: [-]d<point>dddddddddddddde±xx.
+  // The point is the locale's, perhaps more than one byte: only digits are read.
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.14e", x);
+  const std::string_view e(buffer);
+  const bool negativo = e.front() == '-';
+  std::string algarismos;
+  size_t i = negativo ? 1 : 0;
+  for (; i < e.size() && e[i] != 'e'; ++i)
+    if (Digito(e[i])) algarismos += e[i];
+  const int expoente = std::atoi(buffer + i + 1);
+
+  std::string texto = negativo ? "-" : "";
+  std::string fracao;
+  if (expoente >= -4 && expoente < 15) {
+    if (expoente >= 0) {
+      texto += algarismos.substr(0, static_cast<size_t>(expoente) + 1);
+      fracao = algarismos.substr(static_cast<size_t>(expoente) + 1);
+    } else {
+      texto += "0";
+      fracao = std::string(static_cast<size_t>(-expoente - 1), '0') + algarismos;
+    }
+  } else {
+    texto += algarismos.substr(0, 1);
+    fracao = algarismos.substr(1);
+  }
+  while (!fracao.empty() && fracao.back() == '0') fracao.pop_back();
+  if (!fracao.empty()) texto += "." + fracao;
+  if (expoente < -4 || expoente >= 15) {
+    const int magnitude = expoente < 0 ? -expoente : expoente;
+    texto += std::string(expoente < 0 ? "e-" : "e+") + (magnitude < 10 ? "0" : "") +
+             std::to_string(magnitude);
+  }
+  return texto;
+}
+
+std::string TextoDuasCasas(double x) {
+#if defined(__cpp_lib_to_chars)
+  // DBL_MAX has 309 digits before the point.
+  char buffer[DBL_MAX_10_EXP + 8];
+  const auto fim = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 2).ptr;
+  return std::string(buffer, fim);
+#else
+  return TextoDuasCasasPortavel(x);
+#endif
+}
+
+std::string TextoDuasCasasPortavel(double x) {
+  char buffer[DBL_MAX_10_EXP + 16];
+  std::snprintf(buffer, sizeof buffer, "%.2f", x);
+  // The locale's point, perhaps more than one byte, between the whole digits
+  // and the last two: [-]ddd<point>dd.
+  const std::string_view f(buffer);
+  size_t inteiro = f.front() == '-' ? 1 : 0;
+  while (inteiro < f.size() && Digito(f[inteiro])) ++inteiro;
+  return std::string(f.substr(0, inteiro)) + "." + std::string(f.substr(f.size() - 2));
+}
+
+std::string TextoNumero(double x, char separador) {
+  if (x == 0.0) return "0";  // also -0
+  // As printf's %.15G, but whatever the process locale says (the window's
+  // toolkit sets the C locale from the user's).
+  std::string texto = Texto15Algarismos(x);
   for (char& c : texto) {
     if (c == '.') c = separador;
     if (c == 'e') c = 'E';

@@ -20,6 +20,27 @@ double LeNumero(std::string_view texto);
 // that the two can be compared.
 double LeNumeroPorPartes(std::string_view texto);
 
+// x with up to 15 significant digits, as printf's "%.15g" writes it in the
+// "C" locale: no trailing zeros, "." as the decimal point, an exponent "e+20"
+// or "e-05" (two digits at least) below 1e-4 and from 1e15 on; "inf", "-inf",
+// "nan" or "-nan" for the values that are no number. Whatever the process
+// locale says.
+std::string Texto15Algarismos(double x);
+
+// The same built from snprintf's "%.14e", which every C library has: what
+// Texto15Algarismos is where the standard library has no floating-point
+// std::to_chars (Emscripten's libc++). Kept apart so that the two can be
+// compared.
+std::string Texto15AlgarismosPortavel(double x);
+
+// x with two decimals, as printf's "%.2f" writes it in the "C" locale: "."
+// as the decimal point, a half of the last place to the even neighbour when
+// x is exactly such a tie. For a finite x; whatever the process locale says.
+std::string TextoDuasCasas(double x);
+
+// The same built from snprintf's "%.2f", as Texto15AlgarismosPortavel is.
+std::string TextoDuasCasasPortavel(double x);
+
 // The text under which a number is listed: up to 15 significant digits, no
 // trailing zeros, `separador` as the decimal separator, "-" for a negative
 // number and no blank. Magnitudes that need an exponent are written as 1E+20.

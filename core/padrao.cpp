@@ -7,7 +7,7 @@ std::array<FigurasPadrao, NumeroProcessos + 1> ResultadosPadrao(const Simulacao&
   std::array<FigurasPadrao, NumeroProcessos + 1> f{};
   for (const BarraCronograma& b : s.Cronograma) {
     if (b.Processo < 1 || b.Processo > NumeroProcessos) continue;
-    const double de = InicioDoSlot(b.Left), ate = de + DuracaoDoSlot(b.Width);
+    const double de = b.Inicio, ate = b.Fim();
     FigurasPadrao& p = f[b.Processo];
     inicio[b.Processo] = p.Executou ? std::min(inicio[b.Processo], de) : de;
     fim[b.Processo] = p.Executou ? std::max(fim[b.Processo], ate) : ate;

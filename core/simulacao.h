@@ -26,26 +26,28 @@ struct Processo {
   Valor TC;              // context switches
 };
 
-bool Identico(const Processo& a, const Processo& b);
-
 // A bar slot of the chart. Positions are twips relative to the chart frame;
-// the top (1080) and the height (375) of a slot never change.
+// the top (1080) and the height (375) of a slot never change. Processo is the
+// process whose bar the slot last showed (0 before any), so that no reader
+// has to tell the process back from the colour.
 struct SlotGantt {
   bool Visible = false;
   float Left = 0;
   float Width = 0;
   uint32_t BackColor = 0x0000FFFF;  // &H00BBGGRR, or &H8000000n for system colour n
+  int Processo = 0;
 };
 
-bool Identico(const SlotGantt& a, const SlotGantt& b);
-
-// One entry of the whole schedule: the last bar shown in a slot number, with
-// the slot's own number types, so that an entry below 60 and its visible slot
-// hold the same values. Processo 0 marks a slot number no bar was shown in.
+// One bar of the whole schedule: its process and where it lies on the time
+// axis, in time units, as its slot's single-precision twips put it (so the
+// chart, the files and every reader tell the same times). Processo 0 marks a
+// slot number no bar was shown in.
 struct BarraCronograma {
-  int Processo = 0;  // 1 .. 6
-  float Left = 0;    // twips, as SlotGantt::Left
-  float Width = 0;   // twips, as SlotGantt::Width
+  int Processo = 0;    // 1 .. 6
+  double Inicio = 0;   // time units
+  double Duracao = 0;  // time units
+  // The end, exclusive.
+  double Fim() const { return Inicio + Duracao; }
 
   bool operator==(const BarraCronograma&) const = default;
 };
@@ -78,38 +80,54 @@ inline constexpr uint32_t CorFundoJanela = 0x80000005;
 inline constexpr uint32_t CorMolduraJanela = 0x80000006;
 inline constexpr uint32_t CorTextoMenu = 0x80000007;
 
+// The colour of each process, by index: none for 0 (which names no process),
+// then A red, B green, C light blue (&H00FF8080), D yellow, E the menu text's
+// and F the window background's system colour. The window's load writes each
+// Cor from it; the slots, the legend, the chart and the files read it.
+inline constexpr std::array<uint32_t, 7> CoresProcessos = {
+    0, 0x000000FF, 0x0000FF00, 0x00FF8080, 0x0000FFFF, CorTextoMenu, CorFundoJanela};
+
 struct Simulacao {
   std::array<Processo, NumeroProcessos + 1> TabelaProcessos;
   int16_t Quantum = 0;  // time slice; 0 while none is chosen
   std::array<SlotGantt, NumeroSlots> BarraGantt;
   // The whole schedule since the slots were last hidden: entry n is the last
   // bar shown in slot number n, for every n from 0, the slots past 59 that
-  // draw nothing included. Kept beside the slots for what leaves the window
-  // (the command line, the chart as a file); Identico does not compare it,
-  // as it compares none of this bookkeeping.
+  // draw nothing included. The one record of the bars: the visible slots show
+  // its first 60 entries, and what leaves the window (the command line, the
+  // chart as a file) reads it.
   std::vector<BarraCronograma> Cronograma;
   // Passes of the last run's procedure through its loops (its outer loop and
   // its arrival scan): a measure of the work done, which the tests bound. Set
-  // to 0 by the run before the procedure; not part of the state Identico compares.
+  // to 0 by the run before the procedure; bookkeeping, not what the window shows.
   uint64_t Voltas = 0;
 };
-
-// Whole-state identity: every field of every process, the quantum, every slot.
-// Neither Cronograma nor Voltas: two states that show the same are identical.
-bool Identico(const Simulacao& a, const Simulacao& b);
 
 // The letter of process k, "A" for 1 .. "F" for 6: its name in the table, and
 // how the lists, the messages and the answers name it.
 std::string LetraProcesso(int k);
 
-// The 32-bit colour value of process k: its Cor text read as a signed decimal.
-uint32_t CorDoProcesso(const Simulacao& s, int k);
+// The 32-bit colour value of process k from CoresProcessos; 0 for an index
+// outside 0 .. 6.
+uint32_t CorDoProcesso(int k);
+
+// The bar a slot shows, in time units: Inicio = (Left - 120) / 240, Duracao =
+// Width / 240. The one conversion of a bar from twips to time.
+BarraCronograma BarraDoSlot(const SlotGantt& slot);
+
+// The visible slot that shows a bar: Left = 120 + 240 Inicio and Width = 240
+// Duracao in single precision, the colour and the number of its process. Of
+// the bar of a slot (BarraDoSlot) it gives back that slot's Left and Width
+// exactly, every finite float checked, but a Left within 2^-21 twips of 0,
+// which comes back as another value as near 0 (pixel 0 all the same).
+SlotGantt SlotDaBarra(const BarraCronograma& barra);
 
 // Slot n as the bar of process k starting at time `inicio`, lasting `duracao`
 // units. Sets, in order: Visible, Left = 120 + 240 inicio, BackColor, Width =
 // 240 duracao. A slot number outside 0 .. 59 names no slot: nothing is drawn.
 // Every slot number from 0 below LimiteCronograma also records the bar as
-// Cronograma's entry n, growing it as needed.
+// Cronograma's entry n, growing it as needed: the times of the slot it sets
+// (BarraDoSlot), a slot or not.
 void MostraBarra(Simulacao& s, int n, double inicio, double duracao, int k);
 
 // As MostraBarra, with the left edge and the width already in twips, for the

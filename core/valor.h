@@ -49,10 +49,6 @@ class Valor {
   // `separador`, a text itself.
   std::string Texto(char separador = '.') const;
 
-  // Same kind and same content: nothing is identical only to nothing. This is
-  // not the cell comparison (see Compara), which lets nothing equal 0 and "".
-  friend bool Identico(const Valor& a, const Valor& b) { return a.conteudo_ == b.conteudo_; }
-
  private:
   std::variant<std::monostate, double, std::string> conteudo_;
 };
@@ -64,3 +60,11 @@ std::partial_ordering Compara(const Valor& a, const Valor& b);
 // `TResp(k) == Valor("")`, `TCPU(k) == Valor(0)`, `TCheg(k) <= Valor(Relogio)`.
 inline bool operator==(const Valor& a, const Valor& b) { return Compara(a, b) == 0; }
 inline std::partial_ordering operator<=>(const Valor& a, const Valor& b) { return Compara(a, b); }
+
+// Same kind and same content, unlike the rules above: nothing is the same only
+// as nothing, the number 0 is not the text "0".
+inline bool MesmoConteudo(const Valor& a, const Valor& b) {
+  if (a.EhNada() || b.EhNada()) return a.EhNada() && b.EhNada();
+  if (a.EhNumero() != b.EhNumero()) return false;
+  return a.EhNumero() ? a.Numero() == b.Numero() : a.Texto() == b.Texto();
+}

@@ -25,7 +25,7 @@ constexpr int TempoExtremo = 40000;
 constexpr int PontosPorMetro = 3780;
 
 bool Finita(const BarraCronograma& b) {
-  return b.Processo != 0 && std::isfinite(b.Left) && std::isfinite(b.Width);
+  return b.Processo != 0 && std::isfinite(b.Inicio) && std::isfinite(b.Duracao);
 }
 
 int MultiploDe5Abaixo(double t) {
@@ -34,6 +34,17 @@ int MultiploDe5Abaixo(double t) {
 
 int MultiploDe5Acima(double t) {
   return static_cast<int>(std::ceil(std::clamp(t, -1.0 * TempoExtremo, 1.0 * TempoExtremo) / 5) * 5);
+}
+
+// The chart's own name, before the run's in a page's title.
+QString TituloCompleto(const QString& titulo) {
+  const QString nome = QStringLiteral("Gráfico de Gantt");
+  return titulo.isEmpty() ? nome : nome + QStringLiteral(" — ") + titulo;
+}
+
+// The pixel rectangle on the page of a bar in its slot's twips.
+QRect RetanguloNaPagina(const EscalaGantt& escala, const SlotGantt& slot) {
+  return RetanguloSlot(slot.Left - TwipsPorUnidade * escala.Inicio, slot.Width);
 }
 
 // Black letters on light bars, white on dark ones (the menu-text colour of E).
@@ -45,8 +56,8 @@ EscalaGantt EscalaDoCronograma(const Simulacao& s) {
   EscalaGantt escala;
   for (const BarraCronograma& b : s.Cronograma) {
     if (!Finita(b)) continue;
-    const double inicio = InicioDoSlot(b.Left);
-    const double fim = inicio + DuracaoDoSlot(std::max(0.0f, b.Width));
+    const double inicio = b.Inicio;
+    const double fim = inicio + std::max(0.0, b.Duracao);
     escala.Inicio = std::min(escala.Inicio, MultiploDe5Abaixo(inicio));
     escala.Fim = std::max(escala.Fim, MultiploDe5Acima(fim));
   }
@@ -58,7 +69,7 @@ double TwipsDoTempo(const EscalaGantt& escala, double t) {
 }
 
 QRect RetanguloBarraDesenho(const EscalaGantt& escala, const BarraCronograma& barra) {
-  return RetanguloSlot(barra.Left - TwipsPorUnidade * escala.Inicio, barra.Width);
+  return RetanguloNaPagina(escala, SlotDaBarra(barra));
 }
 
 QSize TamanhoDesenhoGantt(const Simulacao& s) {
@@ -66,12 +77,13 @@ QSize TamanhoDesenhoGantt(const Simulacao& s) {
   return QSize(Pixels(TwipsDoTempo(escala, escala.Fim) + MargemDireita), Pixels(AlturaPagina));
 }
 
-void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas) {
-  DesenhaGanttAte(pintor, s, paletas, std::numeric_limits<double>::infinity());
+void DesenhaGantt(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas,
+                  const QString& titulo) {
+  DesenhaGanttAte(pintor, s, paletas, std::numeric_limits<double>::infinity(), titulo);
 }
 
 void DesenhaGanttAte(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas,
-                     double ate) {
+                     double ate, const QString& titulo) {
   const EscalaGantt escala = EscalaDoCronograma(s);
   const QSize tamanho = TamanhoDesenhoGantt(s);
   pintor.save();
@@ -82,6 +94,10 @@ void DesenhaGanttAte(QPainter& pintor, const Simulacao& s, const PaletasSistema&
   const QFont fonte = FonteDoControle(8.25);
   pintor.setFont(fonte);
   pintor.setPen(Qt::black);
+  // The title in the band above the scale's labels, as long as the page.
+  if (!titulo.isEmpty())
+    pintor.drawText(RetanguloTwips(OrigemTwips, 0, tamanho.width() * TwipsPorPixel, EscalaTopo),
+                    Qt::AlignLeft | Qt::AlignVCenter, TituloCompleto(titulo));
   for (int t = escala.Inicio; t <= escala.Fim; t += 5) {
     const QString texto = QString::number(t);
     const double esquerda = TwipsDoTempo(escala, t) - RecuoPorAlgarismo * (texto.size() - 1.0);
@@ -104,13 +120,13 @@ void DesenhaGanttAte(QPainter& pintor, const Simulacao& s, const PaletasSistema&
 
   // Bars in slot order, a later one over an earlier one, each with the thin
   // border that shows a bar in the page's own colour.
-  for (BarraCronograma b : s.Cronograma) {
+  for (const BarraCronograma& b : s.Cronograma) {
     if (!Finita(b)) continue;
-    const double inicio = InicioDoSlot(b.Left);
-    if (inicio >= ate) continue;
-    b.Width = std::min<double>(b.Width, TwipsPorUnidade * (ate - inicio));
-    const QRect r = RetanguloBarraDesenho(escala, b);
-    const QColor cor = CorQt(CorDoProcesso(s, b.Processo), paletas.Janela, paletas.Menu);
+    if (b.Inicio >= ate) continue;
+    SlotGantt slot = SlotDaBarra(b);
+    slot.Width = std::min<double>(slot.Width, TwipsPorUnidade * (ate - b.Inicio));
+    const QRect r = RetanguloNaPagina(escala, slot);
+    const QColor cor = CorQt(CorDoProcesso(b.Processo), paletas.Janela, paletas.Menu);
     pintor.fillRect(r, cor);
     pintor.setPen(QPen(Qt::black, 0));
     pintor.setBrush(Qt::NoBrush);
@@ -134,19 +150,19 @@ void DesenhaGanttAte(QPainter& pintor, const Simulacao& s, const PaletasSistema&
   pintor.restore();
 }
 
-QImage ImagemGantt(const Simulacao& s, const PaletasSistema& paletas) {
+QImage ImagemGantt(const Simulacao& s, const PaletasSistema& paletas, const QString& titulo) {
   const QSize tamanho = TamanhoDesenhoGantt(s);
   if (tamanho.width() > LarguraMaximaPng) return {};
   QImage imagem(tamanho, QImage::Format_RGB32);
   imagem.setDotsPerMeterX(PontosPorMetro);
   imagem.setDotsPerMeterY(PontosPorMetro);
   QPainter pintor(&imagem);
-  DesenhaGantt(pintor, s, paletas);
+  DesenhaGantt(pintor, s, paletas, titulo);
   pintor.end();
   return imagem;
 }
 
-QByteArray SvgGantt(const Simulacao& s, const PaletasSistema& paletas) {
+QByteArray SvgGantt(const Simulacao& s, const PaletasSistema& paletas, const QString& titulo) {
   QByteArray svg;
   QBuffer buffer(&svg);
   QSvgGenerator gerador;
@@ -155,15 +171,16 @@ QByteArray SvgGantt(const Simulacao& s, const PaletasSistema& paletas) {
   gerador.setSize(tamanho);
   gerador.setViewBox(QRect(QPoint(0, 0), tamanho));
   gerador.setResolution(PontosPorMetro * 254 / 10000);
-  gerador.setTitle(QStringLiteral("Gráfico de Gant"));
+  gerador.setTitle(TituloCompleto(titulo));
   QPainter pintor(&gerador);
-  DesenhaGantt(pintor, s, paletas);
+  DesenhaGantt(pintor, s, paletas, titulo);
   pintor.end();
   return svg;
 }
 
-Desenho DesenhoDoGantt(const Simulacao& s, const PaletasSistema& paletas) {
-  return {[&s, paletas] { return SvgGantt(s, paletas); }, [&s, paletas] { return ImagemGantt(s, paletas); },
+Desenho DesenhoDoGantt(const Simulacao& s, const PaletasSistema& paletas, const QString& titulo) {
+  return {[&s, paletas, titulo] { return SvgGantt(s, paletas, titulo); },
+          [&s, paletas, titulo] { return ImagemGantt(s, paletas, titulo); },
           [&s] {
             return QStringLiteral(
                        "O gráfico tem %1 pixels de largura, mais que os %2 de um PNG; "
@@ -174,6 +191,6 @@ Desenho DesenhoDoGantt(const Simulacao& s, const PaletasSistema& paletas) {
 }
 
 bool SalvaGantt(const Simulacao& s, const QString& arquivo, QString* erro,
-                const PaletasSistema& paletas) {
-  return SalvaDesenho(arquivo, DesenhoDoGantt(s, paletas), erro);
+                const PaletasSistema& paletas, const QString& titulo) {
+  return SalvaDesenho(arquivo, DesenhoDoGantt(s, paletas, titulo), erro);
 }

@@ -38,5 +38,5 @@ inline constexpr int RecuoPorAlgarismo = 120;  // a label moves left per charact
 // The pixel rectangle, relative to the chart frame, of a bar slot whose left
 // edge and width are `Left` and `Width` twips: top 1080 and height 375 twips,
 // each edge rounded to the nearest pixel at zoom `escala`. (Time to twips and
-// back, XDoTempo and InicioDoSlot, is the core's scale, in core/simulacao.h.)
+// back, XDoTempo and BarraDoSlot, is the core's scale, in core/simulacao.h.)
 QRect RetanguloSlot(double Left, double Width, double escala = 1);

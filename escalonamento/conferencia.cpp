@@ -81,7 +81,7 @@ std::vector<int> Unidades(const Simulacao& s) {
   std::vector<int> unidades;
   for (const BarraCronograma& b : s.Cronograma) {
     if (b.Processo == 0) continue;
-    const double inicio = InicioDoSlot(b.Left), fim = inicio + DuracaoDoSlot(b.Width);
+    const double inicio = b.Inicio, fim = b.Fim();
     if (!(inicio >= 0) || !(fim <= 100000)) continue;
     if (unidades.size() < fim) unidades.resize(static_cast<size_t>(fim), 0);
     for (auto t = static_cast<size_t>(inicio); t < static_cast<size_t>(fim); ++t) unidades[t] = b.Processo;

@@ -15,7 +15,7 @@ namespace {
 
 struct FCFS {
   FCFS(Simulacao& s, ObservadorPassos* observador)
-      : s(s), T(s), ChegadaLida(T.ChegadasDaSituacao()), relato(s, observador) {}
+      : s(s), T(s), ChegadaLida(ChegadasDaSituacao(s)), relato(s, observador) {}
 
   // Selection among the processes not `tomado`: the earliest arrival, the
   // lower index among equals. A later candidate displaces the current one

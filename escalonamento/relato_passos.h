@@ -4,8 +4,8 @@
 // Without an observer a procedure builds nothing: it tests the relator first.
 #pragma once
 
+#include <cstddef>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/passo.h"

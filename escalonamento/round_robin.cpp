@@ -16,15 +16,45 @@ namespace {
 
 std::string Letra(int k) { return LetraProcesso(k); }
 std::string Num(double x) { return NumeroPasso(x); }
-std::string Conta(double a, double b, double r) {
-  return Num(a) + " − " + (b < 0 ? "(" + Num(b) + ")" : Num(b)) + " = " + Num(r);
-}
+
+// The slice being run, until its end is told at the step of its last instant.
+struct FimDaFatia {
+  int Processo = 0;  // 0: none pending
+  double Inicio = 0, Fim = 0;
+  double RestanteNoInicio = 0;
+  bool Termina = false;
+  std::string Frase;  // the finish's results, when it finishes
+};
+
+// The procedure's tables, apart from its scalar working values: an object
+// that holds tables read at computed indices stays in memory as a whole, so
+// the scalars live in an object of their own, which the compiler keeps in
+// registers (measured on the benchmark tables: 1 % fewer instructions).
+struct QuadrosRoundRobin {
+  std::array<int, 8> Fila{};
+  std::array<double, NumeroProcessos + 1> Chegada{}, Restante{};
+  std::array<bool, NumeroProcessos + 1> Respondido{}, Terminado{};
+  FimDaFatia Pendente;  // the report's alone
+};
 
 // One call of the procedure: its working values, and its steps as functions.
+// Relata: whether an observer listens; without one, nothing of the report is
+// even compiled into the procedure.
+template <bool Relata>
 class RoundRobin {
  public:
-  RoundRobin(Simulacao& s, ObservadorPassos* observador)
-      : s_(s), P(s.TabelaProcessos), Quantum(s.Quantum), Mesmo(s), relato_(s, observador) {
+  RoundRobin(Simulacao& s, QuadrosRoundRobin& q, const MesmoNome& mesmo, RelatoPassos& relato)
+      : s_(s),
+        P(s.TabelaProcessos),
+        Quantum(s.Quantum),
+        Fila(q.Fila),
+        Mesmo(mesmo),
+        Chegada(q.Chegada),
+        Restante(q.Restante),
+        Respondido(q.Respondido),
+        Terminado(q.Terminado),
+        relato_(relato),
+        Pendente(q.Pendente) {
     for (int i = 1; i <= NumeroProcessos; ++i) {
       Chegada[i] = P[i].TCheg.Numero();
       Restante[i] = P[i].TRestante.Numero();
@@ -43,7 +73,7 @@ class RoundRobin {
       AvancaFila();
       MostraFatia(Atual, Fatia);
     }
-    if (relato_) RelataFim();
+    if constexpr (Relata) RelataFim();
   }
 
  private:
@@ -55,10 +85,12 @@ class RoundRobin {
       bool chegou = false;
       for (int i = 1; i <= NumeroProcessos; ++i)
         if (!Terminado[i] && Chegada[i] == TempoVarredura) chegou |= Enfileira(i);
-      if (chegou && relato_ && TempoVarredura < Relogio) RelataChegadaNaFatia(TempoVarredura);
+      if constexpr (Relata)
+        if (chegou && TempoVarredura < Relogio) RelataChegadaNaFatia(TempoVarredura);
       ++TempoVarredura;
       if (TempoVarredura > Relogio && Fila[1] == 0) {
-        if (relato_ && InicioOcioso < 0) RelataOcio();
+        if constexpr (Relata)
+          if (InicioOcioso < 0) RelataOcio();
         ++Relogio;  // idle unit: no bar, no one's wait
         TempoVarredura = Relogio;
       }
@@ -86,7 +118,7 @@ class RoundRobin {
   // 2. Dispatch the head; 3. its response time, at the first dispatch only.
   int Despacha() {
     const int Atual = Fila[1];
-    if (relato_) RelataDespacho(Atual);
+    if constexpr (Relata) RelataDespacho(Atual);
     Preemptado = 0;
     if (!Respondido[Atual]) {
       const double Resposta = Relogio - Chegada[Atual];
@@ -117,7 +149,7 @@ class RoundRobin {
       // Trocas does not count the switch to this last slice yet (step 5).
       p.TC = Trocas - p.MarcaTC;
       p.TEsp = Espera;
-      if (relato_) GuardaFimDaFatia(Atual, Fatia, RestanteNoInicio, Retorno, Espera);
+      if constexpr (Relata) GuardaFimDaFatia(Atual, Fatia, RestanteNoInicio, Retorno, Espera);
     } else {
       Fatia = Quantum;
       Restante[Atual] -= Quantum;
@@ -125,7 +157,7 @@ class RoundRobin {
       Fila[TamanhoFila + 1] = Atual;  // one cell past the last; TamanhoFila unchanged
       Fila[1] = 0;
       Preemptado = Atual;
-      if (relato_) GuardaFimDaFatia(Atual, Fatia, RestanteNoInicio, 0, 0);
+      if constexpr (Relata) GuardaFimDaFatia(Atual, Fatia, RestanteNoInicio, 0, 0);
     }
     return Fatia;
   }
@@ -164,22 +196,13 @@ class RoundRobin {
 
   // ---- The steps told to the observer, from the state above. ----
 
-  // The slice being run, until its end is told at the step of its last instant.
-  struct FimDaFatia {
-    int Processo = 0;  // 0: none pending
-    double Inicio = 0, Fim = 0;
-    double RestanteNoInicio = 0;
-    bool Termina = false;
-    std::string Frase;  // the finish's results, when it finishes
-  };
-
   void GuardaFimDaFatia(int Atual, int Fatia, double restante, int16_t Retorno, double Espera) {
     Pendente = {Atual,    double(Relogio),      double(Relogio) + Fatia,
                 restante, Restante[Atual] == 0, ""};
     if (Pendente.Termina)
       Pendente.Frase = Letra(Atual) + " termina em " + Num(Pendente.Fim) + ": tempo de retorno " +
-                       Conta(Pendente.Fim, Chegada[Atual], Retorno) + ", tempo de espera " +
-                       Conta(Retorno, P[Atual].TCPU.Numero(), Espera) + ".";
+                       ContaPasso(Pendente.Fim, Chegada[Atual], Retorno) + ", tempo de espera " +
+                       ContaPasso(Retorno, P[Atual].TCPU.Numero(), Espera) + ".";
   }
 
   // The queue as it stands, from cell `de`, with the remaining times.
@@ -229,7 +252,7 @@ class RoundRobin {
   // the head runs. After idleness, the idle step learns its end first.
   void RelataDespacho(int Atual) {
     if (InicioOcioso >= 0) {
-      relato_.Em(InicioOcioso).Motivo += Num(Relogio) + ".";
+      relato_.Em(InicioOcioso).Motivo += FraseOcio(Concluidos > 0, Relogio);
       InicioOcioso = -1;
     }
     Passo& passo = relato_.Em(Relogio);
@@ -249,7 +272,7 @@ class RoundRobin {
       motivo += Letra(Atual) + " é o primeiro da fila";
       if (!Respondido[Atual])
         motivo += " e começa: tempo de resposta " +
-                  Conta(Relogio, Chegada[Atual], Relogio - Chegada[Atual]) + ".";
+                  ContaPasso(Relogio, Chegada[Atual], Relogio - Chegada[Atual]) + ".";
       else
         motivo += " e volta a executar, com " + Num(Restante[Atual]) + " por fazer.";
     }
@@ -264,9 +287,7 @@ class RoundRobin {
     InicioOcioso = Relogio;
     Passo& passo = relato_.Em(Relogio);
     if (Pendente.Termina) passo.Termina = Pendente.Processo;
-    passo.Motivo = FraseFimDaFatia(0) +
-                   (Concluidos > 0 ? "Nenhum processo espera" : "Nenhum processo chegou") +
-                   ": o processador fica ocioso até ";
+    passo.Motivo = FraseFimDaFatia(0);
     Pendente = {};
   }
 
@@ -286,14 +307,14 @@ class RoundRobin {
   // Ready queue: cell 1 is the head, cell 0 is never used, 0 is an empty cell.
   // Six processes fit in cells 1 to 6; cell 7 takes a cut process while all six
   // are queued, and then keeps a copy of it that is never dispatched.
-  std::array<int, 8> Fila{};
+  std::array<int, 8>& Fila;
   int TamanhoFila = 0;     // queued processes, a cut one waiting at the tail included
   int Relogio = 0;         // time units
   int TempoVarredura = 0;  // next instant whose arrivals are still to be queued
   int Concluidos = 0;
   int Preemptado = 0;  // the process whose slice was just cut, until the next dispatch
   int Trocas = 0;      // dispatches of a process other than the one dispatched before
-  const MesmoNome Mesmo;
+  const MesmoNome& Mesmo;
   int UltimoNome = 0;  // the process whose Nome was dispatched last; 0 = the empty text
   int16_t ProximaBarra = 0;
   double InicioBarra = 0;  // twips from the time origin
@@ -303,11 +324,13 @@ class RoundRobin {
   // are only read; the remaining times are kept here and written back at
   // every slice; Respondido says whether TResp holds a number yet, Terminado
   // whether Situacao is "-".
-  std::array<double, NumeroProcessos + 1> Chegada{}, Restante{};
-  std::array<bool, NumeroProcessos + 1> Respondido{}, Terminado{};
+  std::array<double, NumeroProcessos + 1>& Chegada;
+  std::array<double, NumeroProcessos + 1>& Restante;
+  std::array<bool, NumeroProcessos + 1>& Respondido;
+  std::array<bool, NumeroProcessos + 1>& Terminado;
 
-  RelatoPassos relato_;
-  FimDaFatia Pendente;
+  RelatoPassos& relato_;
+  FimDaFatia& Pendente;
   int InicioOcioso = -1;  // the instant the processor fell idle; -1 while it is not
 };
 
@@ -318,5 +341,13 @@ void EscalonaRoundRobin(Simulacao& s, ObservadorPassos* observador) {
   // it back), so the queue would never empty. The run never passes such a
   // quantum (it sets QuantumPadrao for 0); a direct call with one changes nothing.
   if (s.Quantum < 1) return;
-  RoundRobin(s, observador).Executa();
+  // The helpers and the tables live outside the procedure's object, which
+  // holds scalars and references only (see the tables' comment above).
+  const MesmoNome mesmo(s);
+  RelatoPassos relato(s, observador);
+  QuadrosRoundRobin quadros;
+  if (relato)
+    RoundRobin<true>(s, quadros, mesmo, relato).Executa();
+  else
+    RoundRobin<false>(s, quadros, mesmo, relato).Executa();
 }

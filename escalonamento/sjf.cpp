@@ -14,8 +14,14 @@
 
 namespace {
 
+// The working values of one call, and its named steps. The steps run inline
+// and those with an observer are told by a copy of the values (Copia): no
+// code out of line ever sees them, so the compiler keeps them as it would
+// plain locals.
 struct SJF {
-  SJF(Simulacao& s, ObservadorPassos* observador) : s(s), T(s), relato(s, observador) {}
+  explicit SJF(Simulacao& s) : s(s), T(s) {}
+
+  SJF Copia() const { return *this; }
 
   // Arrival scan from the pass's first time up to the clock: arrival times in
   // increasing order, within one time in index order. A later arrival
@@ -24,7 +30,7 @@ struct SJF {
   // index. While nothing has arrived the clock moves on one idle unit at a
   // time. Each process is marked when the scan first finds it. Gives the
   // candidate, 0 for none.
-  int Varre(int16_t TempoVarredura) {
+  [[gnu::always_inline]] int Varre(int16_t TempoVarredura) {
     bool Achou = false;
     int Escolhido = 0;
     InicioVarredura = 0;
@@ -54,20 +60,20 @@ struct SJF {
 
   // The mark from which TC counts: an arrival while the processor was busy
   // counts the run in progress as one it waited through; an arrival now does not.
-  void Marca(int i, int16_t TempoVarredura) {
+  [[gnu::always_inline]] void Marca(int i, int16_t TempoVarredura) {
     Processo& p = s.TabelaProcessos[i];
     if (p.MarcaTC == 0) p.MarcaTC = static_cast<int16_t>(TempoVarredura < Relogio ? Trocas - 1 : Trocas);
   }
 
   // One pass: the candidate runs to its end from the clock. False when the
   // scan found none.
-  bool Passa() {
+  [[gnu::always_inline]] bool Passa(RelatoPassos& relato) {
     ++s.Voltas;
     const int inicioPasse = Relogio;
     const int k = Varre(Arredonda16Saturado(InicioVarredura));
     // No unfinished process with a whole arrival time: only input the run rejects.
     if (k == 0) return false;
-    if (relato && Relogio > inicioPasse) RelataOcio(inicioPasse);
+    if (relato && Relogio > inicioPasse) Copia().RelataOcio(relato, inicioPasse);
 
     Processo& p = s.TabelaProcessos[k];
     p.Situacao = "-";
@@ -77,10 +83,7 @@ struct SJF {
     Relogio = static_cast<int>(ExecutaAteOFim(s, k, Relogio, Concluidos));
     // The runs of other processes that ended after this one's arrival.
     p.TC = Trocas - p.MarcaTC;
-    if (relato)
-      RelataAteOFim(relato, s, k, inicio, Relogio, Escolha(k, inicio),
-                    " T. Contexto " + NumeroPasso(p.TC.Numero()) + ": " + Contexto(p.TC.Numero()),
-                    [this](double t) { return Espera(t); });
+    if (relato) Copia().RelataDespacho(relato, k, inicio);
     ++Trocas;
     ++Concluidos;
     return true;
@@ -131,8 +134,16 @@ struct SJF {
     return "esperou, no todo ou em parte, " + NumeroPasso(tc) + " execuções de outros processos.";
   }
 
+  // The steps of k's run from `inicio` to the clock.
+  void RelataDespacho(RelatoPassos& relato, int k, int inicio) const {
+    const double tc = s.TabelaProcessos[k].TC.Numero();
+    RelataAteOFim(relato, s, k, inicio, Relogio, Escolha(k, inicio),
+                  " T. Contexto " + NumeroPasso(tc) + ": " + Contexto(tc),
+                  [this](double t) { return Espera(t); });
+  }
+
   // Nothing had arrived at `de`: the scan moved the clock on to the first arrival.
-  void RelataOcio(int de) {
+  void RelataOcio(RelatoPassos& relato, int de) const {
     Passo& passo = relato.Em(de);
     passo.Executa = 0;
     passo.Fila.clear();
@@ -141,7 +152,6 @@ struct SJF {
 
   Simulacao& s;
   TabelaDaExecucao T;
-  RelatoPassos relato;
   int Relogio = 0;     // whole units: the input check takes whole times only
   int Concluidos = 0;  // also the slot of the next bar
   int Trocas = 1;      // number of the dispatch being made, counted from 1
@@ -151,7 +161,8 @@ struct SJF {
 }  // namespace
 
 void EscalonaSJF(Simulacao& s, ObservadorPassos* observador) {
-  SJF sjf(s, observador);
+  RelatoPassos relato(s, observador);
+  SJF sjf(s);
   while (sjf.Concluidos < NumeroProcessos)
-    if (!sjf.Passa()) return;
+    if (!sjf.Passa(relato)) return;
 }

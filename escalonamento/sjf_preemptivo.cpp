@@ -16,13 +16,20 @@
 
 namespace {
 
+// The working values of one call, and its named steps. The steps run inline
+// and those with an observer are told by a copy of the values (Copia); the bar
+// and the names are reached through references. No code out of line ever sees
+// these values, so the compiler keeps them as it would plain locals, and the
+// procedure without an observer runs as fast as one written in one piece.
 struct SJFPreemptivo {
-  SJFPreemptivo(Simulacao& s, ObservadorPassos* observador)
-      : s(s), T(s), ChegadaLida(T.ChegadasDaSituacao()), Mesmo(s), Barra(s), relato(s, observador) {}
+  SJFPreemptivo(Simulacao& s, const MesmoNome& Mesmo, BarraCrescente& Barra)
+      : s(s), Mesmo(Mesmo), Barra(Barra), T(s), ChegadaLida(ChegadasDaSituacao(s)) {}
+
+  SJFPreemptivo Copia() const { return *this; }
 
   // Earliest arrival among the unfinished processes, the lower index among
   // equals, read from the status texts; `Achou` is false at every pass's start.
-  void MaisCedo() {
+  [[gnu::always_inline]] void MaisCedo() {
     int16_t MinCheg = 0;
     for (int i = 1; i <= NumeroProcessos; ++i) {
       if (T.Terminado[i]) continue;
@@ -40,7 +47,7 @@ struct SJFPreemptivo {
   // A process is marked when first found here; a mark of 0 leaves it
   // unmarked, so it is marked again in the next unit. The mark is one more
   // when the candidate so far is the process that ran in the unit before.
-  void Escolhe() {
+  [[gnu::always_inline]] void Escolhe() {
     Achou = false;
     for (int i = 1; i <= NumeroProcessos; ++i) {
       Processo& p = s.TabelaProcessos[i];
@@ -55,7 +62,7 @@ struct SJFPreemptivo {
   }
 
   // One unit of k, from Relogio to Relogio + 1.
-  void ExecutaUnidade(int k) {
+  [[gnu::always_inline]] void ExecutaUnidade(int k) {
     T.Restante[k] -= 1;
     s.TabelaProcessos[k].TRestante = T.Restante[k];
     Relogio += 1;
@@ -64,7 +71,7 @@ struct SJFPreemptivo {
   // k has no time left: it finishes at the clock. The response time is the
   // whole time it spent waiting; Trocas does not yet count a change to k made
   // in this unit.
-  void Termina(int k) {
+  [[gnu::always_inline]] void Termina(int k, RelatoPassos& relato) {
     Processo& p = s.TabelaProcessos[k];
     p.Situacao = "-";
     T.Terminado[k] = true;
@@ -76,12 +83,12 @@ struct SJFPreemptivo {
     p.TResp = Espera;
     const int trocasEsperadas = Trocas - p.MarcaTC;
     p.TC = trocasEsperadas < 0 ? 0 : trocasEsperadas;
-    if (relato) RelataFim(k, trocasEsperadas);
+    if (relato) Copia().RelataFim(relato, k, trocasEsperadas);
   }
 
   // A change of process starts a new bar in the next slot; otherwise the
   // running process's bar grows by one unit. Shown once the stretch ends.
-  void MostraBarra(int k) {
+  [[gnu::always_inline]] void MostraBarra(int k) {
     if (!Mesmo(k, UltimoNome)) {
       InicioBarra = TwipsPorUnidade * (Relogio - 1);
       UltimoNome = k;
@@ -94,20 +101,20 @@ struct SJFPreemptivo {
     Barra.Define(NumBarra, OrigemTwips + InicioBarra, LarguraBarra, k);
   }
 
-  void Passa() {
+  [[gnu::always_inline]] void Passa(RelatoPassos& relato) {
     ++s.Voltas;
     MaisCedo();
     // Nothing has arrived yet: the processor idles until the first arrival,
     // with no bar for the skipped time.
     if (T.Chegada[Escolhido] > Relogio) {
-      if (relato) RelataOcio(static_cast<int>(T.Chegada[Escolhido]));
+      if (relato) Copia().RelataOcio(relato, static_cast<int>(T.Chegada[Escolhido]));
       Relogio = static_cast<int>(T.Chegada[Escolhido]);
     }
     Escolhe();
     const int k = Escolhido;
-    if (relato) RelataEscolha(k);
+    if (relato) Copia().RelataEscolha(relato, k);
     ExecutaUnidade(k);
-    if (T.Restante[k] <= 0) Termina(k);
+    if (T.Restante[k] <= 0) Termina(k, relato);
     MostraBarra(k);
     Achou = false;
   }
@@ -121,28 +128,28 @@ struct SJFPreemptivo {
     return OrdemDeEscolha(prontos, [this](int i, int e) { return T.Restante[i] < T.Restante[e]; });
   }
 
-  void PoeFila(Passo& passo) const {
+  void PoeFila(const RelatoPassos& relato, Passo& passo) const {
     passo.Fila.clear();
     for (int i : Prontos()) passo.Fila.push_back(relato.NaFila(i, T.Restante[i]));
   }
 
-  void RelataOcio(int ate) {
+  void RelataOcio(RelatoPassos& relato, int ate) const {
     Passo& passo = relato.Em(Relogio);
     passo.Executa = 0;
-    PoeFila(passo);
+    PoeFila(relato, passo);
     passo.Motivo += (passo.Motivo.empty() ? "" : " ") + FraseOcio(Concluidos > 0 || Relogio > 0, ate);
   }
 
   // A step at the clock when a process arrives, one finished in the unit
   // before, the process changes, or the processor leaves idleness.
-  void RelataEscolha(int k) {
+  void RelataEscolha(RelatoPassos& relato, int k) const {
     bool chega = false;
     for (int i = 1; i <= NumeroProcessos; ++i) chega = chega || T.Chegada[i] == Relogio;
     const bool terminou = UltimoNome != 0 && T.Terminado[UltimoNome];
     if (!chega && !terminou && Mesmo(k, UltimoNome)) return;
     Passo& passo = relato.Em(Relogio);
     passo.Executa = k;
-    PoeFila(passo);
+    PoeFila(relato, passo);
     std::string frase = Escolha(k, passo.Fila);
     if (UltimoNome != 0 && !terminou)
       frase += Mesmo(k, UltimoNome) ? " " + LetraProcesso(k) + " continua."
@@ -171,12 +178,12 @@ struct SJFPreemptivo {
            " vem antes na tabela.";
   }
 
-  void RelataFim(int k, int trocasEsperadas) {
+  void RelataFim(RelatoPassos& relato, int k, int trocasEsperadas) const {
     const Processo& p = s.TabelaProcessos[k];
     Passo& passo = relato.Em(Relogio);
     passo.Termina = k;
     passo.Executa = 0;
-    PoeFila(passo);
+    PoeFila(relato, passo);
     const std::string nome = LetraProcesso(k);
     std::string frase = nome + " termina: tempo de retorno " +
                         ContaPasso(Relogio, T.Chegada[k], p.TRet.Numero()) + "; tempo de espera " +
@@ -189,13 +196,12 @@ struct SJFPreemptivo {
   }
 
   Simulacao& s;
+  const MesmoNome& Mesmo;
+  BarraCrescente& Barra;
   TabelaDaExecucao T;
   // Each status text holds its process's arrival time until the process
   // finishes, when it becomes "-" and is no longer read: read once.
-  const std::array<double, NumeroProcessos + 1> ChegadaLida;
-  const MesmoNome Mesmo;
-  BarraCrescente Barra;
-  RelatoPassos relato;
+  std::array<double, NumeroProcessos + 1> ChegadaLida;
   int Relogio = 0;  // whole units: the input check takes whole times only
   int Concluidos = 0;
   int Trocas = 0;  // changes of the running process so far; the first unit counts as one
@@ -210,7 +216,10 @@ struct SJFPreemptivo {
 }  // namespace
 
 void EscalonaSJFPreemptivo(Simulacao& s, ObservadorPassos* observador) {
-  SJFPreemptivo srtf(s, observador);
-  while (srtf.Concluidos < NumeroProcessos) srtf.Passa();
-  srtf.Barra.Mostra();
+  const MesmoNome Mesmo(s);
+  BarraCrescente Barra(s);
+  RelatoPassos relato(s, observador);
+  SJFPreemptivo srtf(s, Mesmo, Barra);
+  while (srtf.Concluidos < NumeroProcessos) srtf.Passa(relato);
+  Barra.Mostra();
 }

@@ -43,8 +43,7 @@ std::vector<Trecho> Trechos(const Simulacao& s) {
   std::vector<Trecho> trechos;
   for (const BarraCronograma& b : s.Cronograma) {
     if (b.Processo == 0) continue;
-    const double inicio = InicioDoSlot(b.Left);
-    trechos.push_back({b.Processo, inicio, inicio + DuracaoDoSlot(b.Width)});
+    trechos.push_back({b.Processo, b.Inicio, b.Fim()});
   }
   return trechos;
 }

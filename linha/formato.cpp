@@ -1,7 +1,7 @@
 #include "linha/formato.h"
 
-#include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "core/conversoes.h"
 #include "core/resultados.h"
@@ -15,30 +15,26 @@ constexpr const char* NomesJson[] = {"TResp", "TEsp", "TRet", "TC"};
 constexpr const char* Cabecalhos[] = {"T. Resposta", "T. Espera", "T. Retorno", "T. Contexto"};
 
 
-// The three averages as "Medias" lists them, without the leading blanks:
-// lines 2, 5 and 8 of its nine.
+// The three averages, none when "Medias" would list none.
+std::vector<double> NumerosMedias(const Simulacao& s) {
+  const std::optional<MediasTempos> m = MediasDoSimulador(s);
+  if (!m) return {};
+  return {m->TResp, m->TEsp, m->TRet};
+}
+
+// The averages written as "Medias" writes them (TextoComSinal), without the
+// blank of a sign.
 std::vector<std::string> TextosMedias(const Simulacao& s) {
-  const ResultadoMedias m = Medias(s);
   std::vector<std::string> textos;
-  if (!m.Calculado) return textos;
-  for (size_t i : {1u, 4u, 7u}) textos.emplace_back(SemBrancos(m.Linhas[i]));
+  for (double media : NumerosMedias(s)) textos.emplace_back(SemBrancos(TextoComSinal(media)));
   return textos;
 }
 
-// The bars of the whole schedule, in slot order: process, start and end in
-// time units.
-struct BarraTempo {
-  int Processo;
-  double Inicio, Fim;
-};
-
-std::vector<BarraTempo> BarrasDoCronograma(const Simulacao& s) {
-  std::vector<BarraTempo> barras;
-  for (const BarraCronograma& b : s.Cronograma) {
-    if (b.Processo == 0) continue;
-    const double inicio = InicioDoSlot(b.Left);
-    barras.push_back({b.Processo, inicio, inicio + DuracaoDoSlot(b.Width)});
-  }
+// The bars of the whole schedule that were shown, in slot order.
+std::vector<BarraCronograma> BarrasDoCronograma(const Simulacao& s) {
+  std::vector<BarraCronograma> barras;
+  for (const BarraCronograma& b : s.Cronograma)
+    if (b.Processo != 0) barras.push_back(b);
   return barras;
 }
 
@@ -62,9 +58,7 @@ std::string DescricaoCriterio(const Resposta& r) {
 
 std::string NumeroJson(double x) {
   if (!std::isfinite(x)) return "null";
-  char texto[32];
-  const auto fim = std::to_chars(texto, texto + sizeof texto, x, std::chars_format::general, 15);
-  return std::string(texto, fim.ptr);
+  return Texto15Algarismos(x);
 }
 
 std::string RespostaJson(const Resposta& r, int linha) {
@@ -82,14 +76,14 @@ std::string RespostaJson(const Resposta& r, int linha) {
     j += "}";
   }
   j += "], \"medias\": {";
-  const std::vector<std::string> medias = TextosMedias(s);
+  const std::vector<double> medias = NumerosMedias(s);
   for (size_t c = 0; c < medias.size(); ++c)
-    j += std::string(c ? ", " : "") + "\"" + NomesJson[c] + "\": " + NumeroJson(LeNumero(medias[c]));
+    j += std::string(c ? ", " : "") + "\"" + NomesJson[c] + "\": " + NumeroJson(medias[c]);
   j += "}, \"barras\": [";
   bool primeira = true;
-  for (const BarraTempo& b : BarrasDoCronograma(s)) {
+  for (const BarraCronograma& b : BarrasDoCronograma(s)) {
     j += std::string(primeira ? "" : ", ") + "{\"processo\": \"" + LetraProcesso(b.Processo) +
-         "\", \"inicio\": " + NumeroJson(b.Inicio) + ", \"fim\": " + NumeroJson(b.Fim) + "}";
+         "\", \"inicio\": " + NumeroJson(b.Inicio) + ", \"fim\": " + NumeroJson(b.Fim()) + "}";
     primeira = false;
   }
   j += "]";
@@ -121,8 +115,9 @@ std::string RespostaTexto(const Resposta& r) {
 
 std::string TextoBarras(const Resposta& r) {
   std::vector<std::string> barras;
-  for (const BarraTempo& b : BarrasDoCronograma(r.Estado))
-    barras.push_back(LetraProcesso(b.Processo) + " de " + NumeroJson(b.Inicio) + " a " + NumeroJson(b.Fim));
+  for (const BarraCronograma& b : BarrasDoCronograma(r.Estado))
+    barras.push_back(LetraProcesso(b.Processo) + " de " + NumeroJson(b.Inicio) + " a " +
+                     NumeroJson(b.Fim()));
   return Junta(barras, "; ");
 }
 

@@ -16,10 +16,10 @@ std::string NumeroJson(double x);
 // {"criterio": "rr", "quantum": 2, "processos": [{"nome": "A", "TResp": 0,
 //  "TEsp": 0, "TRet": 5, "TC": 0}, ...], "medias": {"TResp": .., "TEsp": ..,
 //  "TRet": ..}, "barras": [{"processo": "A", "inicio": 0, "fim": 5}, ...]}
-// `barras` holds every bar of the whole schedule in slot order: inicio =
-// (Left - 120) / 240, fim = inicio + Width / 240. A `linha` above 0 comes
-// first as "linha", for the answers to a file of tables. An answer with its
-// steps ends with "passos" (linha/passos.h).
+// `barras` holds every bar of the whole schedule in slot order, its start and
+// end in time units. A `linha` above 0 comes first as "linha", for the answers
+// to a file of tables. An answer with its steps ends with "passos"
+// (linha/passos.h).
 std::string RespostaJson(const Resposta& r, int linha = 0);
 
 // The answer as a text: the criterion and quantum, a table of the four results

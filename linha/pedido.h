@@ -57,3 +57,4 @@ std::string MinusculoSemBrancos(std::string_view texto);
 
 // The range QuantumMinimo .. QuantumMaximo, in words.
 inline constexpr const char* MensagemQuantum = "O quantum deve ser um número inteiro de 1 a 8.";
+static_assert(QuantumMinimo == 1 && QuantumMaximo == 8, "MensagemQuantum names the quantum's range");

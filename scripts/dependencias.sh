@@ -5,18 +5,27 @@
 #                       the sanitizer build and the fuzzing;
 #   pacote              what CPack needs to make the .deb (dpkg-shlibdeps,
 #                       file);
-#   verificacao-pacote  lintian, to check the .deb;
-#   partida             Xvfb, for the start-up measurement.
+#   verificacao-pacote  lintian, to check the .deb, and unzip, to list the
+#                       web page's zip;
+#   partida             Xvfb, for the start-up measurement;
+#   web                 Emscripten, for the web page's module;
+#   web-testes          Chromium with its WebDriver and Selenium, and npm,
+#                       for the page's tests.
 set -euo pipefail
 
 pacotes=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev fonts-liberation locales
-         desktop-file-utils appstream librsvg2-bin poppler-utils)
+         desktop-file-utils appstream librsvg2-bin poppler-utils qt6-translations-l10n)
 for grupo in "$@"; do
   case "$grupo" in
     verificacao) pacotes+=(clang libclang-rt-14-dev) ;;
     pacote) pacotes+=(dpkg-dev file) ;;
-    verificacao-pacote) pacotes+=(lintian) ;;
+    verificacao-pacote) pacotes+=(lintian unzip) ;;
     partida) pacotes+=(xvfb) ;;
+    web) pacotes+=(emscripten) ;;
+    web-testes)
+      pacotes+=(chromium chromium-driver python3-selenium)
+      # A node from elsewhere may bring its own npm, which Debian's would clash with.
+      command -v npm > /dev/null || pacotes+=(npm) ;;
     *) echo "Unknown group: $grupo" >&2; exit 2 ;;
   esac
 done

@@ -1,7 +1,9 @@
 // What a screen reader finds in the window: a Portuguese name for every
-// control, saying what it is rather than its value; the chart as one object
-// whose description is the schedule in words; and nothing for the bars, the
-// colour swatches and the labels that show no text.
+// control, saying what it is rather than its value; the lines of the table's
+// columns with their process ("A: 3"), the averages' lines without their
+// aligning blanks and empty lines; the chart as one object whose description
+// is the schedule in words; and nothing for the bars, the colour swatches and
+// the labels that show no text.
 #pragma once
 
 #include <string>

@@ -27,16 +27,10 @@
 #include "ui/dialogo_grafico.h"
 #include "ui/mensagem.h"
 #include "ui/tabela_exportada.h"
+#include "ui/separador.h"
 #include "ui/zoom.h"
 
 namespace {
-
-// The user's decimal separator, as the main window's lists use it.
-char Separador() {
-  const QString ponto = QLocale().decimalPoint();
-  const char c = ponto.isEmpty() ? '\0' : ponto.at(0).toLatin1();
-  return c ? c : '.';
-}
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -230,9 +224,9 @@ JanelaComparacao::JanelaComparacao(QWidget& principal, const Simulacao& estado)
 
 void JanelaComparacao::Atualiza() {
   execucoes_ = ComparaCriterios(estado_);
-  tabelaLida_->setText(TextoDaTabela(estado_, Separador()));
+  tabelaLida_->setText(TextoDaTabela(estado_, SeparadorDecimal()));
   MostraTabela();
-  grafico_->Mostra(execucoes_, Separador());
+  grafico_->Mostra(execucoes_, SeparadorDecimal());
 
   int executadas = 0;
   std::string recusa;
@@ -256,7 +250,7 @@ void JanelaComparacao::Atualiza() {
 }
 
 void JanelaComparacao::MostraTabela() {
-  const char separador = Separador();
+  const char separador = SeparadorDecimal();
   tabela_->clearSpans();
   tabela_->setRowCount(static_cast<int>(execucoes_.size()));
   QFont negrito = tabela_->font();
@@ -300,7 +294,7 @@ void JanelaComparacao::MostraTabela() {
 }
 
 void JanelaComparacao::CopiaTabela() const {
-  const char separador = Separador();
+  const char separador = SeparadorDecimal();
   QList<QStringList> linhas{{}};
   for (const char* c : Cabecalhos) linhas[0] << QString::fromUtf8(c);
   for (const ExecucaoComparada& e : execucoes_) {
@@ -316,7 +310,7 @@ void JanelaComparacao::CopiaTabela() const {
 
 bool JanelaComparacao::SalvaGrafico(const QString& arquivo) {
   QString erro;
-  if (SalvaComparacao(execucoes_, arquivo, &erro, Separador())) return true;
+  if (SalvaComparacao(execucoes_, arquivo, &erro, SeparadorDecimal())) return true;
   MostraMensagem(*this, erro);
   return false;
 }

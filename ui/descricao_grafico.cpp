@@ -7,12 +7,10 @@
 
 namespace {
 
-// The letter of the process whose colour the slot shows; "?" for a colour no
-// process has.
+// The letter of the slot's process; "?" for a slot no process was shown in.
 std::string NomeDaBarra(const Simulacao& s, const SlotGantt& slot) {
-  for (int k = 1; k <= NumeroProcessos; ++k)
-    if (CorDoProcesso(s, k) == slot.BackColor) return s.TabelaProcessos[k].Nome.Texto('.');
-  return "?";
+  if (slot.Processo < 1 || slot.Processo > NumeroProcessos) return "?";
+  return s.TabelaProcessos[slot.Processo].Nome.Texto('.');
 }
 
 }  // namespace
@@ -22,7 +20,7 @@ std::string DescricaoDoGrafico(const Simulacao& s, char separador) {
   for (int n = 0; n < NumeroSlots; ++n)
     if (s.BarraGantt[n].Visible) visiveis.push_back(n);
   std::stable_sort(visiveis.begin(), visiveis.end(), [&s](int a, int b) {
-    return InicioDoSlot(s.BarraGantt[a].Left) < InicioDoSlot(s.BarraGantt[b].Left);
+    return BarraDoSlot(s.BarraGantt[a]).Inicio < BarraDoSlot(s.BarraGantt[b]).Inicio;
   });
 
   std::string texto;
@@ -30,8 +28,9 @@ std::string DescricaoDoGrafico(const Simulacao& s, char separador) {
   bool primeira = true;
   for (int n : visiveis) {
     const SlotGantt& slot = s.BarraGantt[n];
-    const double inicio = InicioDoSlot(slot.Left);
-    const double ate = inicio + DuracaoDoSlot(slot.Width);
+    const BarraCronograma barra = BarraDoSlot(slot);
+    const double inicio = barra.Inicio;
+    const double ate = barra.Fim();
     if (!primeira) {
       texto += "; ";
       if (inicio > fim)
@@ -48,9 +47,8 @@ std::string DescricaoDoGrafico(const Simulacao& s, char separador) {
 
 std::string DicaDaBarra(const Simulacao& s, int n, char separador) {
   const SlotGantt& slot = s.BarraGantt[n];
-  const double inicio = InicioDoSlot(slot.Left);
-  const double duracao = DuracaoDoSlot(slot.Width);
-  return NomeDaBarra(s, slot) + ": de " + TextoNumero(inicio, separador) + " a " +
-         TextoNumero(inicio + duracao, separador) + " (" + TextoNumero(duracao, separador) +
-         (duracao == 1 ? " unidade)" : " unidades)");
+  const BarraCronograma barra = BarraDoSlot(slot);
+  return NomeDaBarra(s, slot) + ": de " + TextoNumero(barra.Inicio, separador) + " a " +
+         TextoNumero(barra.Fim(), separador) + " (" + TextoNumero(barra.Duracao, separador) +
+         (barra.Duracao == 1 ? " unidade)" : " unidades)");
 }

@@ -1,7 +1,6 @@
 // The chart in words, from the bar slots alone: what a screen reader says of
 // it and what a bar's tooltip shows. Times are read from each slot as the
-// chart draws it, start = (Left - 120) / 240 and end = start + Width / 240, and
-// written as the result lists write numbers.
+// chart draws it (BarraDoSlot), and written as the result lists write numbers.
 #pragma once
 
 #include <string>

@@ -19,26 +19,15 @@
 #include "ui/dialogo_grafico.h"
 #include "ui/mensagem.h"
 #include "ui/pagina_impressao.h"
+#include "ui/separador.h"
 
-namespace {
-
-// The lists of the table's columns, in the order of ColunasTabela.
-constexpr const char* ListasColunas[] = {"List9", "List1", "List2", "List3",
-                                         "List4", "List5", "List6"};
-
-QStringList Linhas(const QListWidget* lista) {
-  QStringList linhas;
-  for (int i = 0; i < lista->count(); ++i) linhas << lista->item(i)->text();
-  return linhas;
-}
-
-}  // namespace
-
-Exportacao::Exportacao(QWidget& janela, const Simulacao& estado)
-    : QObject(&janela), janela_(janela), estado_(estado), menu_(new QMenu(&janela)) {
+Exportacao::Exportacao(QWidget& janela, const Simulacao& estado,
+                       const std::optional<ExecucaoFeita>& ultima)
+    : QObject(&janela), janela_(janela), estado_(estado), ultima_(ultima), menu_(new QMenu(&janela)) {
   setObjectName(QStringLiteral("Exportacao"));
   menu_->setObjectName(QStringLiteral("MenuExportacao"));
-  menu_->setAccessibleName(QString::fromUtf8("Copiar, salvar e imprimir"));
+  // Others add their entries (the help): named for all of them.
+  menu_->setAccessibleName(QString::fromUtf8("Menu do simulador"));
 
   QAction* tabela = NovaAcao("AcaoCopiarTabela", "&Copiar tabela", QKeySequence::Copy);
   QAction* grafico = NovaAcao("AcaoCopiarGrafico", "Copiar &gráfico", QKeySequence::UnknownKey);
@@ -82,27 +71,36 @@ bool Exportacao::eventFilter(QObject* objeto, QEvent* evento) {
   return QObject::eventFilter(objeto, evento);
 }
 
-QList<QStringList> Exportacao::Tabela() const {
-  ColunasTabela colunas;
-  for (size_t i = 0; i < colunas.size(); ++i)
-    colunas[i] = Linhas(janela_.findChild<QListWidget*>(QString::fromUtf8(ListasColunas[i])));
-  return LinhasTabela(colunas, Linhas(janela_.findChild<QListWidget*>(QStringLiteral("List7"))));
+Relatorio Exportacao::RelatorioAtual() const {
+  return RelatorioDaTabela(estado_, ultima_, SeparadorDecimal());
 }
 
-void Exportacao::CopiaTabela() const { QApplication::clipboard()->setText(TextoTabela(Tabela())); }
+QList<QStringList> Exportacao::Tabela() const { return LinhasTabela(RelatorioAtual()); }
+
+QString Exportacao::TituloDoGrafico() const {
+  return QString::fromStdString(ultima_ ? NomeDaExecucao(ultima_->criterio, ultima_->Quantum)
+                                        : TituloSemExecucao);
+}
+
+void Exportacao::CopiaTabela() const {
+  const Relatorio relatorio = RelatorioAtual();
+  QApplication::clipboard()->setText(
+      TextoTabela(QString::fromStdString(relatorio.Titulo), LinhasTabela(relatorio)));
+}
 
 void Exportacao::CopiaGrafico() const {
   auto* dados = new QMimeData;
   // A chart too wide for an image goes out as SVG alone.
-  const QImage imagem = ImagemGantt(estado_, PaletasDaJanela());
+  const QImage imagem = ImagemGantt(estado_, PaletasDaJanela(), TituloDoGrafico());
   if (!imagem.isNull()) dados->setImageData(imagem);
-  dados->setData(QStringLiteral("image/svg+xml"), SvgGantt(estado_, PaletasDaJanela()));
+  dados->setData(QStringLiteral("image/svg+xml"),
+                 SvgGantt(estado_, PaletasDaJanela(), TituloDoGrafico()));
   QApplication::clipboard()->setMimeData(dados);
 }
 
 bool Exportacao::SalvaGrafico(const QString& arquivo) {
   QString erro;
-  if (SalvaGantt(estado_, arquivo, &erro, PaletasDaJanela())) return true;
+  if (SalvaGantt(estado_, arquivo, &erro, PaletasDaJanela(), TituloDoGrafico())) return true;
   MostraMensagem(janela_, erro);
   return false;
 }
@@ -138,8 +136,17 @@ bool Exportacao::Imprime(QPrinter& impressora) {
   }
   const QRect area(QPoint(0, 0),
                    impressora.pageLayout().paintRectPixels(impressora.resolution()).size());
-  DesenhaPagina(pintor, area, Tabela(), estado_);
+  DesenhaPagina(pintor, area);
   return pintor.end();
+}
+
+QRectF Exportacao::DesenhaPagina(QPainter& pintor, const QRect& area) const {
+  const Relatorio relatorio = RelatorioAtual();
+  // A table changed since its run is printed without that run's bars.
+  Simulacao grafico = estado_;
+  if (!relatorio.ComResultados) EscondeBarras(grafico);
+  return ::DesenhaPagina(pintor, area, QString::fromStdString(relatorio.Titulo),
+                         LinhasTabela(relatorio), grafico);
 }
 
 void Exportacao::ImprimeComDialogo() {

@@ -3,15 +3,20 @@
 // chart, save the chart and print the table, results and chart on one page.
 #pragma once
 
+#include <optional>
+
 #include <QKeySequence>
 #include <QObject>
+#include <QRectF>
 #include <QString>
 
+#include "core/relatorio.h"
 #include "core/simulacao.h"
 #include "ui/tabela_exportada.h"
 
 class QAction;
 class QMenu;
+class QPainter;
 class QPrinter;
 class QWidget;
 
@@ -22,12 +27,20 @@ class Exportacao : public QObject {
   // Adds the actions and their shortcuts to `janela` and shows its context
   // menu wherever a right click or the menu key reaches the window: the
   // chart, the lists, the buttons, the frames; a combo box's text field keeps
-  // its own editing menu. Reads the table from the window's lists and the
-  // chart from `estado`, the window's own state. Lives as long as the window.
-  Exportacao(QWidget& janela, const Simulacao& estado);
+  // its own editing menu. Reads the table, the results and the chart from
+  // `estado`, the window's own state, and the run that made them from
+  // `ultima` (none before the first run and after "Limpar"); never from the
+  // lists. Lives as long as the window.
+  Exportacao(QWidget& janela, const Simulacao& estado, const std::optional<ExecucaoFeita>& ultima);
 
-  // The table as the window's lists show it now.
+  // The table and the results of the last run, when they are still this
+  // table's (RelatorioDaTabela).
+  Relatorio RelatorioAtual() const;
+  // Its rows, the header first.
   QList<QStringList> Tabela() const;
+  // The line naming the run the chart shows: the last run since "Limpar",
+  // whatever "Preencher" did since, or TituloSemExecucao.
+  QString TituloDoGrafico() const;
 
   void CopiaTabela() const;
   // The whole schedule's chart, as an image and as an SVG drawing.
@@ -51,6 +64,10 @@ class Exportacao : public QObject {
   // shortcut working in the whole window: how the windows the main window
   // opens are reached. The caller connects it.
   QAction* AcrescentaAoMenu(const char* nome, const char* legenda, const QKeySequence& atalho);
+  // What Imprime draws, inside `area` of the painter's device: the report's
+  // title and rows and the chart of the run it names (no bars when the
+  // report has no results). Returns where the chart went.
+  QRectF DesenhaPagina(QPainter& pintor, const QRect& area) const;
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -61,6 +78,7 @@ class Exportacao : public QObject {
 
   QWidget& janela_;
   const Simulacao& estado_;
+  const std::optional<ExecucaoFeita>& ultima_;
   QMenu* menu_;
   QString pastaGrafico_;  // where the last chart was saved, offered again
 };

@@ -20,12 +20,14 @@
 #include "core/execucao.h"
 #include "escalonamento/escalonamento.h"
 #include "ui/acessibilidade.h"
+#include "ui/ajuda.h"
 #include "ui/comparacao.h"
 #include "ui/controles.h"
 #include "ui/cores.h"
 #include "ui/exportacao.h"
 #include "ui/grafico_gantt.h"
 #include "ui/mensagem.h"
+#include "ui/separador.h"
 #include "escalonamento/sorteio.h"
 #include "ui/passo_a_passo.h"
 #include "ui/praticar.h"
@@ -98,13 +100,6 @@ class EngoleEnter : public QObject {
   }
 };
 
-// The user's decimal separator, for the numbers of the columns.
-char Separador() {
-  const QString ponto = QLocale().decimalPoint();
-  const char c = ponto.isEmpty() ? '\0' : ponto.at(0).toLatin1();
-  return c ? c : '.';
-}
-
 void PreencheLista(QListWidget* lista, const std::vector<std::string>& linhas) {
   lista->clear();
   for (const std::string& linha : linhas) lista->addItem(QString::fromStdString(linha));
@@ -130,7 +125,7 @@ Form1::Form1(QWidget* pai) : QMainWindow(pai) {
   PreparaAcessibilidade(this);
   PreparaTeclado(this);
   zoom_ = new Zoom(this, Acha<QWidget>("AreaCliente"));
-  auto* exportacao = new Exportacao(*this, simulacao_);
+  auto* exportacao = new Exportacao(*this, simulacao_, execucaoDasCopias_);
   connect(exportacao->AcrescentaAoMenu("AcaoPassoAPasso", "&Passo a passo…",
                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)),
           &QAction::triggered, this, &Form1::AbrePassoAPasso);
@@ -141,6 +136,9 @@ Form1::Form1(QWidget* pai) : QMainWindow(pai) {
   connect(exportacao->AcrescentaAoMenu("AcaoCompararCriterios", "Co&mparar critérios…",
                                        QKeySequence(Qt::CTRL | Qt::Key_M)),
           &QAction::triggered, this, [this] { AbreComparacao(*this, simulacao_); });
+  auto* ajuda = new Ajuda(*this, *zoom_);
+  connect(exportacao->AcrescentaAoMenu("AcaoAjuda", "A&juda", QKeySequence(QKeySequence::HelpContents)),
+          &QAction::triggered, ajuda, &Ajuda::Abre);
   Form_Load();
 }
 
@@ -217,7 +215,7 @@ W* Form1::Acha(const char* nome) const {
 
 void Form1::AtualizaGrafico() {
   grafico_->MostraSlots(simulacao_.BarraGantt);
-  DescreveGrafico(*grafico_, simulacao_, Separador());
+  DescreveGrafico(*grafico_, simulacao_, SeparadorDecimal());
 }
 
 void Form1::Form_Load() {
@@ -240,7 +238,7 @@ void Form1::BotaoPreencher_Click() {
   for (int k = 0; k < NumeroProcessos; ++k)
     textos[k] = Acha<QComboBox>(CombosProcessos[k])->currentText().toStdString();
 
-  const ResultadoPreenchimento r = Preenche(simulacao_, modo->Modo, textos, Separador());
+  const ResultadoPreenchimento r = Preenche(simulacao_, modo->Modo, textos, SeparadorDecimal());
   if (!r.Aceito) {
     MostraMensagem(*this, QString::fromStdString(r.Mensagem));
     return;
@@ -251,6 +249,7 @@ void Form1::BotaoPreencher_Click() {
 void Form1::botaoLimpar_Click() {
   for (const char* lista : ListasTabela) Acha<QListWidget>(lista)->clear();
   LimpaTabela(simulacao_);
+  execucaoDasCopias_.reset();
   AtualizaGrafico();
   ultimaExecucao_.reset();
   AtualizaPassoAPasso();
@@ -353,6 +352,7 @@ void Form1::BotaoMostraGrafico_Click() {
     MostraMensagem(*this, QString::fromStdString(r.Mensagem));
     return;
   }
+  execucaoDasCopias_ = RegistraExecucao(simulacao_, criterio);
   ultimaExecucao_ = std::move(guardada);
   AtualizaPassoAPasso();
   for (const char* lista : ListasResultado) Acha<QListWidget>(lista)->clear();
@@ -360,7 +360,7 @@ void Form1::BotaoMostraGrafico_Click() {
 }
 
 void Form1::BotaoResultado_Click(CampoResultado campo, const char* lista) {
-  PreencheLista(Acha<QListWidget>(lista), ColunaResultado(simulacao_, campo, Separador()));
+  PreencheLista(Acha<QListWidget>(lista), ColunaResultado(simulacao_, campo, SeparadorDecimal()));
 }
 
 void Form1::BotaoMedias_Click() {

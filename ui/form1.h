@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 #include "core/execucao.h"
+#include "core/relatorio.h"
 #include "core/resultados.h"
 #include "core/simulacao.h"
 
@@ -26,6 +27,10 @@ class Form1 : public QMainWindow {
 
   // The process table, quantum and bar slots as the window left them.
   const Simulacao& Estado() const { return simulacao_; }
+
+  // The last run that scheduled since the window opened or "Limpar" was
+  // pressed, whose bars the chart still shows: what copies and printouts name.
+  const std::optional<ExecucaoFeita>& ExecucaoDasCopias() const { return execucaoDasCopias_; }
 
   // The projector zoom of the window's content (Ctrl++, Ctrl+-, Ctrl+0).
   const Zoom& Ampliacao() const { return *zoom_; }
@@ -74,6 +79,7 @@ class Form1 : public QMainWindow {
   W* Acha(const char* nome) const;
 
   Simulacao simulacao_;
+  std::optional<ExecucaoFeita> execucaoDasCopias_;
   GraficoGantt* grafico_ = nullptr;
   Zoom* zoom_ = nullptr;
   PassoAPasso* passos_ = nullptr;

@@ -267,7 +267,7 @@ void PassoAPasso::MostraFila(const Passo& passo) {
   }
   for (const ProcessoNaFila& p : passo.Fila) {
     const bool executa = p.Processo == passo.Executa;
-    const QColor fundo = CorQt(CorDoProcesso(estado_, p.Processo));
+    const QColor fundo = CorQt(CorDoProcesso(p.Processo));
     const QColor letra = fundo.lightness() < 128 ? Qt::white : Qt::black;
     const QString nome = QString::fromStdString(LetraProcesso(p.Processo));
     auto* caixa = new QLabel(fila_);

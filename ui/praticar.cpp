@@ -18,6 +18,7 @@
 #include "escalonamento/relato_passos.h"
 #include "escalonamento/sorteio.h"
 #include "ui/form1.h"
+#include "ui/separador.h"
 
 namespace {
 
@@ -31,12 +32,7 @@ constexpr const char* NomesCriterios[] = {"FCFS", "SJF não preemptivo", "SJF pr
 const QColor FundoCerto(0xC8, 0xF0, 0xC8);
 const QColor FundoErrado(0xF8, 0xC8, 0xC8);
 
-char Separador() {
-  const QString ponto = QLocale().decimalPoint();
-  return ponto.isEmpty() ? '.' : ponto.at(0).toLatin1();
-}
-
-QString Numero(double x) { return QString::fromStdString(TextoNumero(x, Separador())); }
+QString Numero(double x) { return QString::fromStdString(TextoNumero(x, SeparadorDecimal())); }
 
 QString DescricaoDoExercicio(const Simulacao& s, Criterio c) {
   QString t = QStringLiteral("Tabela da janela principal: ") +
@@ -240,7 +236,7 @@ void Praticar::Confere() {
   for (int c = 0; c < 3; ++c) respostas.Medias[c] = celulas_[c][0]->text().toStdString();
   const Definicoes definicoes =
       definicoes_->currentIndex() == 0 ? Definicoes::Simulador : Definicoes::Padrao;
-  conferencia_ = ::Confere({estado_, criterio_, passos_}, definicoes, respostas, Separador());
+  conferencia_ = ::Confere({estado_, criterio_, passos_}, definicoes, respostas, SeparadorDecimal());
 
   LimpaMarcas();
   dicas_->clear();

@@ -9,28 +9,24 @@ const QStringList Cabecalho{QStringLiteral("Processo"), QStringLiteral("Prior"),
                             QStringLiteral("TResp"),    QStringLiteral("TEsp"),
                             QStringLiteral("TRet"),     QStringLiteral("TC")};
 
-// Where "Medias" puts each average among its nine lines (heading, value,
-// empty line, three times), and the column each goes under.
-constexpr int LinhasDasMedias = 9;
-struct MediaNaColuna {
-  int Linha;
-  int Coluna;  // index in a row of the table
-};
-constexpr MediaNaColuna Medias[] = {{1, 4}, {4, 5}, {7, 6}};
+// The column of a row each average goes under: TResp, TEsp, TRet.
+constexpr int ColunasDasMedias[] = {4, 5, 6};
 
 }  // namespace
 
-QList<QStringList> LinhasTabela(const ColunasTabela& colunas, const QStringList& linhasMedias) {
+QList<QStringList> LinhasTabela(const Relatorio& relatorio) {
   QList<QStringList> linhas{Cabecalho};
   for (int k = 1; k <= NumeroProcessos; ++k) {
     QStringList linha{QString::fromStdString(LetraProcesso(k))};
-    for (const QStringList& coluna : colunas) linha << coluna.value(k - 1);
+    for (const std::string& celula : relatorio.Celulas[k - 1])
+      linha << QString::fromStdString(celula);
     linhas << linha;
   }
-  if (linhasMedias.size() == LinhasDasMedias) {
+  if (relatorio.Medias) {
     QStringList linha(Cabecalho.size());
     linha[0] = QString::fromUtf8("Média");
-    for (const MediaNaColuna& m : Medias) linha[m.Coluna] = linhasMedias[m.Linha].trimmed();
+    for (size_t i = 0; i < relatorio.Medias->size(); ++i)
+      linha[ColunasDasMedias[i]] = QString::fromStdString((*relatorio.Medias)[i]);
     linhas << linha;
   }
   return linhas;
@@ -40,4 +36,8 @@ QString TextoTabela(const QList<QStringList>& linhas) {
   QString texto;
   for (const QStringList& linha : linhas) texto += linha.join(QChar('\t')) + QChar('\n');
   return texto;
+}
+
+QString TextoTabela(const QString& titulo, const QList<QStringList>& linhas) {
+  return titulo + QChar('\n') + TextoTabela(linhas);
 }

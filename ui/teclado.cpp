@@ -1,7 +1,9 @@
 #include "ui/teclado.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -66,5 +68,9 @@ void PreparaTeclado(QWidget* janela) {
     AtualizaParadas(moldura);
   }
 
-  if (auto* primeira = janela->findChild<QWidget*>(QStringLiteral("Combo1"))) primeira->setFocus();
+  // Box A's "0" selected, as Tab selects a box's text: typing 5 gives 5, not 05.
+  if (auto* primeira = janela->findChild<QComboBox*>(QStringLiteral("Combo1"))) {
+    primeira->setFocus();
+    if (QLineEdit* texto = primeira->lineEdit()) texto->selectAll();
+  }
 }

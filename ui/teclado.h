@@ -2,7 +2,8 @@
 // mode, the six boxes, "Preencher", "Limpar", criterion, preemption, quantum,
 // "MOSTRAR GRAFICO", the four result buttons, "Medias", "Sair"); each option
 // frame is one stop, at its selected option, whose siblings the arrow keys
-// reach; Enter and Space press a focused button; box A has the focus at start.
+// reach; Enter and Space press a focused button; box A has the focus at start,
+// its text selected.
 #pragma once
 
 class QWidget;

@@ -124,10 +124,7 @@ inline std::string LinhaDoTempo(const Simulacao& s) {
   std::vector<TrechoGrafico> trechos;
   for (const SlotGantt& slot : s.BarraGantt) {
     if (!slot.Visible) continue;
-    int processo = 0;
-    for (int k = 1; k <= NumeroProcessos; ++k)
-      if (CorDoProcesso(s, k) == slot.BackColor) processo = k;
-    trechos.push_back(TrechoDosTwips(processo, slot.Left, slot.Width));
+    trechos.push_back(TrechoDosTwips(slot.Processo, slot.Left, slot.Width));
   }
   return LinhaDosTrechos(trechos);
 }

@@ -1,3 +1,4 @@
+#include "tests/apoio/identico.h"
 #include "tests/apoio/propriedades.h"
 
 #include <algorithm>
@@ -54,9 +55,9 @@ bool UmaMensagem(const std::string& m) {
 void ConfereBarras(const Simulacao& antes, const Simulacao& depois, Criterio c,
                    Relato& falha) {
   const bool fcfs = c == Criterio::FCFS;
-  // Each process's colour, read from its text once for every slot and entry.
+  // Each process's colour, for every slot and entry.
   std::array<uint32_t, NumeroProcessos + 1> cores{};
-  for (int k = 0; k <= NumeroProcessos; ++k) cores[k] = CorDoProcesso(depois, k);
+  for (int k = 0; k <= NumeroProcessos; ++k) cores[k] = CorDoProcesso(k);
   const auto corDe = [&](int k) { return k >= 0 && k <= NumeroProcessos ? cores[k] : 0u; };
   std::vector<Barra> barras;
   barras.reserve(depois.Cronograma.size());
@@ -70,11 +71,10 @@ void ConfereBarras(const Simulacao& antes, const Simulacao& depois, Criterio c,
             [&] { return "slot " + std::to_string(n) + " hidden but changed"; });
       continue;
     }
-    int processo = 0;
-    for (int k = 1; k <= NumeroProcessos; ++k)
-      if (cores[k] == slot.BackColor) processo = k;
-    falha(processo != 0, [&] { return "slot " + std::to_string(n) + " in no process's colour"; });
-    if (processo == 0) return;
+    const int processo = slot.Processo;
+    falha(processo >= 1 && processo <= NumeroProcessos && cores[processo] == slot.BackColor,
+          [&] { return "slot " + std::to_string(n) + " not in its process's colour"; });
+    if (processo < 1 || processo > NumeroProcessos) return;
     barras.push_back({n, processo, slot.Left, slot.Width});
   }
   falha(!barras.empty(), [&] { return "no bar shown"; });
@@ -92,7 +92,9 @@ void ConfereBarras(const Simulacao& antes, const Simulacao& depois, Criterio c,
     });
     if (!registrada || !slot.Visible) continue;
     const BarraCronograma& b = cronograma[n];
-    falha(b.Left == slot.Left && b.Width == slot.Width && corDe(b.Processo) == slot.BackColor,
+    const SlotGantt mostrado = SlotDaBarra(b);
+    falha(b == BarraDoSlot(slot) && mostrado.Left == slot.Left && mostrado.Width == slot.Width &&
+              corDe(b.Processo) == slot.BackColor,
           [&] { return "schedule entry " + std::to_string(n) + " differs from its slot"; });
   }
   for (size_t n = NumeroSlots; n < cronograma.size(); ++n) {
@@ -101,7 +103,8 @@ void ConfereBarras(const Simulacao& antes, const Simulacao& depois, Criterio c,
       return "schedule entry " + std::to_string(n) + " of process " + std::to_string(b.Processo);
     });
     if (b.Processo < 1 || b.Processo > NumeroProcessos) return;
-    barras.push_back({static_cast<int>(n), b.Processo, b.Left, b.Width});
+    const SlotGantt fora = SlotDaBarra(b);
+    barras.push_back({static_cast<int>(n), b.Processo, fora.Left, fora.Width});
   }
 
   // The slots in use: 0 to 5 for the two that run each process once, from 1 up

@@ -5,6 +5,7 @@
 
 #include "core/conversoes.h"
 #include "escalonamento/escalonamento.h"
+#include "tests/apoio/identico.h"
 #include "tests/apoio/linha_do_tempo.h"
 
 namespace {
@@ -20,9 +21,9 @@ struct Trecho {
 std::vector<Trecho> TrechosDasBarras(const Simulacao& s) {
   std::vector<Trecho> trechos;
   for (const BarraCronograma& b : s.Cronograma) {
-    if (b.Processo == 0 || b.Width <= 0) continue;
-    const double de = (b.Left - TwipsDoInstante(0)) / TwipsDaDuracao(1);
-    const double ate = de + b.Width / TwipsDaDuracao(1);
+    if (b.Processo == 0 || b.Duracao <= 0) continue;
+    const double de = b.Inicio;
+    const double ate = b.Fim();
     if (!trechos.empty() && trechos.back().processo == b.Processo && trechos.back().ate == de)
       trechos.back().ate = ate;
     else
@@ -177,8 +178,8 @@ Falhas ConferePassos(const Simulacao& depois, Criterio c, const std::vector<Pass
     });
   }
   for (const BarraCronograma& b : depois.Cronograma) {
-    if (b.Processo == 0 || b.Width <= 0) continue;
-    const double de = (b.Left - TwipsDoInstante(0)) / TwipsDaDuracao(1);
+    if (b.Processo == 0 || b.Duracao <= 0) continue;
+    const double de = b.Inicio;
     bool comPasso = false;
     for (const Passo& p : passos) comPasso = comPasso || (p.Executa == b.Processo && perto(p.Instante, de));
     falha(comPasso, [&] {

@@ -1,3 +1,4 @@
+#include "tests/apoio/identico.h"
 #include "tests/apoio/roteiro.h"
 
 #include <algorithm>

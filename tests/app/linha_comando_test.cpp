@@ -27,8 +27,8 @@
 #include <optional>
 
 #include "tests/apoio/disco_cheio.h"
+#include "tests/apoio/executa_programa.h"
 #include "tests/apoio/svg_do_grafico.h"
-#include "tests/app/executa_programa.h"
 
 namespace {
 

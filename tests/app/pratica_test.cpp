@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-#include "tests/app/executa_programa.h"
+#include "tests/apoio/executa_programa.h"
 
 namespace {
 

@@ -4,7 +4,9 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <ostream>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,6 +100,95 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoTexto{"maior_double", DBL_MAX, "1.79769313486232E+308",
                               "1,79769313486232E+308", " 1.79769313486232E+308"}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// The portable form of the 15-digit text, which the WebAssembly build uses,
+// against the standard library's std::to_chars, which the native build uses.
+// Hand-checked rows at each boundary of "%.15g" first, then many values.
+struct CasoAlgarismos {
+  const char* nome;
+  double x;
+  std::string texto;
+};
+
+void PrintTo(const CasoAlgarismos& c, std::ostream* os) { *os << c.nome; }
+
+class Texto15AlgarismosTeste : public testing::TestWithParam<CasoAlgarismos> {};
+
+TEST_P(Texto15AlgarismosTeste, AsDuasFormasEscrevemOMesmoTexto) {
+  const CasoAlgarismos& c = GetParam();
+  EXPECT_EQ(Texto15Algarismos(c.x), c.texto);
+  EXPECT_EQ(Texto15AlgarismosPortavel(c.x), c.texto);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fronteiras, Texto15AlgarismosTeste,
+    testing::Values(
+        CasoAlgarismos{"zero", 0.0, "0"}, CasoAlgarismos{"menos_zero", -0.0, "-0"},
+        CasoAlgarismos{"inteiro", 42, "42"}, CasoAlgarismos{"fracao", -2.5, "-2.5"},
+        CasoAlgarismos{"um_terco", 1.0 / 3, "0.333333333333333"},
+        CasoAlgarismos{"dez_mil_avos_sem_expoente", 1e-4, "0.0001"},
+        CasoAlgarismos{"cem_mil_avos_com_expoente", 1.5e-5, "1.5e-05"},
+        CasoAlgarismos{"quinze_noves", 999999999999999, "999999999999999"},
+        CasoAlgarismos{"arredonda_para_1e15", 999999999999999.5, "1e+15"},
+        CasoAlgarismos{"dezesseis_digitos", 1234567890123456, "1.23456789012346e+15"},
+        CasoAlgarismos{"noves_arredondam_para_cima", 0.99999999999999999, "1"},
+        CasoAlgarismos{"expoente_de_tres_digitos", -1e-300, "-1e-300"},
+        CasoAlgarismos{"maior_double", DBL_MAX, "1.79769313486232e+308"},
+        CasoAlgarismos{"menor_subnormal", 4.9406564584124654e-324, "4.94065645841247e-324"},
+        CasoAlgarismos{"infinito", -HUGE_VAL, "-inf"}, CasoAlgarismos{"nan", NAN, "nan"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// Doubles of every exponent from their raw bits, decimals of a few digits
+// (where the rounding to 15 digits meets ties and carries) and the quotients
+// the averages make: a sixth of every sum up to a bound.
+TEST(Texto15AlgarismosPortavelTeste, IgualAoToCharsEmMuitosValores) {
+  std::mt19937_64 g(20261222);
+  std::vector<double> valores;
+  for (int i = 0; i < 200000; ++i) {
+    const uint64_t bits = g();
+    double x;
+    std::memcpy(&x, &bits, sizeof x);
+    valores.push_back(x);
+  }
+  for (int i = 0; i < 100000; ++i) {
+    const double mantissa = static_cast<double>(g() % 100000000000000000ull);
+    const int expoente = static_cast<int>(g() % 40) - 25;
+    valores.push_back((g() & 1 ? -1 : 1) * mantissa * std::pow(10.0, expoente));
+  }
+  for (int soma = -20000; soma <= 20000; ++soma) valores.push_back(soma / 6.0);
+  int diferentes = 0;
+  for (double x : valores)
+    if (Texto15AlgarismosPortavel(x) != Texto15Algarismos(x) && ++diferentes <= 10)
+      ADD_FAILURE() << Texto15Algarismos(x) << " escrito como " << Texto15AlgarismosPortavel(x);
+  EXPECT_EQ(diferentes, 0);
+}
+
+// The two decimals of the comparison's short numbers, the same pair of forms.
+TEST(TextoDuasCasasTeste, AsDuasFormasEscrevemOMesmoTexto) {
+  // Hand-checked: ties of the binary value go to the even neighbour, others
+  // by the digits that follow.
+  const std::pair<double, const char*> linhas[] = {
+      {0, "0.00"},          {-0.0, "-0.00"},      {2, "2.00"},     {1.005, "1.00"},
+      {0.125, "0.12"},      {0.375, "0.38"},      {-2.675, "-2.67"}, {0.995, "0.99"},
+      {99.999, "100.00"},   {1e20, "100000000000000000000.00"},
+      {13.0 / 6, "2.17"}};
+  for (const auto& [x, texto] : linhas) {
+    EXPECT_EQ(TextoDuasCasas(x), texto) << x;
+    EXPECT_EQ(TextoDuasCasasPortavel(x), texto) << x;
+  }
+  EXPECT_EQ(TextoDuasCasasPortavel(DBL_MAX), TextoDuasCasas(DBL_MAX));
+
+  std::mt19937_64 g(20261223);
+  int diferentes = 0;
+  for (int i = 0; i < 200000; ++i) {
+    // Hundredths and thousandths near every tie, and quotients as the averages make them.
+    const double x = i % 2 ? static_cast<double>(static_cast<int64_t>(g() % 20000001) - 10000000) / 1000
+                           : static_cast<double>(g() % 100000) / static_cast<double>(1 + g() % 12);
+    if (TextoDuasCasasPortavel(x) != TextoDuasCasas(x) && ++diferentes <= 10)
+      ADD_FAILURE() << TextoDuasCasas(x) << " escrito como " << TextoDuasCasasPortavel(x);
+  }
+  EXPECT_EQ(diferentes, 0);
+}
 
 TEST(TextoComSinalTeste, LeNumeroLeDeVoltaOsTemposDeChegada) {
   for (double x : {0.0, 5.0, 2.5, -2.0, -0.5, 0.1, 22.0, 999.0, 1e20, -32768.0, 3.25})

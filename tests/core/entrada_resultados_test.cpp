@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/entrada.h"
 #include "core/resultados.h"
+#include "tests/apoio/identico.h"
 
 namespace {
 
@@ -103,11 +105,19 @@ TEST_F(TabelaCarregada, MediasComQuinzeDigitosESinal) {
     s.TabelaProcessos[k].TEsp = esp[k - 1];
     s.TabelaProcessos[k].TRet = ret[k - 1];
   }
+  // The numbers, which the lines are written from.
+  const auto numeros = [this] {
+    const std::optional<MediasTempos> m = MediasDoSimulador(s);
+    EXPECT_TRUE(m.has_value());
+    return m ? std::vector<double>{m->TResp, m->TEsp, m->TRet} : std::vector<double>{};
+  };
+  EXPECT_EQ(numeros(), (std::vector<double>{8.0 / 6, 11.0 / 6, 4}));
   EXPECT_EQ(Medias(s).Linhas, LinhasDasMedias(" 1.33333333333333", " 1.83333333333333", " 4"));
 
   s.TabelaProcessos[1].TResp = 5;      // 13
   s.TabelaProcessos[1].TEsp = -20;     // -12
   s.TabelaProcessos[1].TRet = 8;       // 26
+  EXPECT_EQ(numeros(), (std::vector<double>{13.0 / 6, -2, 26.0 / 6}));
   EXPECT_EQ(Medias(s).Linhas, LinhasDasMedias(" 2.16666666666667", "-2", " 4.33333333333333"));
 }
 
@@ -116,6 +126,7 @@ TEST_F(TabelaCarregada, MediasSemRespostaDaoMensagem) {
   auto r = Medias(s);
   EXPECT_FALSE(r.Calculado);
   EXPECT_TRUE(r.Linhas.empty());
+  EXPECT_FALSE(MediasDoSimulador(s).has_value());
   EXPECT_EQ(r.Mensagem,
             "Há processos sem tempo de resposta ou de espera. Mostre o gráfico antes de calcular "
             "as médias.");

@@ -8,6 +8,7 @@
 
 #include "core/conversoes.h"
 #include "core/entrada.h"
+#include "tests/apoio/identico.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "core/valor.h"
+#include "tests/apoio/identico.h"
 
 #include <gtest/gtest.h>
 

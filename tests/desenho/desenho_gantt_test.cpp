@@ -124,7 +124,7 @@ class DesenhoGanttTeste : public QObject {
     for (int i = 0; i < svg.Letras.size(); ++i) {
       const int k = ProcessoDaLetra(svg.Letras[i].toLatin1());
       const PaletasSistema p = PaletasDaAplicacao();
-      QCOMPARE(svg.Preenchimentos[i], CorQt(CorDoProcesso(s, k), p.Janela, p.Menu).name());
+      QCOMPARE(svg.Preenchimentos[i], CorQt(CorDoProcesso(k), p.Janela, p.Menu).name());
     }
   }
 
@@ -143,7 +143,7 @@ class DesenhoGanttTeste : public QObject {
     for (const BarraCronograma& b : s.Cronograma) {
       const QRect r = RetanguloBarraDesenho(escala, b);
       QCOMPARE(imagem.pixelColor(r.left() + 2, r.top() + 2),
-               CorQt(CorDoProcesso(s, b.Processo), p.Janela, p.Menu));
+               CorQt(CorDoProcesso(b.Processo), p.Janela, p.Menu));
     }
     QCOMPARE(imagem.pixelColor(Pixels(TwipsDoTempo(escala, 100.5)), Pixels(960)),
              CorQt(CorMolduraJanela, p.Janela, p.Menu));

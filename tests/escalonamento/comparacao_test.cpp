@@ -17,8 +17,8 @@
 #include "core/padrao.h"
 #include "escalonamento/comparacao.h"
 #include "escalonamento/escalonamento.h"
-#include "escalonamento/tabela_teste.h"
 #include "tests/apoio/geradores.h"
+#include "tests/apoio/tabela_teste.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include <string>
 
 #include "core/entrada.h"
-#include "escalonamento/tabela_teste.h"
+#include "tests/apoio/identico.h"
+#include "tests/apoio/tabela_teste.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ void ConfereCronograma(const Simulacao& s, const std::vector<BarraEsperada>& esp
     if (proxima < esperadas.size() && esperadas[proxima].Slot == static_cast<int>(n)) {
       const BarraEsperada& e = esperadas[proxima++];
       EXPECT_EQ(b.Processo, e.Processo);
-      EXPECT_FLOAT_EQ(b.Left, e.Left());
-      EXPECT_FLOAT_EQ(b.Width, e.Width());
+      EXPECT_DOUBLE_EQ(b.Inicio, e.De);
+      EXPECT_DOUBLE_EQ(b.Fim(), e.Ate);
     } else {
       EXPECT_EQ(b.Processo, 0) << "a bar in a slot no bar was shown in";
     }
@@ -155,11 +156,11 @@ TEST(Cronograma, NumerosDeSlotForaDos60) {
   MostraBarra(s, LimiteCronograma, 0, 1, 1);
   ASSERT_EQ(s.Cronograma.size(), 63u);
   for (int n = 0; n < 62; ++n) EXPECT_EQ(s.Cronograma[n].Processo, 0) << n;
-  EXPECT_EQ(s.Cronograma[62], (BarraCronograma{4, 840, 480}));
+  EXPECT_EQ(s.Cronograma[62], (BarraCronograma{4, 3, 2}));
   for (const SlotGantt& slot : s.BarraGantt) EXPECT_FALSE(slot.Visible);
 
   MostraBarra(s, 62, 5, 1, 2);  // the last bar shown in a slot number stays
-  EXPECT_EQ(s.Cronograma[62], (BarraCronograma{2, 1320, 240}));
+  EXPECT_EQ(s.Cronograma[62], (BarraCronograma{2, 5, 1}));
 }
 
 // Identico compares what the window shows: two states with the same table,

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "escalonamento/tabela_teste.h"
+#include "tests/apoio/tabela_teste.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ TEST_P(ChegadaFracionaria, ComparaComAChegadaArredondada) {
   Simulacao s = ExecutaFCFS({{{1, c.chegadaA}, {1, c.chegadaB}, {1, 10}, {1, 10}, {1, 10}, {1, 10}}});
   std::string ordem;
   for (int n = 0; n < 2; ++n)
-    ordem += s.BarraGantt[n].BackColor == CorDoProcesso(s, 1) ? 'A' : 'B';
+    ordem += s.BarraGantt[n].BackColor == CorDoProcesso(1) ? 'A' : 'B';
   EXPECT_EQ(ordem, c.linha);
 }
 

@@ -23,8 +23,8 @@
 
 #include "core/passo.h"
 #include "escalonamento/relato_passos.h"
-#include "escalonamento/tabela_teste.h"
 #include "tests/apoio/propriedades.h"
+#include "tests/apoio/tabela_teste.h"
 
 namespace {
 
@@ -262,8 +262,8 @@ std::vector<int> UnidadesDasBarras(const Simulacao& s) {
   std::vector<int> unidades;
   for (const BarraCronograma& b : s.Cronograma) {
     if (b.Processo == 0) continue;
-    const int de = static_cast<int>(InicioDoSlot(b.Left));
-    const int ate = de + static_cast<int>(DuracaoDoSlot(b.Width));
+    const int de = static_cast<int>(b.Inicio);
+    const int ate = de + static_cast<int>(b.Duracao);
     if (static_cast<int>(unidades.size()) < ate) unidades.resize(ate, 0);
     for (int t = de; t < ate; ++t) unidades[t] = b.Processo;
   }
@@ -335,7 +335,7 @@ void ConfereEventos(const Simulacao& s, Criterio criterio, const std::vector<Pas
   // Every bar starts at a step that runs its process.
   for (const BarraCronograma& b : s.Cronograma) {
     if (b.Processo == 0) continue;  // a slot number no bar was shown in
-    const double inicio = InicioDoSlot(b.Left);
+    const double inicio = b.Inicio;
     const auto passo = std::find_if(passos.begin(), passos.end(),
                                     [&](const Passo& p) { return p.Instante == inicio; });
     ASSERT_NE(passo, passos.end()) << "bar at " << inicio;
@@ -350,8 +350,8 @@ void ConfereEventos(const Simulacao& s, Criterio criterio, const std::vector<Pas
     SCOPED_TRACE("t=" + NumeroPasso(p.Instante));
     double inicioDoTurno = -1;
     for (const BarraCronograma& b : s.Cronograma) {
-      const double de = InicioDoSlot(b.Left);
-      if (b.Processo != 0 && de <= p.Instante && p.Instante < de + DuracaoDoSlot(b.Width))
+      const double de = b.Inicio;
+      if (b.Processo != 0 && de <= p.Instante && p.Instante < b.Fim())
         inicioDoTurno = de;
     }
     if (criterio == Criterio::RoundRobin)

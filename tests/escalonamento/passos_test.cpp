@@ -16,7 +16,7 @@
 
 #include "escalonamento/escalonamento.h"
 #include "tests/apoio/propriedades_passos.h"
-#include "tests/escalonamento/tabela_teste.h"
+#include "tests/apoio/tabela_teste.h"
 
 namespace {
 

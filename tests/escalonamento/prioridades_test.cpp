@@ -13,7 +13,7 @@
 
 #include "core/execucao.h"
 #include "escalonamento/escalonamento.h"
-#include "escalonamento/tabela_teste.h"
+#include "tests/apoio/tabela_teste.h"
 
 namespace {
 

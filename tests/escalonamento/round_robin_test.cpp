@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "escalonamento/tabela_teste.h"
+#include "tests/apoio/identico.h"
+#include "tests/apoio/tabela_teste.h"
 
 namespace {
 

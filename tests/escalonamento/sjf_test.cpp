@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "escalonamento/escalonamento.h"
-#include "escalonamento/caso_sjf.h"
-#include "escalonamento/tabela_teste.h"
+#include "tests/apoio/caso_sjf.h"
+#include "tests/apoio/identico.h"
+#include "tests/apoio/tabela_teste.h"
 
 namespace {
 

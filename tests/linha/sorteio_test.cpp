@@ -95,7 +95,7 @@ std::vector<Corrida> Corridas(const Simulacao& s) {
   std::vector<Corrida> c;
   for (const BarraCronograma& b : s.Cronograma)
     if (b.Processo != 0)
-      c.push_back({b.Processo, (b.Left - 120) / 240.0, (b.Left - 120 + b.Width) / 240.0});
+      c.push_back({b.Processo, b.Inicio, b.Fim()});
   return c;
 }
 

@@ -13,9 +13,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "apoio_janela.h"
 #include "core/comparacao.h"
 #include "desenho/desenho_comparacao.h"
+#include "tests/apoio/apoio_janela.h"
+#include "tests/apoio/identico.h"
 #include "ui/comparacao.h"
 #include "ui/zoom.h"
 

@@ -26,9 +26,9 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "apoio_janela.h"
-#include "tests/apoio/disco_cheio.h"
 #include "desenho/desenho_gantt.h"
+#include "tests/apoio/apoio_janela.h"
+#include "tests/apoio/disco_cheio.h"
 #include "ui/exportacao.h"
 #include "ui/pagina_impressao.h"
 #include "ui/tabela_exportada.h"
@@ -53,14 +53,16 @@ void ExemploLongo(Form1& janela) {
 
 const QString Cabecalho = QStringLiteral("Processo\tPrior\tTCPU\tTCheg\tTResp\tTEsp\tTRet\tTC\n");
 
-// A window just opened: the header, and each process with empty cells.
-const QString TabelaVazia = Cabecalho + QStringLiteral(
-                                            "A\t\t\t\t\t\t\t\n"
-                                            "B\t\t\t\t\t\t\t\n"
-                                            "C\t\t\t\t\t\t\t\n"
-                                            "D\t\t\t\t\t\t\t\n"
-                                            "E\t\t\t\t\t\t\t\n"
-                                            "F\t\t\t\t\t\t\t\n");
+// A window just opened, or cleared: no run named, the table's zeros (the
+// state holds 0 though the lists are empty) and no results.
+const QString TabelaVazia = QString::fromUtf8("Nenhuma execução\n") + Cabecalho +
+                            QStringLiteral(
+                                "A\t0\t0\t0\t\t\t\t\n"
+                                "B\t0\t0\t0\t\t\t\t\n"
+                                "C\t0\t0\t0\t\t\t\t\n"
+                                "D\t0\t0\t0\t\t\t\t\n"
+                                "E\t0\t0\t0\t\t\t\t\n"
+                                "F\t0\t0\t0\t\t\t\t\n");
 
 // Presses Ctrl+C where the focus is, as the user does.
 void CtrlC(QWidget* foco) {
@@ -150,89 +152,137 @@ class TesteExportacao : public QObject {
     QLocale::setDefault(QLocale::c());
   }
 
-  // The rows of the table from the columns' lines, without a window.
+  // The rows of a report and the copied text, without a window: the title
+  // line, the header, six rows of eight cells, the averages' row only when
+  // the report has averages.
   void linhasDaTabela_data() {
-    QTest::addColumn<QStringList>("colunaTRet");
-    QTest::addColumn<QStringList>("medias");
+    QTest::addColumn<bool>("comMedias");
     QTest::addColumn<QString>("esperado");
 
-    QTest::newRow("coluna mais curta que seis linhas e sem medias")
-        << QStringList{"6", "3"} << QStringList{}
-        << Cabecalho + QStringLiteral(
-                           "A\t\t\t\t\t\t6\t\n"
-                           "B\t\t\t\t\t\t3\t\n"
-                           "C\t\t\t\t\t\t\t\n"
-                           "D\t\t\t\t\t\t\t\n"
-                           "E\t\t\t\t\t\t\t\n"
-                           "F\t\t\t\t\t\t\t\n");
-    QTest::newRow("medias negativas perdem so os brancos")
-        << QStringList{} << QStringList{"Média T.Resposta", "   -2", "", "Média T. Espera", "    0.5",
-                                        "", "Média T. Retorno", "   -1E+20", ""}
-        << TabelaVazia + QString::fromUtf8("Média\t\t\t\t-2\t0.5\t-1E+20\t\n");
-    QTest::newRow("lista de medias incompleta nao da linha")
-        << QStringList{} << QStringList{"Média T.Resposta", "    1"} << TabelaVazia;
+    QTest::newRow("sem medias") << false
+                                << QStringLiteral("Título\n") + Cabecalho + QStringLiteral(
+                                       "A\t1\t2\t3\t4\t5\t6\t7\n"
+                                       "B\t\t\t\t\t\t\t\n"
+                                       "C\t\t\t\t\t\t\t\n"
+                                       "D\t\t\t\t\t\t\t\n"
+                                       "E\t\t\t\t\t\t\t\n"
+                                       "F\t\t\t\t\tx\t\t\n");
+    QTest::newRow("com medias sob TResp, TEsp e TRet")
+        << true << QStringLiteral("Título\n") + Cabecalho + QString::fromUtf8(
+                       "A\t1\t2\t3\t4\t5\t6\t7\n"
+                       "B\t\t\t\t\t\t\t\n"
+                       "C\t\t\t\t\t\t\t\n"
+                       "D\t\t\t\t\t\t\t\n"
+                       "E\t\t\t\t\t\t\t\n"
+                       "F\t\t\t\t\tx\t\t\n"
+                       "Média\t\t\t\t-2\t0.5\t-1E+20\t\n");
   }
   void linhasDaTabela() {
-    QFETCH(QStringList, colunaTRet);
-    QFETCH(QStringList, medias);
+    QFETCH(bool, comMedias);
     QFETCH(QString, esperado);
-    ColunasTabela colunas;
-    colunas[5] = colunaTRet;
-    const QList<QStringList> linhas = LinhasTabela(colunas, medias);
+    Relatorio relatorio;
+    relatorio.Celulas[0] = {"1", "2", "3", "4", "5", "6", "7"};
+    relatorio.Celulas[5][4] = "x";
+    if (comMedias) relatorio.Medias = std::array<std::string, 3>{"-2", "0.5", "-1E+20"};
+    const QList<QStringList> linhas = LinhasTabela(relatorio);
+    QCOMPARE(linhas.size(), comMedias ? 8 : 7);
     for (const QStringList& linha : linhas) QCOMPARE(linha.size(), 8);
-    QCOMPARE(TextoTabela(linhas), esperado);
+    QCOMPARE(TextoTabela(QStringLiteral("Título"), linhas), esperado);
   }
 
-  // Ctrl+C on the window copies the table as its lists show it.
+  // Ctrl+C on the window copies the table and the results of the last run
+  // from the state, under the line that names the run: the lists' lines,
+  // earlier averages among them, never reach it.
   void textoCopiado_data() {
     QTest::addColumn<Preparo>("preparo");
     QTest::addColumn<QString>("esperado");
 
+    const QString circular = Cabecalho + QString::fromUtf8(
+                                             "A\t3\t3\t0\t0\t3\t6\t3\n"
+                                             "B\t1\t2\t1\t1\t1\t3\t1\n"
+                                             "C\t2\t1\t2\t2\t2\t3\t1\n"
+                                             "D\t5\t4\t3\t3\t3\t7\t4\n"
+                                             "E\t4\t2\t12\t0\t0\t2\t0\n"
+                                             "F\t6\t1\t12\t2\t2\t3\t1\n"
+                                             "Média\t\t\t\t1.33333333333333\t1.83333333333333\t4\t\n");
     QTest::newRow("janela recem-aberta") << Preparo([](Form1&) {}) << TabelaVazia;
     QTest::newRow("exemplo circular com resultados e medias")
         << Preparo([](Form1& janela) {
              ExemploCircular(janela);
              ListaResultados(janela);
            })
-        << Cabecalho + QString::fromUtf8(
-                           "A\t3\t3\t0\t0\t3\t6\t3\n"
-                           "B\t1\t2\t1\t1\t1\t3\t1\n"
-                           "C\t2\t1\t2\t2\t2\t3\t1\n"
-                           "D\t5\t4\t3\t3\t3\t7\t4\n"
-                           "E\t4\t2\t12\t0\t0\t2\t0\n"
-                           "F\t6\t1\t12\t2\t2\t3\t1\n"
-                           "Média\t\t\t\t1.33333333333333\t1.83333333333333\t4\t\n");
-    QTest::newRow("logo apos a execucao os resultados nao listados ficam vazios")
-        << Preparo(ExemploCircular)
-        << Cabecalho + QStringLiteral(
-                           "A\t3\t3\t0\t\t\t\t\n"
-                           "B\t1\t2\t1\t\t\t\t\n"
-                           "C\t2\t1\t2\t\t\t\t\n"
-                           "D\t5\t4\t3\t\t\t\t\n"
-                           "E\t4\t2\t12\t\t\t\t\n"
-                           "F\t6\t1\t12\t\t\t\t\n");
-    QTest::newRow("Limpar esvazia as colunas e deixa as medias")
+        << QStringLiteral("Round Robin, quantum 2\n") + circular;
+    QTest::newRow("logo apos a execucao os resultados vem do estado, sem listar")
+        << Preparo(ExemploCircular) << QStringLiteral("Round Robin, quantum 2\n") + circular;
+    QTest::newRow("Limpar deixa a tabela zerada, sem resultados nem medias")
         << Preparo([](Form1& janela) {
              ExemploCircular(janela);
              ListaResultados(janela);
              QVERIFY(ClicaSemCaixa(Botao(janela, "botaoLimpar")));
            })
-        << TabelaVazia + QString::fromUtf8("Média\t\t\t\t1.33333333333333\t1.83333333333333\t4\t\n");
+        << TabelaVazia;
+    // SJF and "Medias" leave SJF's averages in the list; the copy after FCFS
+    // has FCFS's: sums 23, 23 and 40 over six (A 0-5, B 5-8, C 8-9, D 9-11,
+    // E 11-15, F 20-22).
+    QTest::newRow("SJF, Medias e FCFS: so o FCFS")
+        << Preparo([](Form1& janela) {
+             Clica(Botao(janela, "Option2"));
+             RodaPelaJanela(janela, "Option4", "", {"5", "3", "1", "2", "4", "2"},
+                            {"0", "1", "2", "3", "4", "20"});
+             ListaResultados(janela);
+             Clica(Botao(janela, "Option3"));
+             QVERIFY(ClicaSemCaixa(Botao(janela, "BotaoMostraGrafico")));
+             QVERIFY(ClicaSemCaixa(Botao(janela, "BotaoTResposta")));
+           })
+        << QStringLiteral("FCFS\n") + Cabecalho + QString::fromUtf8(
+                                                  "A\t0\t5\t0\t0\t0\t5\t0\n"
+                                                  "B\t0\t3\t1\t4\t4\t7\t0\n"
+                                                  "C\t0\t1\t2\t6\t6\t7\t0\n"
+                                                  "D\t0\t2\t3\t6\t6\t8\t0\n"
+                                                  "E\t0\t4\t4\t7\t7\t11\t0\n"
+                                                  "F\t0\t2\t20\t0\t0\t2\t0\n"
+                                                  "Média\t\t\t\t3.83333333333333\t3.83333333333333\t6.66666666666667\t\n");
+    QTest::newRow("Preencher depois da execucao: a tabela nova sem resultados")
+        << Preparo([](Form1& janela) {
+             ExemploCircular(janela);
+             ListaResultados(janela);
+             QVERIFY(Preenche(janela, "Option5", {"1", "1", "1", "1", "1", "1"}));
+           })
+        << QString::fromUtf8("Tabela alterada depois da última execução: sem resultados\n") +
+               Cabecalho + QStringLiteral(
+                               "A\t3\t1\t0\t\t\t\t\n"
+                               "B\t1\t1\t1\t\t\t\t\n"
+                               "C\t2\t1\t2\t\t\t\t\n"
+                               "D\t5\t1\t3\t\t\t\t\n"
+                               "E\t4\t1\t12\t\t\t\t\n"
+                               "F\t6\t1\t12\t\t\t\t\n");
+    QTest::newRow("SJF preemptivo pelo padrao da janela")
+        << Preparo([](Form1& janela) {
+             RodaPelaJanela(janela, "Option4", "", {"5", "3", "1", "2", "4", "2"},
+                            {"0", "1", "2", "3", "4", "20"});
+           })
+        << QStringLiteral("SJF preemptivo\n") + Cabecalho + QString::fromUtf8(
+                                                            "A\t0\t5\t0\t6\t6\t11\t4\n"
+                                                            "B\t0\t3\t1\t1\t1\t4\t3\n"
+                                                            "C\t0\t1\t2\t0\t0\t1\t0\n"
+                                                            "D\t0\t2\t3\t2\t2\t4\t2\n"
+                                                            "E\t0\t4\t4\t7\t7\t11\t2\n"
+                                                            "F\t0\t2\t20\t0\t0\t2\t1\n"
+                                                            "Média\t\t\t\t2.66666666666667\t2.66666666666667\t5.5\t\n");
     QTest::newRow("virgula nas colunas, ponto nas medias")
         << Preparo([](Form1& janela) {
              QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
              QVERIFY(Preenche(janela, "Option5", {"2.5", "3", "1", "2", "4", "1"}));
              QVERIFY(Preenche(janela, "Option7", ChegadaExemplo));
              QVERIFY(ClicaSemCaixa(Botao(janela, "BotaoMostraGrafico")));
-             ListaResultados(janela);
            })
-        << Cabecalho + QString::fromUtf8(
-                           "A\t\t2,5\t0\t0\t0\t2,5\t0\n"
-                           "B\t\t3\t1\t1,5\t1,5\t4,5\t0\n"
-                           "C\t\t1\t2\t3,5\t3,5\t4,5\t0\n"
-                           "D\t\t2\t3\t3,5\t3,5\t5,5\t0\n"
-                           "E\t\t4\t4\t4,5\t4,5\t8,5\t0\n"
-                           "F\t\t1\t5\t7,5\t7,5\t8,5\t0\n"
+        << QStringLiteral("FCFS\n") + Cabecalho + QString::fromUtf8(
+                           "A\t0\t2,5\t0\t0\t0\t2,5\t0\n"
+                           "B\t0\t3\t1\t1,5\t1,5\t4,5\t0\n"
+                           "C\t0\t1\t2\t3,5\t3,5\t4,5\t0\n"
+                           "D\t0\t2\t3\t3,5\t3,5\t5,5\t0\n"
+                           "E\t0\t4\t4\t4,5\t4,5\t8,5\t0\n"
+                           "F\t0\t1\t5\t7,5\t7,5\t8,5\t0\n"
                            "Média\t\t\t\t3.41666666666667\t3.41666666666667\t5.66666666666667\t\n");
   }
   void textoCopiado() {
@@ -300,14 +350,15 @@ class TesteExportacao : public QObject {
     CtrlC(foco);
 
     const QString esperado =
-        copiaTabela ? Cabecalho + QString::fromUtf8(
-                                      "A\t\t12\t\t\t\t\t\n"
-                                      "B\t\t3\t\t\t\t\t\n"
-                                      "C\t\t1\t\t\t\t\t\n"
-                                      "D\t\t4\t\t\t\t\t\n"
-                                      "E\t\t2\t\t\t\t\t\n"
-                                      "F\t\t1\t\t\t\t\t\n"
-                                      "Média\t\t\t\t0\t0\t0\t\n")
+        // The averages listed before any run are no run's: not copied.
+        copiaTabela ? QString::fromUtf8("Nenhuma execução\n") + Cabecalho +
+                          QStringLiteral(
+                              "A\t0\t12\t0\t\t\t\t\n"
+                              "B\t0\t3\t0\t\t\t\t\n"
+                              "C\t0\t1\t0\t\t\t\t\n"
+                              "D\t0\t4\t0\t\t\t\t\n"
+                              "E\t0\t2\t0\t\t\t\t\n"
+                              "F\t0\t1\t0\t\t\t\t\n")
                     : textoDoCampo;
     QCOMPARE(QApplication::clipboard()->text(), esperado);
   }
@@ -373,7 +424,7 @@ class TesteExportacao : public QObject {
     auto* menu = Achar<QMenu>(janela, "MenuExportacao");
     QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(menu);
     QVERIFY(interface);
-    QCOMPARE(interface->text(QAccessible::Name), QString::fromUtf8("Copiar, salvar e imprimir"));
+    QCOMPARE(interface->text(QAccessible::Name), QString::fromUtf8("Menu do simulador"));
     QStringList itens;
     for (int i = 0; i < interface->childCount(); ++i) {
       QAccessibleInterface* item = interface->child(i);
@@ -385,7 +436,8 @@ class TesteExportacao : public QObject {
                                  QString::fromUtf8("Imprimir…"),
                                  QString::fromUtf8("Passo a passo…"),
                                  QString::fromUtf8("Praticar…"),
-                                 QString::fromUtf8("Comparar critérios…")}));
+                                 QString::fromUtf8("Comparar critérios…"),
+                                 QStringLiteral("Ajuda")}));
   }
 
   // The platform's save and print keys open their dialogs from anywhere in
@@ -682,7 +734,7 @@ class TesteExportacao : public QObject {
       imagem = QImage(impressora.pageLayout().paintRectPixels(96).size(), QImage::Format_RGB32);
       imagem.fill(Qt::white);
       QPainter pintor(&imagem);
-      DesenhaPagina(pintor, imagem.rect(), exportacao.Tabela(), janela.Estado());
+      exportacao.DesenhaPagina(pintor, imagem.rect());
     } else {
       const QString arquivo = pasta.filePath(saida);
       QVERIFY(exportacao.SalvaGrafico(arquivo));
@@ -705,6 +757,45 @@ class TesteExportacao : public QObject {
       const QRect r = RetanguloBarraDesenho(EscalaDoCronograma(janela.Estado()), e);
       QCOMPARE(imagem.pixelColor(r.left() + 2, r.top() + 2), textoDosMenus);
     }
+  }
+
+  // The saved chart names the run its bars come from, in the SVG's title and
+  // as a line drawn above the scale; a "Preencher" since leaves the bars and
+  // their name, "Limpar" takes both away.
+  void graficoNomeiaAExecucao_data() {
+    QTest::addColumn<Preparo>("preparo");
+    QTest::addColumn<QString>("nome");
+
+    QTest::newRow("janela recem-aberta") << Preparo([](Form1&) {}) << QString::fromUtf8("Nenhuma execução");
+    QTest::newRow("exemplo circular") << Preparo(ExemploCircular) << "Round Robin, quantum 2";
+    QTest::newRow("Preencher depois da execucao") << Preparo([](Form1& janela) {
+      ExemploCircular(janela);
+      QVERIFY(Preenche(janela, "Option5", {"1", "1", "1", "1", "1", "1"}));
+    }) << "Round Robin, quantum 2";
+    QTest::newRow("Limpar depois da execucao") << Preparo([](Form1& janela) {
+      ExemploCircular(janela);
+      QVERIFY(ClicaSemCaixa(Botao(janela, "botaoLimpar")));
+    }) << QString::fromUtf8("Nenhuma execução");
+    QTest::newRow("prioridades sem quantum") << Preparo([](Form1& janela) {
+      RodaPelaJanela(janela, "Option9", "", CPURoundRobin, ChegadaRoundRobin);
+    }) << "Prioridades, sem quantum (turnos de 1)";
+  }
+  void graficoNomeiaAExecucao() {
+    QFETCH(Preparo, preparo);
+    QFETCH(QString, nome);
+    Form1 janela;
+    Abre(janela);
+    preparo(janela);
+    if (QTest::currentTestFailed()) return;
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("g.svg"));
+    QVERIFY(ExportacaoDe(janela).SalvaGrafico(arquivo));
+    QFile svg(arquivo);
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QString conteudo = QString::fromUtf8(svg.readAll());
+    const QString titulo = QString::fromUtf8("Gráfico de Gantt — ") + nome;
+    QVERIFY2(conteudo.contains("<title>" + titulo + "</title>"), qPrintable(conteudo.left(600)));
+    QVERIFY2(conteudo.count(titulo) >= 2, "the title drawn on the page as well");
   }
 
   // Where the page puts a drawing: as large as fits, proportions kept.
@@ -744,6 +835,11 @@ class TesteExportacao : public QObject {
       ListaResultados(janela);
     }) << 832 << true;
     QTest::newRow("alem de 60 fatias") << Preparo(ExemploLongo) << 2032 << true;
+    // The bars of a run whose table has changed since are not printed under it.
+    QTest::newRow("tabela alterada depois da execucao") << Preparo([](Form1& janela) {
+      ExemploCircular(janela);
+      QVERIFY(Preenche(janela, "Option5", {"1", "1", "1", "1", "1", "1"}));
+    }) << 832 << false;
   }
   void impressao() {
     QFETCH(Preparo, preparo);
@@ -778,8 +874,7 @@ class TesteExportacao : public QObject {
     QImage pagina(tamanho, QImage::Format_RGB32);
     pagina.fill(Qt::white);
     QPainter pintor(&pagina);
-    const QRectF lugar =
-        DesenhaPagina(pintor, pagina.rect(), exportacao.Tabela(), janela.Estado());
+    const QRectF lugar = exportacao.DesenhaPagina(pintor, pagina.rect());
     pintor.end();
 
     // As wide as the page, in the drawing's proportions.

@@ -7,7 +7,7 @@
 #include <QProcessEnvironment>
 #include <QtTest>
 
-#include "apoio_janela.h"
+#include "tests/apoio/apoio_janela.h"
 
 namespace {
 

@@ -3,8 +3,9 @@
 // the tables "MOSTRAR GRAFICO" refuses.
 #include <QLineEdit>
 
-#include "apoio_form1.h"
+#include "tests/apoio/apoio_form1.h"
 #include "tests/apoio/entradas_recusadas.h"
+#include "tests/apoio/identico.h"
 
 class TesteEntrada : public QObject {
   Q_OBJECT

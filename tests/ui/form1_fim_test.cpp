@@ -2,7 +2,7 @@
 // In a binary of their own: each ends the application's loop, so no other
 // test may depend on running before or after them.
 
-#include "apoio_form1.h"
+#include "tests/apoio/apoio_form1.h"
 
 namespace {
 

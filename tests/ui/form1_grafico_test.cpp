@@ -1,7 +1,7 @@
 // The Gantt chart: the bars of a run where the core puts them, clipped at the
 // frame's inner edge, and the axis with its ticks.
 
-#include "apoio_form1.h"
+#include "tests/apoio/apoio_form1.h"
 
 class TesteGrafico : public QObject {
   Q_OBJECT
@@ -28,7 +28,7 @@ class TesteGrafico : public QObject {
       if (n >= NumeroProcessos) continue;
       const auto [de, ate] = De_Ate[n];
       QCOMPARE(barras[n]->geometry(), QRect(8 + 16 * de, 72, 16 * (ate - de), 25));
-      QCOMPARE(barras[n]->Cor(), CorQt(CorDoProcesso(janela.Estado(), n + 1)));
+      QCOMPARE(barras[n]->Cor(), CorQt(CorDoProcesso(n + 1)));
     }
     QCOMPARE(barras[0]->Cor(), QColor(255, 0, 0));
     QCOMPARE(barras[2]->Cor(), QColor(128, 128, 255));

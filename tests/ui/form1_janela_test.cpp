@@ -7,7 +7,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "apoio_form1.h"
+#include "tests/apoio/apoio_form1.h"
+#include "tests/apoio/identico.h"
 
 class TesteJanela : public QObject {
   Q_OBJECT

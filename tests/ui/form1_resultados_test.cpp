@@ -2,7 +2,8 @@
 // and the result lists; the averages; the messages of a run stopped at a zero
 // CPU time and of averages without results; a decimal-comma locale.
 
-#include "apoio_form1.h"
+#include "tests/apoio/apoio_form1.h"
+#include "tests/apoio/identico.h"
 
 class TesteResultados : public QObject {
   Q_OBJECT

@@ -8,7 +8,7 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include "apoio_acesso.h"
+#include "tests/apoio/apoio_acesso.h"
 #include "ui/delegado_lista.h"
 
 namespace {

@@ -9,9 +9,9 @@
 
 #include <functional>
 
-#include "apoio_acesso.h"
-#include "tests/apoio/linha_do_tempo.h"
 #include "core/simulacao.h"
+#include "tests/apoio/apoio_acesso.h"
+#include "tests/apoio/linha_do_tempo.h"
 #include "ui/controles.h"
 #include "ui/descricao_grafico.h"
 
@@ -53,7 +53,8 @@ class TesteLeitorDeTela : public QObject {
       QTest::addRow("caixa %c", LetraNaLinha(k))
           << QStringLiteral("Combo%1").arg(k)
           << QStringLiteral("Processo %1").arg(QChar(LetraNaLinha(k))) << caixa << "0";
-    QTest::newRow("caixa do quantum") << "Combo7" << "Quantum" << caixa << "Quantum";
+    // Named after its visible label, "Time Slice"; its text is its value.
+    QTest::newRow("caixa do quantum") << "Combo7" << "Time Slice (quantum)" << caixa << "Quantum";
     QTest::newRow("coluna Prior") << "List9" << "Prioridade" << lista << "";
     QTest::newRow("coluna TCPU") << "List1" << "Tempo de CPU" << lista << "";
     QTest::newRow("coluna TCheg") << "List2" << "Tempo de chegada" << lista << "";
@@ -90,6 +91,68 @@ class TesteLeitorDeTela : public QObject {
       QVERIFY(i->actionInterface());
       QVERIFY(i->actionInterface()->actionNames().contains(
           QAccessibleActionInterface::showMenuAction()));
+    }
+  }
+
+  // The lines a reader hears in each list: a column's line with its process
+  // ("A: 3", "A: vazio" for an empty line), the averages without their
+  // aligning blanks and without their empty lines; the lines themselves as
+  // the lists write them.
+  void linhasOuvidas_data() {
+    QTest::addColumn<bool>("paradaNoZero");
+    QTest::addColumn<QString>("lista");
+    QTest::addColumn<QStringList>("ouvidas");
+    // The round-robin worked example: TResp 0 1 2 3 0 2, TC 3 1 1 4 0 1,
+    // averages 8/6, 11/6 and 24/6.
+    QTest::newRow("T. Resposta") << false << "List3"
+                                 << QStringList{"A: 0", "B: 1", "C: 2", "D: 3", "E: 0", "F: 2"};
+    QTest::newRow("T. Contexto") << false << "List6"
+                                 << QStringList{"A: 3", "B: 1", "C: 1", "D: 4", "E: 0", "F: 1"};
+    QTest::newRow("TCheg") << false << "List2"
+                           << QStringList{"A: 0", "B: 1", "C: 2", "D: 3", "E: 12", "F: 12"};
+    QTest::newRow("medias") << false << "List7"
+                            << QStringList{QString::fromUtf8("Média T.Resposta"), "1.33333333333333",
+                                           QString::fromUtf8("Média T. Espera"), "1.83333333333333",
+                                           QString::fromUtf8("Média T. Retorno"), "4"};
+    // A run stopped at C's CPU time of 0 left A and B without a response.
+    QTest::newRow("linhas vazias de uma execucao parada")
+        << true << "List3" << QStringList{"A: vazio", "B: vazio", "C: 2", "D: 3", "E: 0", "F: 2"};
+  }
+  void linhasOuvidas() {
+    QFETCH(bool, paradaNoZero);
+    QFETCH(QString, lista);
+    QFETCH(QStringList, ouvidas);
+    Form1 janela;
+    Abre(janela);
+    RodaPelaJanela(janela, "Option8", "2", CPURoundRobin, ChegadaRoundRobin);
+    if (paradaNoZero) {
+      QVERIFY(Preenche(janela, "Option5", {"5", "3", "0", "2", "4", "1"}));
+      QCOMPARE(ClicaComCaixa(Botao(janela, "BotaoMostraGrafico")).Quantas, 1);
+      QVERIFY(ClicaSemCaixa(Botao(janela, "BotaoTResposta")));
+    } else {
+      ListaResultados(janela);
+    }
+    if (QTest::currentTestFailed()) return;
+    QAccessibleInterface* i = Interface(janela, lista.toUtf8());
+    QStringList nomes;
+    for (int c = 0; c < i->childCount(); ++c) {
+      QAccessibleInterface* linha = i->child(c);
+      QVERIFY(linha);
+      QCOMPARE(int(linha->role()), int(QAccessible::ListItem));
+      QCOMPARE(i->indexOfChild(linha), c);
+      QVERIFY(!linha->rect().isEmpty());
+      nomes << linha->text(QAccessible::Name);
+    }
+    QCOMPARE(nomes, ouvidas);
+    // What the list shows is untouched.
+    const QStringList vistas = Linhas(Achar<QListWidget>(janela, lista));
+    if (lista == QLatin1String("List7")) {
+      QCOMPARE(vistas.size(), 9);
+      QCOMPARE(vistas.at(1), QStringLiteral("    1.33333333333333"));
+      QCOMPARE(vistas.at(2), QString());
+    } else {
+      QCOMPARE(vistas.size(), 6);
+      QCOMPARE(vistas.at(5), ouvidas.at(5).mid(3));
     }
   }
 

@@ -4,9 +4,9 @@
 // command line's own reading, run and writing.
 #include <QtTest>
 
-#include "apoio_janela.h"
 #include "linha/formato.h"
 #include "linha/resposta.h"
+#include "tests/apoio/apoio_janela.h"
 
 namespace {
 
@@ -108,8 +108,9 @@ class LinhaComandoJanelaTeste : public QObject {
       const bool registrada = static_cast<size_t>(n) < cronograma.size() && cronograma[n].Processo;
       QCOMPARE(!barras[n]->isHidden(), registrada);
       if (!registrada) continue;
-      QCOMPARE(barras[n]->geometry(), RetanguloSlot(cronograma[n].Left, cronograma[n].Width));
-      QCOMPARE(barras[n]->Cor(), CorQt(CorDoProcesso(r.Estado, cronograma[n].Processo)));
+      const SlotGantt slot = SlotDaBarra(cronograma[n]);
+      QCOMPARE(barras[n]->geometry(), RetanguloSlot(slot.Left, slot.Width));
+      QCOMPARE(barras[n]->Cor(), CorQt(CorDoProcesso(cronograma[n].Processo)));
     }
     QVERIFY(janela.Estado().Cronograma == cronograma);
   }

@@ -13,9 +13,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "apoio_janela.h"
 #include "escalonamento/escalonamento.h"
 #include "escalonamento/relato_passos.h"
+#include "tests/apoio/apoio_janela.h"
 #include "ui/passo_a_passo.h"
 #include "ui/zoom.h"
 

@@ -12,7 +12,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "apoio_janela.h"
+#include "tests/apoio/apoio_janela.h"
+#include "tests/apoio/identico.h"
 #include "ui/passo_a_passo.h"
 #include "ui/praticar.h"
 

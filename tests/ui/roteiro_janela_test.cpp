@@ -11,11 +11,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "apoio_janela.h"
 #include "core/entrada.h"
 #include "core/resultados.h"
 #include "escalonamento/escalonamento.h"
+#include "tests/apoio/apoio_janela.h"
 #include "tests/apoio/geradores.h"
+#include "tests/apoio/identico.h"
 #include "tests/apoio/roteiro.h"
 
 namespace {

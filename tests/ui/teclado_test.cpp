@@ -12,7 +12,7 @@
 #include <QtTest>
 #include <QtTest/qtestspontaneevent.h>
 
-#include "apoio_acesso.h"
+#include "tests/apoio/apoio_acesso.h"
 
 namespace {
 
@@ -55,6 +55,24 @@ class TesteTeclado : public QObject {
     caixa->lineEdit()->selectAll();
     QTest::keyClicks(QApplication::focusWidget(), "7");
     QCOMPARE(caixa->currentText(), QStringLiteral("7"));
+  }
+
+  // Box A's text is selected at start, as Tab selects every box's: the first
+  // digit typed replaces the "0", shown normally and maximized.
+  void textoDaCaixaAEscolhidoNoInicio_data() {
+    QTest::addColumn<bool>("maximizada");
+    QTest::newRow("normal") << false;
+    QTest::newRow("maximizada") << true;
+  }
+  void textoDaCaixaAEscolhidoNoInicio() {
+    QFETCH(bool, maximizada);
+    Form1 janela;
+    if (maximizada) janela.showMaximized();
+    AbreAtiva(janela);
+    auto* caixa = Achar<QComboBox>(janela, "Combo1");
+    QCOMPARE(caixa->lineEdit()->selectedText(), QStringLiteral("0"));
+    QTest::keyClicks(QApplication::focusWidget(), "5");
+    QCOMPARE(caixa->currentText(), QStringLiteral("5"));
   }
 
   void ordemDeTab_data() {

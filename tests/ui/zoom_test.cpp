@@ -9,8 +9,9 @@
 #include <QStyleOptionButton>
 #include <QtTest>
 
-#include "apoio_acesso.h"
-#include "legendas.h"
+#include "tests/apoio/apoio_acesso.h"
+#include "tests/apoio/identico.h"
+#include "tests/apoio/legendas.h"
 #include "ui/controles.h"
 #include "ui/delegado_lista.h"
 #include "ui/zoom.h"

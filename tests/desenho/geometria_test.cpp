@@ -1,29 +1,16 @@
 // The pure geometry and colours the window and the drawn chart share
 // (desenho/geometria.h, desenho/cores.h): twips to pixels, bar slots to
-// rectangles, colour values to Qt colours; and every caption of the control
-// table fitting its control.
-#include <QFontMetrics>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QStyleOptionButton>
+// rectangles, colour values to Qt colours.
+#include <QPalette>
 #include <QtTest>
 
-#include <optional>
-
-#include "apoio_janela.h"
+#include "desenho/cores.h"
 #include "desenho/geometria.h"
-#include "legendas.h"
-#include "ui/botao_quebra_linha.h"
-#include "ui/controles.h"
-#include "ui/cores.h"
 
 class TesteGeometria : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { PreparaJanelas(); }
-
   void pixels_data() {
     QTest::addColumn<double>("twips");
     QTest::addColumn<int>("pixels");
@@ -86,54 +73,6 @@ class TesteGeometria : public QObject {
     menu.setColor(QPalette::WindowText, QColor(7, 8, 9));
     menu.setColor(QPalette::Base, QColor(13, 14, 15));
     QCOMPARE(CorQt(valor, janela, menu), cor);
-  }
-
-  // E's and F's colours, the system colours "menu text" and "window
-  // background" (&H80000007, &H80000005), as the running palette gives them.
-  void coresDosProcessosEF() {
-    const QPalette janela = QApplication::palette();
-    const QPalette menu = QApplication::palette("QMenu");
-    QCOMPARE(CorQt(0x80000007), menu.color(QPalette::WindowText));
-    QCOMPARE(CorQt(0x80000005), janela.color(QPalette::Base));
-  }
-
-  void nenhumaLegendaCortada() {
-    Form1 janela;
-    int conferidas = 0;
-    for (const Controle& c : Controles()) {
-      auto* w = Achar<QWidget>(janela, QString::fromUtf8(c.Nome));
-      if (c.Tipo == TipoControle::Amostra) {
-        // A swatch: its caption is drawn in its own colour, so none is seen.
-        QCOMPARE(w->palette().color(QPalette::WindowText), w->palette().color(QPalette::Window));
-        continue;
-      }
-      const std::optional<Legenda> legenda = LegendaDe(w);
-      if (!legenda || legenda->Texto.isEmpty()) continue;
-      QVERIFY2(PorQueNaoCabe(*legenda).isEmpty(),
-               qPrintable(QString::fromUtf8(c.Nome) + ": " + PorQueNaoCabe(*legenda)));
-      ++conferidas;
-    }
-    QVERIFY(conferidas >= 40);
-  }
-
-  void mensagensDosCriteriosCabemNoPainel() {
-    Form1 janela;
-    auto* painel = Achar<QLabel>(janela, "Label22");
-    for (const char* opcao : {"Option3", "Option4", "Option8", "Option9"}) {
-      Achar<QRadioButton>(janela, opcao)->click();
-      const Legenda legenda = *LegendaDe(painel);
-      QVERIFY2(PorQueNaoCabe(legenda).isEmpty(), qPrintable(painel->text()));
-    }
-  }
-
-  void mostrarGraficoEmDuasLinhas() {
-    Form1 janela;
-    auto* botao = Achar<BotaoQuebraLinha>(janela, "BotaoMostraGrafico");
-    QCOMPARE(botao->text(), QStringLiteral("MOSTRAR GRAFICO"));
-    const Legenda legenda = *LegendaDe(botao);
-    QVERIFY(QFontMetrics(legenda.Fonte).horizontalAdvance(legenda.Texto) > legenda.Area.width());
-    QCOMPARE(LinhasDe(legenda), 2);
-    QVERIFY(PorQueNaoCabe(legenda).isEmpty());
   }
 };
 

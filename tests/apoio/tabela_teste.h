@@ -12,6 +12,7 @@
 #include "core/entrada.h"
 #include "core/simulacao.h"
 #include "escalonamento/escalonamento.h"
+#include "tests/apoio/identico.h"
 #include "tests/apoio/linha_do_tempo.h"
 
 struct EntradaProcesso {
@@ -47,7 +48,7 @@ inline void ConfereBarras(const Simulacao& s, const std::vector<BarraEsperada>& 
     EXPECT_TRUE(slot.Visible);
     EXPECT_FLOAT_EQ(slot.Left, b.Left());
     EXPECT_FLOAT_EQ(slot.Width, b.Width());
-    EXPECT_EQ(slot.BackColor, CorDoProcesso(s, b.Processo));
+    EXPECT_EQ(slot.BackColor, CorDoProcesso(b.Processo));
   }
   for (int n = 0; n < NumeroSlots; ++n) {
     if (!esperado[n]) {

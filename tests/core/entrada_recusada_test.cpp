@@ -10,6 +10,7 @@
 #include "core/execucao.h"
 #include "escalonamento/escalonamento.h"
 #include "tests/apoio/entradas_recusadas.h"
+#include "tests/apoio/identico.h"
 
 namespace {
 

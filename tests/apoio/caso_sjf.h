@@ -11,7 +11,7 @@
 #include <string>
 
 #include "escalonamento/escalonamento.h"
-#include "escalonamento/tabela_teste.h"
+#include "tests/apoio/tabela_teste.h"
 
 struct CasoSJF {
   const char* Nome;

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "apoio_janela.h"
 #include "core/entrada.h"
 #include "core/execucao.h"
+#include "tests/apoio/apoio_janela.h"
 #include "tests/apoio/linha_do_tempo.h"
 #include "tests/apoio/propriedades.h"
 #include "ui/retangulo.h"
@@ -52,6 +52,7 @@ inline void PoeBarras(Simulacao& s, const std::string& linha, bool visiveis) {
     slot.Left = static_cast<float>(b.Left());
     slot.Width = static_cast<float>(b.Width());
     slot.BackColor = ValoresDasCores[b.Processo - 1];
+    slot.Processo = b.Processo;
   }
 }
 

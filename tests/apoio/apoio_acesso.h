@@ -2,7 +2,7 @@
 // share beyond apoio_janela.h: the part of a list row that the list shows.
 #pragma once
 
-#include "apoio_janela.h"
+#include "tests/apoio/apoio_janela.h"
 
 // Row i of the list as far as the list shows it.
 inline QRect LinhaVisivel(const QListWidget* lista, int i) {

@@ -1,0 +1,76 @@
+#include "core/relatorio.h"
+
+#include "core/resultados.h"
+
+ExecucaoFeita RegistraExecucao(const Simulacao& s, Criterio criterio) {
+  ExecucaoFeita e;
+  e.criterio = criterio;
+  e.Quantum = s.Quantum;
+  for (int k = 1; k <= NumeroProcessos; ++k) {
+    const Processo& p = s.TabelaProcessos[k];
+    e.TCPU[k - 1] = p.TCPU;
+    e.TCheg[k - 1] = p.TCheg;
+    e.Prior[k - 1] = p.Prior;
+  }
+  return e;
+}
+
+bool MesmaTabela(const ExecucaoFeita& e, const Simulacao& s) {
+  for (int k = 1; k <= NumeroProcessos; ++k) {
+    const Processo& p = s.TabelaProcessos[k];
+    if (!MesmoConteudo(e.TCPU[k - 1], p.TCPU) || !MesmoConteudo(e.TCheg[k - 1], p.TCheg) ||
+        e.Prior[k - 1] != p.Prior)
+      return false;
+  }
+  return true;
+}
+
+std::string NomeDaExecucao(Criterio criterio, int16_t quantum) {
+  switch (criterio) {
+    case Criterio::FCFS:
+      return "FCFS";
+    case Criterio::SJF:
+      return "SJF não preemptivo";
+    case Criterio::SJFPreemptivo:
+      return "SJF preemptivo";
+    case Criterio::RoundRobin:
+      return "Round Robin, quantum " + std::to_string(quantum);
+    case Criterio::Prioridades:
+      return quantum > 0 ? "Prioridades, quantum " + std::to_string(quantum)
+                         : "Prioridades, sem quantum (turnos de 1)";
+  }
+  return {};
+}
+
+Relatorio RelatorioDaTabela(const Simulacao& s, const std::optional<ExecucaoFeita>& ultima,
+                            char separador) {
+  Relatorio r;
+  r.ComResultados = ultima && MesmaTabela(*ultima, s);
+  r.Titulo = r.ComResultados ? NomeDaExecucao(ultima->criterio, ultima->Quantum)
+             : ultima ? TituloTabelaAlterada
+                      : TituloSemExecucao;
+  for (int k = 1; k <= NumeroProcessos; ++k) {
+    const Processo& p = s.TabelaProcessos[k];
+    std::array<std::string, 7>& linha = r.Celulas[k - 1];
+    linha[0] = std::to_string(p.Prior);
+    linha[1] = p.TCPU.Texto(separador);
+    linha[2] = p.TCheg.Texto(separador);
+    if (r.ComResultados) {
+      linha[3] = p.TResp.Texto(separador);
+      linha[4] = p.TEsp.Texto(separador);
+      linha[5] = p.TRet.Texto(separador);
+      linha[6] = p.TC.Texto(separador);
+    }
+  }
+  if (r.ComResultados) {
+    // The averages as "Medias" would list them now: lines 2, 5 and 8 of nine.
+    const ResultadoMedias m = Medias(s);
+    if (m.Calculado) {
+      const auto semBrancos = [](const std::string& linha) {
+        return linha.substr(linha.find_first_not_of(' '));
+      };
+      r.Medias = {semBrancos(m.Linhas[1]), semBrancos(m.Linhas[4]), semBrancos(m.Linhas[7])};
+    }
+  }
+  return r;
+}

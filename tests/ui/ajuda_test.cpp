@@ -1,0 +1,197 @@
+// The help window: opened by F1 from anywhere in the window and by "Ajuda"
+// in the context menu, never by the menu "Instrucoes"; closed by Esc; its
+// page from the program's resources, every link inside it reaching its
+// place; its worked example the figures a run of the window gives; and its
+// size and font following the zoom.
+#include <QAccessible>
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include "tests/apoio/apoio_janela.h"
+#include "core/resultados.h"
+#include "ui/ajuda.h"
+#include "ui/zoom.h"
+
+namespace {
+
+Ajuda& AjudaDe(Form1& janela) {
+  auto* ajuda = janela.findChild<Ajuda*>(QStringLiteral("Ajuda"));
+  if (!ajuda) throw std::runtime_error("no Ajuda");
+  return *ajuda;
+}
+
+bool AjudaVisivel(Form1& janela) {
+  QWidget* w = AjudaDe(janela).Janela();
+  return w && w->isVisible();
+}
+
+// The page as the resource holds it, its blanks and line breaks made single blanks.
+QString Pagina() {
+  QFile arquivo(QStringLiteral(":/ajuda/ajuda.html"));
+  if (!arquivo.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(arquivo.readAll()).simplified();
+}
+
+// A row of the example's table: its heading and the six figures.
+QString LinhaDaTabela(const QString& titulo, const std::vector<std::string>& valores) {
+  QString linha = QStringLiteral("<tr><td>%1</td>").arg(titulo);
+  for (const std::string& v : valores) linha += QStringLiteral("<td>%1</td>").arg(QString::fromStdString(v));
+  return linha + QStringLiteral("</tr>");
+}
+
+}  // namespace
+
+class TesteAjuda : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { PreparaJanelas(); }
+
+  // F1 opens the help wherever the focus stands in the window.
+  void f1AbreAAjuda_data() {
+    QTest::addColumn<QString>("foco");
+    QTest::newRow("caixa A") << "Combo1";
+    QTest::newRow("botao MOSTRAR GRAFICO") << "BotaoMostraGrafico";
+    QTest::newRow("opcao Round Robin") << "Option8";
+  }
+  void f1AbreAAjuda() {
+    QFETCH(QString, foco);
+    Form1 janela;
+    AbreAtiva(janela);
+    QVERIFY(!AjudaDe(janela).Janela());
+    QWidget* controle = Achar<QWidget>(janela, foco);
+    controle->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QVERIFY(AjudaVisivel(janela));
+    QWidget* ajuda = AjudaDe(janela).Janela();
+    QVERIFY(ajuda->isWindow());
+    QCOMPARE(ajuda->windowTitle(), QString::fromUtf8("Ajuda — Simulador de Varnelo"));
+    QTextBrowser* texto = AjudaDe(janela).Texto();
+    QCOMPARE(texto->source(), QUrl(QString::fromUtf8(EnderecoAjuda)));
+    QVERIFY(texto->toPlainText().contains(QStringLiteral("Trocas de contexto")));
+    QCOMPARE(QAccessible::queryAccessibleInterface(texto)->text(QAccessible::Name),
+             QStringLiteral("Ajuda"));
+    // Esc in the help closes it; F1 again opens the same window.
+    // The help comes to the front with the focus in its text.
+    QTRY_COMPARE(QApplication::activeWindow(), ajuda);
+    QCOMPARE(QApplication::focusWidget(), texto);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!ajuda->isVisible());
+    AbreAtiva(janela);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QCOMPARE(AjudaDe(janela).Janela(), ajuda);
+    QVERIFY(ajuda->isVisible());
+  }
+
+  // The context menu's last entry opens it; the menu "Instrucoes" does not.
+  void menuDeContextoAbreInstrucoesNao() {
+    Form1 janela;
+    Abre(janela);
+    auto* instrucoes = janela.findChild<QAction*>(QStringLiteral("Intrucoes"));
+    QVERIFY(instrucoes);
+    instrucoes->trigger();
+    QVERIFY(!AjudaVisivel(janela));
+    auto* menu = Achar<QMenu>(janela, "MenuExportacao");
+    QAction* ultima = menu->actions().constLast();
+    QCOMPARE(ultima->text(), QStringLiteral("A&juda"));
+    ultima->trigger();
+    QVERIFY(AjudaVisivel(janela));
+  }
+
+  // Every link of the page leads to an anchor of the page.
+  void ligacoesInternas() {
+    const QString pagina = Pagina();
+    QVERIFY(!pagina.isEmpty());
+    const QRegularExpression href(QStringLiteral("href=\"#([a-z]+)\""));
+    int ligacoes = 0;
+    for (const QRegularExpressionMatch& m : href.globalMatch(pagina)) {
+      ++ligacoes;
+      QVERIFY2(pagina.contains(QStringLiteral("<a name=\"%1\"></a>").arg(m.captured(1))),
+               qPrintable(m.captured(1)));
+    }
+    QVERIFY(ligacoes >= 7);
+  }
+
+  // The worked example is what the window computes: priorities, quantum 2,
+  // the table of the page; its bars, its four rows and its averages.
+  void exemploComoAJanelaCalcula() {
+    Form1 janela;
+    Abre(janela);
+    RodaPelaJanela(janela, "Option9", "2", {"4", "3", "2", "1", "2", "2"},
+                   {"0", "1", "2", "3", "13", "13"}, {"3", "2", "2", "1", "3", "3"});
+    if (QTest::currentTestFailed()) return;
+    const QString pagina = Pagina();
+    QVERIFY(pagina.contains(QStringLiteral(
+        "A (4, 0, 3), B (3, 1, 2), C (2, 2, 2), D (1, 3, 1), E (2, 13, 3), F (2, 13, 3)")));
+    const QString barras = Achar<QWidget>(janela, "Frame1")->accessibleDescription();
+    QVERIFY2(pagina.contains(QStringLiteral("Barras: ") + barras + "."), qPrintable(barras));
+    const Simulacao& s = janela.Estado();
+    const struct {
+      const char* Titulo;
+      CampoResultado Campo;
+    } linhas[] = {{"T. Resposta", CampoResultado::TResp},
+                  {"T. Espera", CampoResultado::TEsp},
+                  {"T. Retorno", CampoResultado::TRet},
+                  {"T. Contexto", CampoResultado::TC}};
+    for (const auto& l : linhas) {
+      const QString linha = LinhaDaTabela(QString::fromUtf8(l.Titulo), ColunaResultado(s, l.Campo, '.'));
+      QVERIFY2(pagina.contains(linha), qPrintable(linha));
+    }
+    const std::vector<std::string> medias = Medias(s).Linhas;
+    const QString textoMedias = QStringLiteral("Medias: resposta %1, espera %2, retorno %3.")
+                                    .arg(QString::fromStdString(medias.at(1)).trimmed(),
+                                         QString::fromStdString(medias.at(4)).trimmed(),
+                                         QString::fromStdString(medias.at(7)).trimmed());
+    QVERIFY2(pagina.contains(textoMedias), qPrintable(textoMedias));
+  }
+
+  // The help's size grows with the zoom up to the screen's free area.
+  void tamanhoDaAjuda_data() {
+    QTest::addColumn<double>("escala");
+    QTest::addColumn<QSize>("tela");
+    QTest::addColumn<QSize>("esperado");
+    QTest::newRow("100 % numa tela grande") << 1.0 << QSize(1920, 1080) << QSize(760, 620);
+    QTest::newRow("125 %") << 1.25 << QSize(1920, 1080) << QSize(950, 775);
+    QTest::newRow("200 % limitado pela tela") << 2.0 << QSize(1400, 900) << QSize(1400, 900);
+    QTest::newRow("300 % so a altura limitada") << 3.0 << QSize(2560, 1400) << QSize(2280, 1400);
+    QTest::newRow("tela desconhecida") << 2.0 << QSize() << QSize(1520, 1240);
+  }
+  void tamanhoDaAjuda() {
+    QFETCH(double, escala);
+    QFETCH(QSize, tela);
+    QFETCH(QSize, esperado);
+    QCOMPARE(TamanhoDaAjuda(escala, tela), esperado);
+  }
+
+  // The zoom of the main window enlarges the help's font and size, and its
+  // keys work in the help window too.
+  void segueOZoom() {
+    Form1 janela;
+    AbreAtiva(janela);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QWidget* ajuda = AjudaDe(janela).Janela();
+    QVERIFY(ajuda);
+    const QSize tela = ajuda->screen()->availableGeometry().size();
+    QCOMPARE(AjudaDe(janela).Texto()->font().pointSizeF(), 10.0);
+    QCOMPARE(ajuda->size(), TamanhoDaAjuda(1, tela));
+    QTRY_COMPARE(QApplication::activeWindow(), ajuda);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(janela.Ampliacao().Escala(), 1.25);
+    QCOMPARE(AjudaDe(janela).Texto()->font().pointSizeF(), 12.5);
+    QCOMPARE(ajuda->size(), TamanhoDaAjuda(1.25, tela));
+    const_cast<Zoom&>(janela.Ampliacao()).DefineEscala(2);
+    QCOMPARE(AjudaDe(janela).Texto()->font().pointSizeF(), 20.0);
+    QCOMPARE(ajuda->size(), TamanhoDaAjuda(2, tela));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(janela.Ampliacao().Escala(), 1.0);
+    QCOMPARE(AjudaDe(janela).Texto()->font().pointSizeF(), 10.0);
+  }
+};
+
+QTEST_MAIN(TesteAjuda)
+#include "ajuda_test.moc"

@@ -1,0 +1,418 @@
+// The page: reads its boxes, asks the simulator's module (compiled from the
+// same C++ as the command line, placed before this code in simulador.js) for
+// the answer, and shows it: the Gantt chart of the whole schedule, the results
+// and averages, the steps. It computes nothing about schedules itself.
+"use strict";
+
+(function () {
+  const Letras = ["A", "B", "C", "D", "E", "F"];
+  // The window's colours of A to F; E and F are the window's text and background.
+  const Cores = ["#ff0000", "#00ff00", "#8080ff", "#ffff00", "#000000", "#ffffff"];
+  const LetraClara = [false, false, false, false, true, false];
+  // The message panel's text for each criterion, as the window shows it.
+  const Mensagens = {
+    fcfs: "Primeiro que chega, primeiro atendido ",
+    sjf: "Menor tempo de CPU, primeiro atendido",
+    rr: "Circular com tempo de quantum",
+    prioridades: "Maior prioridade executa primeiro",
+  };
+  // The criteria as the command line names them.
+  const Criterios = new Set(["fcfs", "sjf", "srtf", "rr", "prioridades"]);
+  const Colunas = ["cpu", "chegada", "prioridade"];
+  const NomesColunas = { cpu: "Tempo CPU", chegada: "Tempo de chegada", prioridade: "Prioridade" };
+  const Resultados = ["TResp", "TEsp", "TRet", "TC"];
+  const SVG = "http://www.w3.org/2000/svg";
+
+  const $ = (id) => document.getElementById(id);
+  const numero = new Intl.NumberFormat(document.documentElement.lang, {
+    maximumSignificantDigits: 15,
+    useGrouping: false,
+  });
+  // A number of the answer as the page writes it: in the page's language.
+  const Numero = (x) => (x === null || x === undefined ? "" : numero.format(x));
+
+  let responde = null;    // the module's entry, once it is loaded
+  let resposta = null;    // the last answer shown
+  let passo = 0;          // the step shown
+
+  // ---- The boxes ----------------------------------------------------------
+
+  function MontaEntrada() {
+    for (const [id, ate] of [["itens20", 20], ["itens22", 22]])
+      for (let i = 0; i <= ate; ++i) {
+        const o = document.createElement("option");
+        o.value = String(i);
+        $(id).appendChild(o);
+      }
+    const corpo = $("entrada").tBodies[0];
+    Letras.forEach((letra, k) => {
+      const linha = corpo.insertRow();
+      const th = document.createElement("th");
+      th.scope = "row";
+      const amostra = document.createElement("span");
+      amostra.className = "amostra";
+      amostra.style.backgroundColor = Cores[k];
+      th.append(amostra, letra);
+      linha.appendChild(th);
+      for (const coluna of Colunas) {
+        const caixa = document.createElement("input");
+        caixa.type = "text";
+        caixa.id = coluna + letra;
+        caixa.value = "0";
+        caixa.autocomplete = "off";
+        caixa.setAttribute("inputmode", "decimal");
+        caixa.setAttribute("list", letra === "F" ? "itens22" : "itens20");
+        caixa.setAttribute("aria-label", NomesColunas[coluna] + " do processo " + letra);
+        linha.insertCell().appendChild(caixa);
+      }
+    });
+  }
+
+  function Caixa(coluna, k) {
+    return $(coluna + Letras[k]);
+  }
+
+  // The criterion as the command line names it, from the two option frames.
+  function CriterioEscolhido() {
+    const c = document.querySelector('input[name="criterio"]:checked').value;
+    if (c !== "sjf") return c;
+    return document.querySelector('input[name="preempcao"]:checked').value === "sim" ? "srtf" : "sjf";
+  }
+
+  function EscolheCriterio(nome) {
+    const opcao = nome === "srtf" ? "sjf" : nome;
+    document.querySelector('input[name="criterio"][value="' + opcao + '"]').checked = true;
+    if (opcao === "sjf")
+      document.querySelector('input[name="preempcao"][value="' + (nome === "srtf" ? "sim" : "nao") + '"]')
+        .checked = true;
+    $("mensagem").textContent = Mensagens[opcao];
+  }
+
+  // What a box holds, as the command line's list takes it. A comma ends the
+  // number the box holds (the window reads "2,5" as 2), so what follows it is
+  // left out: it would split the list.
+  function TextoDaCaixa(caixa) {
+    const virgula = caixa.value.indexOf(",");
+    return virgula < 0 ? caixa.value : caixa.value.slice(0, virgula);
+  }
+
+  function Coluna(coluna) {
+    return Letras.map((_, k) => TextoDaCaixa(Caixa(coluna, k)));
+  }
+
+  // No priority typed (every box blank or "0") is the table without
+  // priorities: every priority 0 either way.
+  function SemPrioridades(textos) {
+    return textos.every((t) => t.trim() === "" || t.trim() === "0");
+  }
+
+  function Pedido() {
+    const prioridades = Coluna("prioridade");
+    return {
+      criterio: CriterioEscolhido(),
+      cpu: Coluna("cpu"),
+      chegada: Coluna("chegada"),
+      prioridade: SemPrioridades(prioridades) ? null : prioridades,
+      quantum: $("quantum").value,
+    };
+  }
+
+  // ---- The address: criterion;cpu;chegada;prioridades;quantum -------------
+
+  function Fragmento(p) {
+    const lista = (textos) => textos.map(encodeURIComponent).join(",");
+    return [p.criterio, lista(p.cpu), lista(p.chegada), p.prioridade ? lista(p.prioridade) : "", p.quantum]
+      .join(";");
+  }
+
+  // The table of an address's fragment, or null when it holds none.
+  function LeFragmento(fragmento) {
+    const campos = fragmento.replace(/^#/, "").split(";");
+    if (campos.length !== 5 || !Criterios.has(campos[0].trim().toLowerCase())) return null;
+    try {
+      const lista = (campo) => campo.split(",").map(decodeURIComponent);
+      const p = {
+        criterio: campos[0].trim().toLowerCase(),
+        cpu: lista(campos[1]),
+        chegada: lista(campos[2]),
+        prioridade: campos[3].trim() === "" ? null : lista(campos[3]),
+        quantum: decodeURIComponent(campos[4]).trim(),
+      };
+      const seis = (l) => l === null || l.length === 6;
+      if (!seis(p.cpu) || !seis(p.chegada) || !seis(p.prioridade)) return null;
+      if (p.quantum !== "" && !/^[1-8]$/.test(p.quantum)) return null;
+      return p;
+    } catch (e) {
+      return null;  // a malformed escape
+    }
+  }
+
+  function Preenche(p) {
+    EscolheCriterio(p.criterio);
+    Letras.forEach((_, k) => {
+      Caixa("cpu", k).value = p.cpu[k];
+      Caixa("chegada", k).value = p.chegada[k];
+      Caixa("prioridade", k).value = p.prioridade ? p.prioridade[k] : "0";
+    });
+    $("quantum").value = p.quantum;
+  }
+
+  // ---- The answer ---------------------------------------------------------
+
+  function Executa() {
+    const p = Pedido();
+    const texto = responde(p.criterio, p.cpu.join(","), p.chegada.join(","),
+                           p.prioridade ? p.prioridade.join(",") : null, p.quantum || null, 0, 1);
+    try {
+      history.replaceState(null, "", "#" + Fragmento(p));
+    } catch (e) {
+      // A browser that keeps a page opened from disk from rewriting its address: the link is lost, not the run.
+    }
+    const r = JSON.parse(texto);
+    if (r.erro !== undefined) {
+      Esconde();
+      $("anuncio").textContent = "";
+      $("recusa").textContent = r.erro;
+      $("recusa").hidden = false;
+      return;
+    }
+    $("recusa").hidden = true;
+    resposta = r;
+    passo = 0;
+    Mostra();
+  }
+
+  function Esconde() {
+    resposta = null;
+    $("resultado").hidden = true;
+    $("passos").hidden = true;
+  }
+
+  function Mostra() {
+    const r = resposta;
+    $("resultado").hidden = false;
+    const nome = document.querySelector('input[name="criterio"]:checked').parentElement.textContent.trim();
+    const preempcao = r.criterio === "sjf" ? ", não preemptivo" : r.criterio === "srtf" ? ", preemptivo" : "";
+    $("execucao").textContent = "Critério: " + nome + preempcao + ". Quantum: " + r.quantum + ".";
+    DesenhaGrafico();
+    $("palavras").textContent = "Escalonamento: " + EmPalavras(r.barras) + ".";
+
+    const corpo = $("resultados").tBodies[0];
+    corpo.replaceChildren();
+    r.processos.forEach((processo) => {
+      const linha = corpo.insertRow();
+      const th = document.createElement("th");
+      th.scope = "row";
+      th.textContent = processo.nome;
+      linha.appendChild(th);
+      for (const campo of Resultados) linha.insertCell().textContent = Numero(processo[campo]);
+    });
+    const linhasMedias = $("medias").querySelectorAll("dd");
+    ["TResp", "TEsp", "TRet"].forEach((campo, i) => (linhasMedias[i].textContent = Numero(r.medias[campo])));
+
+    // What a screen reader says once the run is shown: the run, its schedule and the averages.
+    const medias = [...$("medias").querySelectorAll("dt")].map((dt) =>
+      dt.textContent + " " + dt.nextElementSibling.textContent);
+    $("anuncio").textContent = "Gráfico mostrado. " + $("execucao").textContent + " " +
+                               $("palavras").textContent + " " + medias.join("; ") + ".";
+
+    $("passos").hidden = !Array.isArray(r.passos) || r.passos.length === 0;
+    if (!$("passos").hidden) MostraPasso();
+  }
+
+  // "A de 0 a 2; B de 2 a 4; ocioso de 10 a 12; ...", as the window's chart
+  // tells a screen reader: bars by their start, a gap before a later bar idle.
+  function EmPalavras(barras) {
+    const ordem = barras.slice().sort((a, b) => a.inicio - b.inicio);
+    const partes = [];
+    let fim = null;
+    for (const b of ordem) {
+      if (fim !== null && b.inicio > fim) partes.push("ocioso de " + Numero(fim) + " a " + Numero(b.inicio));
+      partes.push(b.processo + " de " + Numero(b.inicio) + " a " + Numero(b.fim));
+      fim = fim === null ? b.fim : Math.max(fim, b.fim);
+    }
+    return partes.join("; ");
+  }
+
+  function Dica(b) {
+    const d = b.fim - b.inicio;
+    return b.processo + ": de " + Numero(b.inicio) + " a " + Numero(b.fim) + " (" + Numero(d) +
+           (d === 1 ? " unidade)" : " unidades)");
+  }
+
+  function Elemento(nome, atributos, pai) {
+    const e = document.createElementNS(SVG, nome);
+    for (const [a, v] of Object.entries(atributos)) e.setAttribute(a, v);
+    if (pai) pai.appendChild(e);
+    return e;
+  }
+
+  // The whole schedule in rows of whole time units, as many to a row as the
+  // page's width holds at a readable size (a multiple of 5, so that every row
+  // starts at a marked time): a phone shows more rows, a projector fewer.
+  function DesenhaGrafico() {
+    const caixa = $("grafico");
+    const em = parseFloat(getComputedStyle(caixa).fontSize);
+    const largura = caixa.clientWidth;
+    const margem = em;
+    // At least 1.6 em to a time unit, and the row no longer than the schedule
+    // needs (20 units at least), so that a short schedule has wide bars.
+    const fimTotal = resposta.barras.reduce((m, b) => Math.max(m, b.fim), 0);
+    const maximo = Math.max(5, Math.floor((largura - 2 * margem) / (1.6 * em) / 5) * 5);
+    const porLinha = Math.min(maximo, Math.max(20, Math.ceil(fimTotal / 5) * 5));
+    const porUnidade = (largura - 2 * margem) / porLinha;
+    const unidades = Math.max(porLinha, Math.ceil(fimTotal / 5) * 5);
+    const linhas = Math.ceil(unidades / porLinha);
+    const alturaLinha = 4.2 * em;
+
+    const svg = Elemento("svg", {
+      width: largura, height: linhas * alturaLinha, viewBox: "0 0 " + largura + " " + linhas * alturaLinha,
+      "aria-hidden": "true", focusable: "false",
+    });
+    for (let l = 0; l < linhas; ++l) {
+      const topo = l * alturaLinha;
+      const eixo = topo + 1.6 * em;
+      const inicio = l * porLinha;
+      Elemento("line", { x1: margem, y1: eixo, x2: margem + porLinha * porUnidade, y2: eixo, class: "eixo" }, svg);
+      for (let t = inicio; t <= inicio + porLinha; ++t) {
+        const xt = margem + (t - inicio) * porUnidade;
+        const longo = t % 5 === 0;
+        Elemento("line", { x1: xt, y1: eixo - (longo ? 0.6 : 0.3) * em, x2: xt, y2: eixo, class: "marca" }, svg);
+        if (longo) {
+          const rotulo = Elemento("text", { x: xt, y: eixo - 0.8 * em, class: "rotulo" }, svg);
+          rotulo.textContent = String(t);
+        }
+      }
+      for (const b of resposta.barras) {
+        const de = Math.max(b.inicio, inicio), ate = Math.min(b.fim, inicio + porLinha);
+        if (ate <= de) continue;
+        const k = Letras.indexOf(b.processo);
+        const g = Elemento("g", { class: "barra" }, svg);
+        Elemento("title", {}, g).textContent = Dica(b);
+        const xb = margem + (de - inicio) * porUnidade, wb = (ate - de) * porUnidade;
+        Elemento("rect", { x: xb, y: eixo + 0.3 * em, width: wb, height: 1.6 * em, fill: Cores[k] }, g);
+        if (wb >= 0.9 * em) {
+          const letra = Elemento("text", { x: xb + wb / 2, y: eixo + 1.55 * em,
+                                           class: LetraClara[k] ? "letra clara" : "letra" }, g);
+          letra.textContent = b.processo;
+        }
+      }
+    }
+    // The instant of the step shown, as a line across its row under the labels.
+    if (Array.isArray(resposta.passos) && resposta.passos.length) {
+      const t = resposta.passos[passo].instante;
+      const l = Math.min(Math.floor(t / porLinha), linhas - 1);
+      const xm = margem + (t - l * porLinha) * porUnidade;
+      Elemento("line", { x1: xm, y1: l * alturaLinha + 1.0 * em, x2: xm, y2: l * alturaLinha + 3.7 * em,
+                         class: "marcador" }, svg);
+    }
+    caixa.replaceChildren(svg);
+  }
+
+  // ---- The steps ----------------------------------------------------------
+
+  function Nenhum(x) {
+    return x === null || x === undefined ? "nenhum" : x;
+  }
+
+  function MostraPasso() {
+    const passos = resposta.passos;
+    const p = passos[passo];
+    $("qual-passo").textContent = "Passo " + (passo + 1) + " de " + passos.length + ": instante " + Numero(p.instante);
+    const partes = [];
+    if (p.chegam && p.chegam.length) partes.push("chegam " + p.chegam.join(", "));
+    partes.push("termina " + Nenhum(p.termina));
+    partes.push("executa " + Nenhum(p.executa));
+    $("eventos").textContent = partes.join("; ") + ".";
+    const fila = $("fila");
+    fila.replaceChildren();
+    for (const item of p.fila) {
+      const li = document.createElement("li");
+      const k = Letras.indexOf(item.processo);
+      const amostra = document.createElement("span");
+      amostra.className = "amostra";
+      amostra.style.backgroundColor = Cores[k];
+      li.append(amostra, item.processo + ": restante " + Numero(item.restante) + ", chegada " +
+                Numero(item.chegada) + ", prioridade " + Numero(item.prioridade));
+      if (item.processo === p.executa) {
+        li.className = "executando";
+        li.append(" (executando)");
+      }
+      fila.appendChild(li);
+    }
+    if (!p.fila.length) fila.appendChild(Object.assign(document.createElement("li"), { textContent: "vazia" }));
+    $("motivo").textContent = p.motivo;
+    DesenhaGrafico();
+    const foco = document.activeElement;
+    $("anterior").disabled = passo === 0;
+    $("proximo").disabled = passo === passos.length - 1;
+    // A button disabled under the focus hands it to the other, so that the keys go on working.
+    if (foco && foco.disabled) (foco === $("anterior") ? $("proximo") : $("anterior")).focus();
+  }
+
+  function Avanca(delta) {
+    if (!resposta || !resposta.passos) return;
+    const novo = Math.max(0, Math.min(passo + delta, resposta.passos.length - 1));
+    if (novo === passo) return;
+    passo = novo;
+    MostraPasso();
+  }
+
+  // ---- Events -------------------------------------------------------------
+
+  function Limpa() {
+    Letras.forEach((_, k) => Colunas.forEach((c) => (Caixa(c, k).value = "0")));
+    $("quantum").value = "";
+    $("recusa").hidden = true;
+    $("anuncio").textContent = "";
+    Esconde();
+    try {
+      history.replaceState(null, "", location.pathname + location.search);
+    } catch (e) {
+      // As in Executa: the address keeps its table.
+    }
+  }
+
+  function AbreFragmento() {
+    const p = LeFragmento(location.hash);
+    if (!p) return;
+    Preenche(p);
+    Executa();
+  }
+
+  MontaEntrada();
+  for (const opcao of document.querySelectorAll('input[name="criterio"]'))
+    opcao.addEventListener("change", () => ($("mensagem").textContent = Mensagens[opcao.value]));
+  $("formulario").addEventListener("submit", (e) => {
+    e.preventDefault();
+    if (responde) Executa();
+  });
+  $("limpar").addEventListener("click", Limpa);
+  $("anterior").addEventListener("click", () => Avanca(-1));
+  $("proximo").addEventListener("click", () => Avanca(1));
+  // As in the window's steps: the arrow keys, Home and End, with the focus among the steps.
+  const Teclas = { ArrowLeft: -1, ArrowRight: 1, Home: -Infinity, End: Infinity };
+  $("passos").addEventListener("keydown", (e) => {
+    if (!Object.hasOwn(Teclas, e.key) || e.altKey || e.ctrlKey || e.metaKey) return;
+    e.preventDefault();
+    Avanca(Teclas[e.key]);
+  });
+  let largura = 0;
+  window.addEventListener("resize", () => {
+    if (resposta && $("grafico").clientWidth !== largura) {
+      largura = $("grafico").clientWidth;
+      DesenhaGrafico();
+    }
+  });
+  window.addEventListener("hashchange", () => {
+    if (responde) AbreFragmento();
+  });
+
+  CriaSimulador().then((modulo) => {
+    responde = modulo.cwrap("SimuladorResponde", "string",
+                            ["string", "string", "string", "string", "string", "number", "number"]);
+    $("mostrar").disabled = false;
+    document.documentElement.dataset.pronto = "sim";
+    AbreFragmento();
+  });
+})();

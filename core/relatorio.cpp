@@ -1,5 +1,8 @@
 #include "core/relatorio.h"
 
+#include <optional>
+
+#include "core/conversoes.h"
 #include "core/resultados.h"
 
 ExecucaoFeita RegistraExecucao(const Simulacao& s, Criterio criterio) {
@@ -63,13 +66,14 @@ Relatorio RelatorioDaTabela(const Simulacao& s, const std::optional<ExecucaoFeit
     }
   }
   if (r.ComResultados) {
-    // The averages as "Medias" would list them now: lines 2, 5 and 8 of nine.
-    const ResultadoMedias m = Medias(s);
-    if (m.Calculado) {
-      const auto semBrancos = [](const std::string& linha) {
-        return linha.substr(linha.find_first_not_of(' '));
+    // The averages as "Medias" would list them now, from their numbers,
+    // without the blank of a sign.
+    if (const std::optional<MediasTempos> m = MediasDoSimulador(s)) {
+      const auto texto = [](double media) {
+        const std::string t = TextoComSinal(media);
+        return t.substr(t.find_first_not_of(' '));
       };
-      r.Medias = {semBrancos(m.Linhas[1]), semBrancos(m.Linhas[4]), semBrancos(m.Linhas[7])};
+      r.Medias = {texto(m->TResp), texto(m->TEsp), texto(m->TRet)};
     }
   }
   return r;

@@ -24,7 +24,7 @@ namespace {
 
 // A worked schedule and the figures of its run, worked out by hand from its
 // bars: padrão from first start, end and CPU time; the simulator's averages
-// from the results its Part lists.
+// from the results its criterion's rules give.
 struct CasoComparado {
   const char* Nome;
   Entradas Tabela;
@@ -232,8 +232,9 @@ Simulacao TabelaSorteada(const Dominio& d, Gerador& g) {
   return s;
 }
 
-// The record of bars holds twips in single precision: exact for whole times,
-// not for a fraction such as an arrival at 1e-300.
+// The bars are recorded as the chart draws them, from twips in single
+// precision: exact for whole times, not for a fraction such as an arrival at
+// 1e-300, whose bar starts at 0.
 bool TemposInteiros(const Simulacao& s) {
   for (int k = 1; k <= NumeroProcessos; ++k)
     for (const Valor* v : {&s.TabelaProcessos[k].TCPU, &s.TabelaProcessos[k].TCheg})
@@ -241,8 +242,8 @@ bool TemposInteiros(const Simulacao& s) {
   return true;
 }
 
-// Each criterion's own result rules where they are the textbook's (the
-// results of each Part, in words), process by process.
+// Each criterion's own result rules where they are the textbook's, process
+// by process.
 void ConfereRegrasDoCriterio(const Simulacao& depois, Criterio c) {
   const auto padrao = ResultadosPadrao(depois);
   for (int k = 1; k <= NumeroProcessos; ++k) {

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -11,8 +12,11 @@
 #include <QStringList>
 
 #include "app/pratica_linha.h"
+#include "core/texto_escapado.h"
+#include "desenho/arquivo_desenho.h"
 #include "desenho/desenho_comparacao.h"
 #include "desenho/desenho_gantt.h"
+#include "desenho/grava_arquivo.h"
 #include "linha/arquivo_tabela.h"
 #include "linha/comparacao.h"
 #include "linha/formato.h"
@@ -42,27 +46,62 @@ std::optional<std::string> NomeDeGraficoErrado(const QCommandLineParser& opcoes)
   for (const QString& formato : OpcoesDoGrafico)
     if (opcoes.isSet(formato) &&
         QFileInfo(opcoes.value(formato)).suffix().compare(formato, Qt::CaseInsensitive) != 0)
-      return "--" + Texto(formato) + ": o nome " + Texto(opcoes.value(formato)) +
+      return "--" + Texto(formato) + ": o nome " + Escapado(Texto(opcoes.value(formato))) +
              " não termina em ." + Texto(formato) + ".";
   return std::nullopt;
 }
 
-// The chart into each file asked for, by `salva` (file, reason of a failure);
-// false when one failed.
-bool SalvaGraficos(const QCommandLineParser& opcoes, int& argc, char** argv,
-                   const std::function<bool(const QString&, QString*)>& salva) {
+// A chart file asked for, with its bytes drawn before the answer is printed.
+struct Grafico {
+  QString Arquivo;
+  QByteArray Conteudo;
+};
+
+// The charts asked for, each target checked and each drawn by the drawing
+// `desenho` makes (once the application that draws exists); the first reason
+// one cannot be made, when one cannot.
+std::optional<std::string> PreparaGraficos(const QCommandLineParser& opcoes, int& argc, char** argv,
+                                           const std::function<Desenho()>& desenho,
+                                           std::vector<Grafico>& graficos) {
+  for (const QString& formato : OpcoesDoGrafico)
+    if (opcoes.isSet(formato))
+      if (const std::optional<QString> erro = DestinoDoArquivo(opcoes.value(formato), formato).Erro)
+        return Texto(*erro);
+  if (!opcoes.isSet("svg") && !opcoes.isSet("png")) return std::nullopt;
   // No display: the chart needs fonts and painting, not a screen.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication aplicacao(argc, argv);
-  bool tudo = true;
+  const Desenho pagina = desenho();
   for (const QString& formato : OpcoesDoGrafico) {
+    if (!opcoes.isSet(formato)) continue;
     QString erro;
-    if (opcoes.isSet(formato) && !salva(opcoes.value(formato), &erro)) {
+    const std::optional<QByteArray> conteudo = ConteudoDoDesenho(opcoes.value(formato), pagina, &erro);
+    if (!conteudo) return Texto(erro);
+    graficos.push_back({opcoes.value(formato), *conteudo});
+  }
+  return std::nullopt;
+}
+
+// The charts into their files; false when one failed, which only a full disk
+// or the like can make fail once the checks have passed.
+bool GravaGraficos(const std::vector<Grafico>& graficos) {
+  bool tudo = true;
+  for (const Grafico& g : graficos) {
+    QString erro;
+    if (!GravaArquivo(g.Arquivo, QFileInfo(g.Arquivo).suffix(), g.Conteudo, &erro)) {
       std::cerr << Texto(erro) << "\n";
       tudo = false;
     }
   }
   return tudo;
+}
+
+// Prints `resposta`, then writes the charts: the answer stands before any
+// message about the files. 1 when a chart failed, 0 else.
+int ImprimeEGrava(const std::string& resposta, const std::vector<Grafico>& graficos) {
+  std::cout << resposta;
+  if (!graficos.empty()) std::cout.flush();
+  return GravaGraficos(graficos) ? 0 : 1;
 }
 
 // The table of the options; the criterion empty when none is given.
@@ -93,20 +132,25 @@ std::optional<ArquivoTabela> ArquivoDaOpcao(const QCommandLineParser& opcoes) {
   return arquivo;
 }
 
+// A file with no table (empty, blank or its heading alone) answers nothing,
+// and says so.
+int NenhumaTabela(const std::string& nome) {
+  std::cerr << "nenhuma tabela em " << nome << ".\n";
+  return 0;
+}
+
 int RespondeTabela(const QCommandLineParser& opcoes, int& argc, char** argv) {
   for (const char* nome : {"criterio", "cpu", "chegada"})
     if (!opcoes.isSet(nome)) return Recusa(std::string("Falta a opção --") + nome + ".");
   if (const auto erro = NomeDeGraficoErrado(opcoes)) return Recusa(*erro);
   const Resposta r = Responde(PedidoDasOpcoes(opcoes), NomesDasOpcoes(), opcoes.isSet("passos"));
   if (!r.Aceita) return Recusa(r.Mensagem);
-
-  std::cout << (opcoes.isSet("json") ? RespostaJson(r) + "\n" : RespostaTexto(r)) << std::flush;
-  if (opcoes.isSet("svg") || opcoes.isSet("png"))
-    if (!SalvaGraficos(opcoes, argc, argv, [&r](const QString& arquivo, QString* erro) {
-          return SalvaGantt(r.Estado, arquivo, erro);
-        }))
-      return 1;
-  return 0;
+  // Whatever can be known before the answer is, so that a refusal prints nothing.
+  std::vector<Grafico> graficos;
+  if (const auto erro = PreparaGraficos(opcoes, argc, argv, [&r] { return DesenhoDoGantt(r.Estado); },
+                                        graficos))
+    return Recusa(*erro);
+  return ImprimeEGrava(opcoes.isSet("json") ? RespostaJson(r) + "\n" : RespostaTexto(r), graficos);
 }
 
 // --compara: every criterion on one table, from the options or from each
@@ -123,23 +167,21 @@ int RespondeComparacao(const QCommandLineParser& opcoes, int& argc, char** argv)
     if (const auto erro = NomeDeGraficoErrado(opcoes)) return Recusa(*erro);
     const RespostaComparacao r = Compara(PedidoDasOpcoes(opcoes), NomesDasOpcoes());
     if (!r.Aceita) return Recusa(r.Mensagem);
-    std::cout << (json ? ComparacaoJson(r.Execucoes) + "\n" : ComparacaoTexto(r.Execucoes))
-              << std::flush;
-    if (opcoes.isSet("svg") || opcoes.isSet("png"))
-      if (!SalvaGraficos(opcoes, argc, argv, [&r](const QString& arquivo, QString* erro) {
-            return SalvaComparacao(r.Execucoes, arquivo, erro);
-          }))
-        return 1;
-    return 0;
+    std::vector<Grafico> graficos;
+    if (const auto erro = PreparaGraficos(
+            opcoes, argc, argv, [&r] { return DesenhoDaComparacao(r.Execucoes); }, graficos))
+      return Recusa(*erro);
+    return ImprimeEGrava(json ? ComparacaoJson(r.Execucoes) + "\n" : ComparacaoTexto(r.Execucoes), graficos);
   }
 
   const std::optional<ArquivoTabela> arquivo = ArquivoDaOpcao(opcoes);
   if (!arquivo) return 2;
-  const std::string caminho = Texto(opcoes.value("tabela"));
+  const std::string nome = NomeArquivoTabela(Texto(opcoes.value("tabela")));
+  if (arquivo->Linhas.empty()) return NenhumaTabela(nome);
   bool recusada = false;
   bool primeira = true;
   for (const LinhaTabela& linha : arquivo->Linhas) {
-    const std::string onde = caminho + ", linha " + std::to_string(linha.Numero) + ": ";
+    const std::string onde = nome + ", linha " + std::to_string(linha.Numero) + ": ";
     const RespostaComparacao r =
         linha.Erro.empty() ? Compara(linha.Tabela, NomesDosCampos()) : RespostaComparacao{};
     if (!r.Aceita) {
@@ -153,21 +195,22 @@ int RespondeComparacao(const QCommandLineParser& opcoes, int& argc, char** argv)
       primeira = false;
     }
   }
-  std::cout << std::flush;
   return recusada ? 2 : 0;
 }
 
 int RespondeArquivo(const QCommandLineParser& opcoes) {
   const std::optional<ArquivoTabela> arquivo = ArquivoDaOpcao(opcoes);
   if (!arquivo) return 2;
-  const std::string caminho = Texto(opcoes.value("tabela"));
+  const std::string nome = NomeArquivoTabela(Texto(opcoes.value("tabela")));
+  if (arquivo->Linhas.empty()) return NenhumaTabela(nome);
 
   const bool json = opcoes.isSet("json");
   bool recusada = false;
   std::vector<std::vector<std::string>> linhas;
-  std::string passos;  // the steps of each line, under the table of answers
+  std::string barras;  // each answered table's bars, under the table of answers
+  std::string passos;  // the steps of each line, under the bars
   for (const LinhaTabela& linha : arquivo->Linhas) {
-    const std::string onde = caminho + ", linha " + std::to_string(linha.Numero) + ": ";
+    const std::string onde = nome + ", linha " + std::to_string(linha.Numero) + ": ";
     if (!linha.Erro.empty()) {
       recusada = true;
       Recusa(onde + linha.Erro);
@@ -181,11 +224,11 @@ int RespondeArquivo(const QCommandLineParser& opcoes) {
       std::cout << RespostaJson(r, linha.Numero) << "\n";
     } else {
       linhas.push_back(LinhaDeResposta(linha.Numero, r));
+      barras += "Barras da linha " + std::to_string(linha.Numero) + ": " + TextoBarras(r) + "\n";
       if (r.Passos) passos += "\n" + PassosTexto(*r.Passos, "Passos da linha " + std::to_string(linha.Numero));
     }
   }
-  if (!linhas.empty()) std::cout << TabelaDeRespostas(linhas) << passos;
-  std::cout << std::flush;
+  if (!linhas.empty()) std::cout << TabelaDeRespostas(linhas) << "\n" << barras << passos;
   return recusada ? 2 : 0;
 }
 
@@ -203,7 +246,9 @@ QList<QCommandLineOption> OpcoesLinhaComando() {
            .arg(QuantumMaximo)
            .arg(QuantumPadrao),
        "numero"},
-      {"tabela", "Um arquivo com uma tabela por linha: critério;cpu;chegada;prioridades;quantum.",
+      {"tabela",
+       "Um arquivo comum com uma tabela por linha: critério;cpu;chegada;prioridades;quantum "
+       "(- lê a entrada padrão).",
        "arquivo"},
       {"compara",
        "Compara todos os critérios na mesma tabela (Round Robin de quantum 1 a 8). Médias "

@@ -4,6 +4,7 @@
 
 #include "app/linha_comando.h"
 #include "app/opcoes.h"
+#include "app/saida_padrao.h"
 #include "ui/estilo_fusion.h"
 #include "ui/form1.h"
 #include "ui/traducoes.h"
@@ -14,8 +15,17 @@ int main(int argc, char* argv[]) {
   const OpcoesSemJanela tabelas{OpcoesLinhaComando(), [&argc, argv](const QCommandLineParser& opcoes) {
                                   return ExecutaLinhaComando(opcoes, argc, argv);
                                 }};
-  if (const std::optional<int> status = LeOpcoes(ArgumentosDe(argc, argv), std::cout, std::cerr, tabelas))
-    return *status;
+  // Every answer's writes are checked to their end, --help and --version too.
+  // std::cout gets its own buffer back before this one ends: the library
+  // flushes std::cout once more at exit.
+  {
+    SaidaPadraoVerificada saida;
+    std::streambuf* const daBiblioteca = std::cout.rdbuf(&saida);
+    const std::optional<int> status = LeOpcoes(ArgumentosDe(argc, argv), std::cout, std::cerr, tabelas);
+    const int fim = status ? ConfereSaidaPadrao(*status, saida, std::cerr) : 0;
+    std::cout.rdbuf(daBiblioteca);
+    if (status) return fim;
+  }
 
   QApplication aplicacao(argc, argv);
   QApplication::setApplicationVersion(QStringLiteral(SIMULADOR_VERSAO));

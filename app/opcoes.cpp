@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "core/texto_escapado.h"
+
 namespace {
 
 // A literal, not a QString: the usage text may be asked for during other
@@ -34,21 +36,49 @@ QString Nomes(const QCommandLineOption& opcao) {
   return texto;
 }
 
-// QCommandLineParser's own messages are English; these are the three it makes.
-QString MensagemErro(const QCommandLineParser& leitor) {
-  if (!leitor.unknownOptionNames().isEmpty()) {
-    const QString nome = leitor.unknownOptionNames().constFirst();
-    return QStringLiteral("opção desconhecida: %1%2")
-        .arg(nome.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), nome);
+// A text of the command line as a message shows it: its control and
+// direction characters escaped.
+QString Mostrado(const QString& texto) { return QString::fromStdString(Escapado(texto.toStdString())); }
+
+// How the user wrote the option `nome` ("-hv", "--cpux"), read as a long
+// option from the first argument that names it; "--nome" when none does.
+QString ComoFoiEscrita(const QStringList& argumentos, const QString& nome) {
+  for (const QString& argumento : argumentos.mid(1)) {
+    if (argumento == QLatin1String("--")) break;
+    QString escrita = argumento.section(QLatin1Char('='), 0, 0);
+    QString semTracos = escrita;
+    while (semTracos.startsWith(QLatin1Char('-'))) semTracos.remove(0, 1);
+    if (escrita.startsWith(QLatin1Char('-')) && semTracos == nome) return escrita;
   }
+  return (nome.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + nome;
+}
+
+// QCommandLineParser's own messages are English; these are the three it makes.
+QString MensagemErro(const QCommandLineParser& leitor, const QStringList& argumentos) {
+  if (!leitor.unknownOptionNames().isEmpty())
+    return QStringLiteral("opção desconhecida: %1")
+        .arg(Mostrado(ComoFoiEscrita(argumentos, leitor.unknownOptionNames().constFirst())));
   static const QRegularExpression falta(QStringLiteral("^Missing value after '(.*)'\\.$"));
   static const QRegularExpression sobra(QStringLiteral("^Unexpected value after '(.*)'\\.$"));
   const QString texto = leitor.errorText();
   if (const auto achado = falta.match(texto); achado.hasMatch())
-    return QStringLiteral("falta o valor da opção %1").arg(achado.captured(1));
+    return QStringLiteral("falta o valor da opção %1").arg(Mostrado(achado.captured(1)));
   if (const auto achado = sobra.match(texto); achado.hasMatch())
-    return QStringLiteral("a opção %1 não leva valor").arg(achado.captured(1));
-  return texto;
+    return QStringLiteral("a opção %1 não leva valor").arg(Mostrado(achado.captured(1)));
+  return Mostrado(texto);
+}
+
+// The first option of `opcoes` the command line gives twice (either name
+// counts: -h and --help are one), as "--quantum"; empty when none is.
+QString Repetida(const QCommandLineParser& leitor, const QList<QCommandLineOption>& opcoes) {
+  QList<int> vezes(opcoes.size(), 0);
+  for (const QString& nome : leitor.optionNames())
+    for (qsizetype i = 0; i < opcoes.size(); ++i)
+      if (opcoes[i].names().contains(nome) && ++vezes[i] == 2) {
+        const QString longo = opcoes[i].names().constLast();
+        return (longo.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + longo;
+      }
+  return {};
 }
 
 std::ostream& operator<<(std::ostream& saida, const QString& texto) {
@@ -91,6 +121,12 @@ QString TextoUso(const QList<QCommandLineOption>& opcoes) {
   for (const QCommandLineOption& opcao : visiveis)
     texto += QStringLiteral("  %1  %2\n").arg(Nomes(opcao).leftJustified(largura), opcao.description());
   texto += QStringLiteral("\nAs opções do Qt (-platform, -style ...) são aceitas e passadas à janela.\n");
+  texto += QStringLiteral(
+      "\n"
+      "Estado de saída:\n"
+      "  0  respondido\n"
+      "  1  respondido, mas um arquivo não pôde ser gravado ou a saída padrão falhou\n"
+      "  2  recusado, nada respondido (com --tabela: alguma linha recusada, as outras respondidas)\n");
   return texto;
 }
 
@@ -111,9 +147,11 @@ std::optional<int> LeOpcoes(const QStringList& argumentos, std::ostream& saida, 
 
   QString erro;
   if (!leitor.parse(argumentos))
-    erro = MensagemErro(leitor);
+    erro = MensagemErro(leitor, argumentos);
   else if (!leitor.positionalArguments().isEmpty())
-    erro = QStringLiteral("argumento inesperado: %1").arg(leitor.positionalArguments().constFirst());
+    erro = QStringLiteral("argumento inesperado: %1").arg(Mostrado(leitor.positionalArguments().constFirst()));
+  else if (const QString repetida = Repetida(leitor, listadas); !repetida.isEmpty())
+    erro = QStringLiteral("a opção %1 foi dada mais de uma vez").arg(repetida);
   if (!erro.isEmpty()) {
     erros << QString(kPrograma) << QStringLiteral(": ") << erro << '\n' << '\n' << TextoUso(listadas);
     return 2;

@@ -36,7 +36,8 @@ QStringList ArgumentosDe(int argc, const char* const argv[]);
 // Reads `argumentos` (the program's name first). Returns the exit status when
 // the command line is answered here (--version, --help: 0; an option of
 // `semJanela`: what its Responde gives) or refused (an unknown option, a
-// missing or unexpected value, a loose argument: 2, with one line of error and
-// the usage on `erros`); nothing when the window opens.
+// missing or unexpected value, a loose argument, an option of the program
+// given twice: 2, with one line of error and the usage on `erros`); nothing
+// when the window opens.
 std::optional<int> LeOpcoes(const QStringList& argumentos, std::ostream& saida, std::ostream& erros,
                             const OpcoesSemJanela& semJanela = {});

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 
 #include "core/conversoes.h"
+#include "core/texto_escapado.h"
 #include "desenho/folha.h"
 #include "escalonamento/conferencia.h"
 #include "linha/arquivo_tabela.h"
@@ -103,7 +104,7 @@ int Confere(const QCommandLineParser& opcoes) {
     if (nome == "padrao" || nome == "padrão")
       definicoes = Definicoes::Padrao;
     else if (nome != "simulador")
-      return Recusa("--definicoes: \"" + nome + "\" não é simulador nem padrao.");
+      return Recusa("--definicoes: \"" + Escapado(nome) + "\" não é simulador nem padrao.");
   }
   const std::string caminho = Texto(opcoes.value("confere"));
   const ArquivoTabela arquivo = LeArquivoTabela(caminho, 4);
@@ -111,7 +112,7 @@ int Confere(const QCommandLineParser& opcoes) {
   const bool json = opcoes.isSet("json");
   bool recusada = false, errada = false;
   for (const LinhaTabela& linha : arquivo.Linhas) {
-    const std::string onde = caminho + ", linha " + std::to_string(linha.Numero) + ": ";
+    const std::string onde = NomeArquivoTabela(caminho) + ", linha " + std::to_string(linha.Numero) + ": ";
     std::string erro = linha.Erro;
     std::optional<RespostasAluno> respostas;
     if (erro.empty()) respostas = Respostas(linha.Extras, erro);

@@ -2,30 +2,39 @@
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QSaveFile>
 
-bool SalvaDesenho(const QString& arquivo, const Desenho& desenho, QString* erro) {
-  const auto falha = [&](const QString& motivo) {
+#include "core/texto_escapado.h"
+#include "desenho/grava_arquivo.h"
+
+std::optional<QByteArray> ConteudoDoDesenho(const QString& arquivo, const Desenho& desenho, QString* erro) {
+  const auto falha = [&](const QString& motivo) -> std::optional<QByteArray> {
     if (erro) *erro = motivo;
-    return false;
+    return std::nullopt;
   };
   const QString extensao = QFileInfo(arquivo).suffix().toLower();
+  if (extensao == QLatin1String("svg")) return desenho.Svg();
+  if (extensao != QLatin1String("png"))
+    return falha(QStringLiteral("O nome %1 não termina em .svg nem em .png.")
+                     .arg(QString::fromStdString(Escapado(arquivo.toStdString()))));
+  const QImage imagem = desenho.Imagem();
+  if (imagem.isNull()) return falha(desenho.SemImagem());
   QByteArray conteudo;
-  if (extensao == QLatin1String("svg")) {
-    conteudo = desenho.Svg();
-  } else if (extensao == QLatin1String("png")) {
-    const QImage imagem = desenho.Imagem();
-    if (imagem.isNull()) return falha(desenho.SemImagem());
-    QBuffer buffer(&conteudo);
-    buffer.open(QIODevice::WriteOnly);
-    if (!imagem.save(&buffer, "PNG")) return falha(QStringLiteral("Não foi possível gerar o PNG."));
-  } else {
-    return falha(QStringLiteral("O nome %1 não termina em .svg nem em .png.").arg(arquivo));
-  }
+  QBuffer buffer(&conteudo);
+  buffer.open(QIODevice::WriteOnly);
+  if (!imagem.save(&buffer, "PNG")) return falha(QStringLiteral("Não foi possível gerar o PNG."));
+  return conteudo;
+}
 
-  QSaveFile saida(arquivo);
-  if (!saida.open(QIODevice::WriteOnly) || saida.write(conteudo) != conteudo.size() ||
-      !saida.commit())
-    return falha(QStringLiteral("Não foi possível gravar %1: %2.").arg(arquivo, saida.errorString()));
-  return true;
+bool SalvaDesenho(const QString& arquivo, const Desenho& desenho, QString* erro) {
+  const QString extensao = QFileInfo(arquivo).suffix();
+  // A target that cannot take the file is told before anything is drawn (a
+  // name of another kind, by ConteudoDoDesenho).
+  const bool conhecida = extensao.compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0 ||
+                         extensao.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
+  if (const DestinoArquivo destino = DestinoDoArquivo(arquivo, extensao); conhecida && destino.Erro) {
+    if (erro) *erro = *destino.Erro;
+    return false;
+  }
+  const std::optional<QByteArray> conteudo = ConteudoDoDesenho(arquivo, desenho, erro);
+  return conteudo && GravaArquivo(arquivo, extensao, *conteudo, erro);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QByteArray>
 #include <QImage>
@@ -14,7 +15,13 @@ struct Desenho {
   std::function<QString()> SemImagem;  // why, when Imagem gives a null image
 };
 
-// Writes `desenho` to `arquivo`, SVG or PNG by its extension (either case),
-// through a temporary file renamed over it once complete. On failure returns
-// false and, when `erro` is given, says why in Portuguese.
+// The bytes of the file `arquivo` asks for: `desenho` as SVG or PNG by its
+// extension (either case). On failure nothing and, when `erro` is given, why
+// in Portuguese: another extension, no image for PNG.
+std::optional<QByteArray> ConteudoDoDesenho(const QString& arquivo, const Desenho& desenho, QString* erro);
+
+// Writes `desenho` to `arquivo`: the target checked first (DestinoDoArquivo),
+// then the bytes made and written through GravaArquivo, whole or not at all.
+// On failure returns false, `arquivo` is as it was and, when `erro` is given,
+// the message says why in Portuguese.
 bool SalvaDesenho(const QString& arquivo, const Desenho& desenho, QString* erro);

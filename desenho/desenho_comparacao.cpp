@@ -295,11 +295,13 @@ QByteArray SvgComparacao(const std::vector<ExecucaoComparada>& execucoes, char s
   return svg;
 }
 
+Desenho DesenhoDaComparacao(const std::vector<ExecucaoComparada>& execucoes, char separador) {
+  return {[&execucoes, separador] { return SvgComparacao(execucoes, separador); },
+          [&execucoes, separador] { return ImagemComparacao(execucoes, separador); },
+          [] { return QString::fromUtf8("Não foi possível gerar o PNG."); }};
+}
+
 bool SalvaComparacao(const std::vector<ExecucaoComparada>& execucoes, const QString& arquivo,
                      QString* erro, char separador) {
-  return SalvaDesenho(arquivo,
-                      {[&] { return SvgComparacao(execucoes, separador); },
-                       [&] { return ImagemComparacao(execucoes, separador); },
-                       [] { return QString::fromUtf8("Não foi possível gerar o PNG."); }},
-                      erro);
+  return SalvaDesenho(arquivo, DesenhoDaComparacao(execucoes, separador), erro);
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/comparacao.h"
+#include "desenho/arquivo_desenho.h"
 
 class QPainter;
 
@@ -45,6 +46,10 @@ QImage ImagemComparacao(const std::vector<ExecucaoComparada>& execucoes, char se
 
 // The page as an SVG document, its description the comparison in words.
 QByteArray SvgComparacao(const std::vector<ExecucaoComparada>& execucoes, char separador);
+
+// The page as a drawing for a file; it refers to `execucoes`, which must
+// outlive it.
+Desenho DesenhoDaComparacao(const std::vector<ExecucaoComparada>& execucoes, char separador = '.');
 
 // Writes the page to `arquivo`, SVG or PNG by its extension (either case).
 // On failure returns false and, when `erro` is given, says why in Portuguese.

@@ -236,17 +236,19 @@ QByteArray SvgGantt(const Simulacao& s, const PaletasSistema& paletas, const QSt
   return svg;
 }
 
+Desenho DesenhoDoGantt(const Simulacao& s, const PaletasSistema& paletas, const QString& titulo) {
+  return {[&s, paletas, titulo] { return SvgGantt(s, paletas, titulo); },
+          [&s, paletas, titulo] { return ImagemGantt(s, paletas, titulo); },
+          [&s] {
+            return QStringLiteral(
+                       "O gráfico tem %1 pixels de largura, mais que os %2 de um PNG; "
+                       "grave-o como SVG.")
+                .arg(TamanhoDesenhoGantt(s).width())
+                .arg(LarguraMaximaPng);
+          }};
+}
+
 bool SalvaGantt(const Simulacao& s, const QString& arquivo, QString* erro,
                 const PaletasSistema& paletas, const QString& titulo) {
-  return SalvaDesenho(arquivo,
-                      {[&] { return SvgGantt(s, paletas, titulo); },
-                       [&] { return ImagemGantt(s, paletas, titulo); },
-                       [&] {
-                         return QStringLiteral(
-                                    "O gráfico tem %1 pixels de largura, mais que os %2 de um PNG; "
-                                    "grave-o como SVG.")
-                             .arg(TamanhoDesenhoGantt(s).width())
-                             .arg(LarguraMaximaPng);
-                       }},
-                      erro);
+  return SalvaDesenho(arquivo, DesenhoDoGantt(s, paletas, titulo), erro);
 }

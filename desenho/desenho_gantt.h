@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "core/simulacao.h"
+#include "desenho/arquivo_desenho.h"
 #include "desenho/cores.h"
 #include "desenho/geometria.h"
 
@@ -106,7 +107,13 @@ QImage ImagemGantt(const Simulacao& s, const PaletasSistema& paletas = PaletasDa
 QByteArray SvgGantt(const Simulacao& s, const PaletasSistema& paletas = PaletasDaAplicacao(),
                     const QString& titulo = {});
 
-// Writes the page to `arquivo`, SVG or PNG by its extension (either case).
-// On failure returns false and, when `erro` is given, says why in Portuguese.
+// The page as a drawing for a file: SVG, or PNG up to LarguraMaximaPng wide.
+// It refers to `s`, which must outlive it.
+Desenho DesenhoDoGantt(const Simulacao& s, const PaletasSistema& paletas = PaletasDaAplicacao(),
+                       const QString& titulo = {});
+
+// Writes the page to `arquivo`, SVG or PNG by its extension (either case),
+// through SalvaDesenho. On failure returns false and, when `erro` is given,
+// says why in Portuguese; `arquivo` is then as it was.
 bool SalvaGantt(const Simulacao& s, const QString& arquivo, QString* erro,
                 const PaletasSistema& paletas = PaletasDaAplicacao(), const QString& titulo = {});

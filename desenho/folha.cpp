@@ -1,11 +1,11 @@
 #include "desenho/folha.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 
 #include "core/conversoes.h"
@@ -13,6 +13,7 @@
 #include "desenho/desenho_gantt.h"
 #include "desenho/geometria.h"
 #include "desenho/grade.h"
+#include "desenho/grava_arquivo.h"
 
 namespace {
 
@@ -132,15 +133,12 @@ void DesenhaFolha(QPainter& pintor, const QRectF& area, const Exercicio& r, int 
 
 bool SalvaFolhas(const std::vector<Exercicio>& respostas, const QString& arquivo, bool gabarito,
                  QString* erro) {
-  const auto falha = [&](const QString& motivo) {
-    if (erro) *erro = motivo;
-    return false;
-  };
-  QSaveFile saida(arquivo);
-  if (!saida.open(QIODevice::WriteOnly))
-    return falha(QStringLiteral("Não foi possível gravar %1: %2.").arg(arquivo, saida.errorString()));
+  // The pages are made in memory and written whole, as every file is.
+  QByteArray conteudo;
+  QBuffer buffer(&conteudo);
+  buffer.open(QIODevice::WriteOnly);
   {
-    QPdfWriter pdf(&saida);
+    QPdfWriter pdf(&buffer);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageOrientation(QPageLayout::Portrait);
     pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
@@ -153,9 +151,10 @@ bool SalvaFolhas(const std::vector<Exercicio>& respostas, const QString& arquivo
       if (i > 0) pdf.newPage();
       DesenhaFolha(pintor, area, respostas[i], static_cast<int>(i) + 1, gabarito);
     }
-    if (!pintor.end()) return falha(QStringLiteral("Não foi possível gerar o PDF %1.").arg(arquivo));
+    if (!pintor.end()) {
+      if (erro) *erro = QStringLiteral("Não foi possível gerar o PDF %1.").arg(arquivo);
+      return false;
+    }
   }
-  if (!saida.commit())
-    return falha(QStringLiteral("Não foi possível gravar %1: %2.").arg(arquivo, saida.errorString()));
-  return true;
+  return GravaArquivo(arquivo, QStringLiteral("pdf"), conteudo, erro);
 }

@@ -1,33 +1,16 @@
 #include "linha/arquivo_tabela.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <memory>
+
+#include "core/motivo_sistema.h"
+#include "core/texto_escapado.h"
 
 namespace {
-
-// The length of the UTF-8 sequence at the start of `texto`, 0 when it is none
-// (a stray continuation byte, an overlong form, a surrogate, past U+10FFFF).
-size_t SequenciaUtf8(std::string_view texto) {
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(texto[i]); };
-  const unsigned char c = byte(0);
-  if (c < 0x80) return 1;
-  size_t n;
-  unsigned minimo;
-  if (c >= 0xC2 && c <= 0xDF) n = 2, minimo = 0x80;
-  else if (c >= 0xE0 && c <= 0xEF) n = 3, minimo = 0x800;
-  else if (c >= 0xF0 && c <= 0xF4) n = 4, minimo = 0x10000;
-  else return 0;
-  if (texto.size() < n) return 0;
-  unsigned ponto = c & (0x7F >> n);
-  for (size_t i = 1; i < n; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-    ponto = (ponto << 6) | (byte(i) & 0x3F);
-  }
-  if (ponto < minimo || ponto > 0x10FFFF || (ponto >= 0xD800 && ponto <= 0xDFFF)) return 0;
-  return n;
-}
 
 // Why a line is not text, or "" when it is.
 std::string NaoTexto(std::string_view linha) {
@@ -38,7 +21,7 @@ std::string NaoTexto(std::string_view linha) {
       std::snprintf(hex, sizeof hex, "0x%02X", c);
       return std::string("o byte de controle ") + hex;
     }
-    const size_t n = SequenciaUtf8(linha.substr(i));
+    const size_t n = LeSequenciaUtf8(linha.substr(i)).Tamanho;
     if (n == 0) return "bytes que não são UTF-8";
     i += n;
   }
@@ -78,17 +61,23 @@ LinhaTabela LeLinha(int numero, std::string_view linha, size_t extras) {
   return l;
 }
 
-std::string MotivoDoSistema(int erro) {
+// Why a file of tables cannot be read, after its name.
+std::string MotivoDeLeitura(int erro) {
   switch (erro) {
     case ENOENT:
       return "o arquivo não existe";
     case EACCES:
       return "sem permissão para lê-lo";
-    case EISDIR:
-      return "é uma pasta, não um arquivo";
     default:
-      return std::strerror(erro);
+      return MotivoDoSistema(erro);
   }
+}
+
+// Why a file of this type is not read, or "" for a regular file.
+std::string TipoRecusado(mode_t modo) {
+  if (S_ISREG(modo)) return {};
+  if (S_ISDIR(modo)) return "é uma pasta, não um arquivo";
+  return "é " + TipoEspecial(modo) + ", não um arquivo comum; leia-o com --tabela -";
 }
 
 ArquivoTabela Recusa(std::string erro) {
@@ -104,6 +93,7 @@ ArquivoTabela LeTabela(std::string_view conteudo, const std::string& nome, size_
   constexpr std::string_view Bom = "\xEF\xBB\xBF";
   if (conteudo.substr(0, Bom.size()) == Bom) conteudo.remove_prefix(Bom.size());
   int numero = 0;
+  bool algumaLinha = false;  // a line not blank seen: a heading can only come first
   while (!conteudo.empty()) {
     const size_t fim = conteudo.find('\n');
     std::string_view linha = conteudo.substr(0, fim);
@@ -118,26 +108,51 @@ ArquivoTabela LeTabela(std::string_view conteudo, const std::string& nome, size_
     if (std::string motivo = NaoTexto(linha); !motivo.empty())
       return Recusa(onde + "não é um arquivo de texto: há " + motivo + ".");
     if (SemBrancos(linha).empty()) continue;
-    if (numero == 1 && Cabecalho(Campos(linha)[0])) continue;
+    const bool primeira = !algumaLinha;
+    algumaLinha = true;
+    if (primeira && Cabecalho(Campos(linha)[0])) continue;
     a.Linhas.push_back(LeLinha(numero, linha, extras));
   }
   return a;
 }
 
+std::string NomeArquivoTabela(const std::string& caminho) {
+  return caminho == "-" ? "entrada padrão" : Escapado(caminho);
+}
+
 ArquivoTabela LeArquivoTabela(const std::string& caminho, size_t extras) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> arquivo(std::fopen(caminho.c_str(), "rb"),
-                                                         std::fclose);
-  if (!arquivo) return Recusa(caminho + ": " + MotivoDoSistema(errno) + ".");
+  const std::string nome = NomeArquivoTabela(caminho);
+  const auto recusa = [&](const std::string& motivo) { return Recusa(nome + ": " + motivo + "."); };
+  int descritor = STDIN_FILENO;
+  if (caminho != "-") {
+    // The type is known before the file is opened, and opening never waits:
+    // a FIFO with no writer, a terminal or a socket is refused at once.
+    struct stat tipo;
+    if (stat(caminho.c_str(), &tipo) != 0) return recusa(MotivoDeLeitura(errno));
+    if (const std::string motivo = TipoRecusado(tipo.st_mode); !motivo.empty()) return recusa(motivo);
+    descritor = open(caminho.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descritor < 0) return recusa(MotivoDeLeitura(errno));
+    // What was opened, in case the name changed hands in between.
+    if (fstat(descritor, &tipo) != 0 || !TipoRecusado(tipo.st_mode).empty()) {
+      const std::string motivo = TipoRecusado(tipo.st_mode);
+      close(descritor);
+      return recusa(motivo.empty() ? MotivoDeLeitura(errno) : motivo);
+    }
+  }
   // Lines and bytes within the limits never pass this size: reading one byte
   // more shows a limit passed without reading the rest of a huge file.
   constexpr size_t Maximo = LimiteLinhas * (LimiteBytesLinha + 2) + 3;
   std::string conteudo;
   char bloco[65536];
+  int erro = 0;
   while (conteudo.size() <= Maximo) {
-    const size_t lidos = std::fread(bloco, 1, sizeof bloco, arquivo.get());
-    conteudo.append(bloco, lidos);
-    if (lidos < sizeof bloco) break;
+    const ssize_t lidos = read(descritor, bloco, sizeof bloco);
+    if (lidos < 0 && errno == EINTR) continue;
+    if (lidos < 0) erro = errno;
+    if (lidos <= 0) break;
+    conteudo.append(bloco, static_cast<size_t>(lidos));
   }
-  if (std::ferror(arquivo.get())) return Recusa(caminho + ": " + MotivoDoSistema(errno) + ".");
-  return LeTabela(conteudo, caminho, extras);
+  if (descritor != STDIN_FILENO) close(descritor);
+  if (erro != 0) return recusa(MotivoDeLeitura(erro));
+  return LeTabela(conteudo, nome, extras);
 }

@@ -3,8 +3,8 @@
 // (each group separated by commas; the priorities may be left empty) and the
 // quantum (empty for none). For example:
 //   rr;3,2,1,4,2,1;0,1,2,3,12,12;0,0,0,0,0,0;2
-// The first line may be a heading, told by its first field "criterio" or
-// "critério" (any case). Blank lines are skipped; line ends may be "\n" or
+// The first line that is not blank may be a heading, told by its first field
+// "criterio" or "critério" (any case). Blank lines are skipped; line ends may be "\n" or
 // "\r\n"; a UTF-8 byte order mark at the start is skipped.
 #pragma once
 
@@ -37,6 +37,12 @@ struct ArquivoTabela {
 // student gives to the table); a line with another number of fields is none.
 ArquivoTabela LeTabela(std::string_view conteudo, const std::string& nome, size_t extras = 0);
 
-// LeTabela of the file at `caminho`, which it reads no further than needed to
-// find a limit passed. A missing or unreadable file is refused with its reason.
+// How messages name the file at `caminho`: "entrada padrão" for "-", else
+// the name with its control characters escaped.
+std::string NomeArquivoTabela(const std::string& caminho);
+
+// LeTabela of the file at `caminho`, or of standard input for "-", which it
+// reads no further than needed to find a limit passed. Only a regular file is
+// read: a folder, a FIFO, a device or a socket is refused at once, without
+// waiting for it; a missing or unreadable file is refused with its reason.
 ArquivoTabela LeArquivoTabela(const std::string& caminho, size_t extras = 0);

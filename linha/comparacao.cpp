@@ -25,8 +25,9 @@ std::string QuantumTexto(const ExecucaoComparada& e) {
 RespostaComparacao Compara(const Pedido& pedido, const NomesCampos& nomes) {
   RespostaComparacao r;
   const TabelaPedida tabela = PreencheTabela(pedido, nomes);
-  if (!tabela.Mensagem.empty()) {
-    r.Mensagem = tabela.Mensagem;
+  // A text that is no number is refused here too, whatever each run would say.
+  if (!tabela.Mensagem.empty() || !tabela.NaoNumero.empty()) {
+    r.Mensagem = tabela.Mensagem.empty() ? tabela.NaoNumero : tabela.Mensagem;
     return r;
   }
   r.Execucoes = ComparaCriterios(tabela.Estado);

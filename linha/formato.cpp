@@ -108,13 +108,17 @@ std::string RespostaTexto(const Resposta& r) {
   linhas.push_back(medias);
   t += AlinhaColunas(linhas, {false, true, true, true, true}) + "\n";
 
-  std::vector<std::string> barras;
-  for (const BarraCronograma& b : BarrasDoCronograma(s))
-    barras.push_back(LetraProcesso(b.Processo) + " de " + NumeroJson(b.Inicio) + " a " +
-                     NumeroJson(b.Fim()));
-  t += "Barras: " + Junta(barras, "; ") + "\n";
+  t += "Barras: " + TextoBarras(r) + "\n";
   if (r.Passos) t += "\n" + PassosTexto(*r.Passos);
   return t;
+}
+
+std::string TextoBarras(const Resposta& r) {
+  std::vector<std::string> barras;
+  for (const BarraCronograma& b : BarrasDoCronograma(r.Estado))
+    barras.push_back(LetraProcesso(b.Processo) + " de " + NumeroJson(b.Inicio) + " a " +
+                     NumeroJson(b.Fim()));
+  return Junta(barras, "; ");
 }
 
 std::vector<std::string> LinhaDeResposta(int linha, const Resposta& r) {

@@ -27,6 +27,10 @@ std::string RespostaJson(const Resposta& r, int linha = 0);
 // answer with its steps ends with a blank line and its section "Passos:".
 std::string RespostaTexto(const Resposta& r);
 
+// The bars of the whole schedule in slot order, as the text answer lists them
+// after "Barras: ": "A de 0 a 5; C de 5 a 6".
+std::string TextoBarras(const Resposta& r);
+
 // The answers to a file of tables as one aligned table: LinhaDeResposta gives
 // the row of the table read from line `linha`, TabelaDeRespostas puts a
 // heading over the rows.

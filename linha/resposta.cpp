@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/conversoes.h"
 #include "core/entrada.h"
+#include "core/texto_escapado.h"
 #include "escalonamento/escalonamento.h"
 
 namespace {
@@ -26,6 +28,61 @@ bool ItemDoQuantum(std::string_view texto) {
   return texto.size() == 1 && texto[0] >= '0' + QuantumMinimo && texto[0] <= '0' + QuantumMaximo;
 }
 
+// Whether the window would read `texto` as a 0 nobody typed: no digit where
+// the number starts ("nan", "inf", a fullwidth digit, a no-break space before
+// it), or a 0 that more text follows which no number holds ("0x10"). Blank
+// texts are the empty box, which reads as 0 too.
+bool NaoEhNumero(std::string_view texto) {
+  std::string t;
+  for (char c : texto)
+    if (c != ' ' && c != '\t' && c != '\n') t += c;
+  if (t.empty()) return false;
+  const auto digito = [&](size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
+  size_t i = 0, digitos = 0;
+  if (t[i] == '+' || t[i] == '-') ++i;
+  for (bool ponto = false; digito(i) || (!ponto && i < t.size() && t[i] == '.'); ++i) {
+    if (t[i] == '.') ponto = true;
+    else ++digitos;
+  }
+  if (digitos == 0) return true;
+  if (LeNumero(t) != 0) return false;
+  if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    while (digito(i)) ++i;
+  }
+  return i != t.size();
+}
+
+// The first text of the lists, A to F in each, that is not a number, named by
+// its part, its process and itself; "" when every text is one.
+std::string PrimeiroNaoNumero(
+    const std::initializer_list<std::pair<const std::string*, const std::array<std::string, NumeroProcessos>*>>& listas) {
+  for (const auto& [nome, textos] : listas) {
+    if (!textos) continue;
+    for (int k = 1; k <= NumeroProcessos; ++k) {
+      const std::string& texto = (*textos)[k - 1];
+      if (NaoEhNumero(texto))
+        return *nome + ": \"" + Escapado(texto) + "\" (processo " + LetraProcesso(k) +
+               ") não é um número.";
+    }
+  }
+  return {};
+}
+
+// The run's messages as the command line writes them: the decimal with a
+// point, as its lists of values are separated by commas.
+std::string ComPonto(std::string mensagem) {
+  const std::string virgula = "136,5";
+  if (const size_t onde = mensagem.find(virgula); onde != std::string::npos) mensagem[onde + 3] = '.';
+  return mensagem;
+}
+
+// A refusal's message after the naming of a text that is no number, if any.
+std::string DepoisDoNaoNumero(const std::string& naoNumero, const std::string& mensagem) {
+  return naoNumero.empty() ? ComPonto(mensagem) : naoNumero + " " + ComPonto(mensagem);
+}
+
 }  // namespace
 
 TabelaPedida PreencheTabela(const Pedido& pedido, const NomesCampos& nomes) {
@@ -41,6 +98,8 @@ TabelaPedida PreencheTabela(const Pedido& pedido, const NomesCampos& nomes) {
   }
   const bool comQuantum = pedido.Quantum && !SemBrancos(*pedido.Quantum).empty();
   if (comQuantum && !ItemDoQuantum(*pedido.Quantum)) return {MensagemQuantum, {}};
+  t.NaoNumero = PrimeiroNaoNumero(
+      {{&nomes.CPU, &*cpu}, {&nomes.Chegada, &*chegada}, {&nomes.Prioridade, prioridade ? &*prioridade : nullptr}});
 
   Simulacao& s = t.Estado;
   CarregaTabela(s);
@@ -49,7 +108,7 @@ TabelaPedida PreencheTabela(const Pedido& pedido, const NomesCampos& nomes) {
   Preenche(s, ModoPreenchimento::TempoChegada, *chegada, '.');
   if (prioridade) {
     const ResultadoPreenchimento p = Preenche(s, ModoPreenchimento::Prioridades, *prioridade, '.');
-    if (!p.Aceito) return {p.Mensagem, {}};
+    if (!p.Aceito) return {DepoisDoNaoNumero(t.NaoNumero, p.Mensagem), {}};
   }
   if (comQuantum) DefineQuantum(s, *pedido.Quantum);
   return t;
@@ -58,7 +117,7 @@ TabelaPedida PreencheTabela(const Pedido& pedido, const NomesCampos& nomes) {
 Resposta Responde(const Pedido& pedido, const NomesCampos& nomes, bool comPassos) {
   const auto criterio = CriterioDoNome(pedido.Criterio);
   if (!criterio)
-    return Recusa(nomes.Criterio + ": \"" + pedido.Criterio +
+    return Recusa(nomes.Criterio + ": \"" + Escapado(pedido.Criterio) +
                   "\" não é um critério; use fcfs, sjf, srtf, rr ou prioridades.");
   TabelaPedida tabela = PreencheTabela(pedido, nomes);
   if (!tabela.Mensagem.empty()) return Recusa(tabela.Mensagem);
@@ -69,7 +128,11 @@ Resposta Responde(const Pedido& pedido, const NomesCampos& nomes, bool comPassos
   ColetorPassos passos;
   const ResultadoExecucao execucao =
       MostraGrafico(r.Estado, criterio->criterio, comPassos ? &passos : nullptr);
-  if (execucao.Resultado != ResultadoExecucao::Tipo::Executou) return Recusa(execucao.Mensagem);
+  if (execucao.Resultado != ResultadoExecucao::Tipo::Executou)
+    return Recusa(DepoisDoNaoNumero(tabela.NaoNumero, execucao.Mensagem));
+  // A text that is no number is refused, with the window's own message after
+  // it when the window refuses the table too.
+  if (!tabela.NaoNumero.empty()) return Recusa(tabela.NaoNumero);
   r.Aceita = true;
   if (comPassos) r.Passos = std::move(passos.Passos);
   return r;

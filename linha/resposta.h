@@ -26,16 +26,24 @@ struct Resposta {
 struct TabelaPedida {
   std::string Mensagem;  // what is malformed; empty when Estado holds the table
   Simulacao Estado;
+  // The first text the window reads as a 0 nobody typed ("nan", "0x10"),
+  // named with its part and process; the table holds that 0. Empty when none.
+  std::string NaoNumero;
 };
 
 // Refuses, in this order, a list without six texts, a quantum other than the
 // box's items "1" .. "8" (blanks around it aside) and a priority the fill
-// refuses. `nomes` names the malformed part.
+// refuses (its message after NaoNumero's, when there is one). `nomes` names
+// the malformed part.
 TabelaPedida PreencheTabela(const Pedido& pedido, const NomesCampos& nomes);
 
 // Refuses, in this order: an unknown criterion, a list without six texts, a
 // quantum other than the box's items "1" .. "8" (blanks around it aside), a
-// priority the fill refuses, and whatever the run refuses (a CPU time of 0,
-// times the criterion cannot simulate). `nomes` names the malformed part.
+// priority the fill refuses, whatever the run refuses (a CPU time of 0, times
+// the criterion cannot simulate) and a text the window would read as a 0
+// nobody typed ("nan", "0x10": named with its part and process, before the
+// window's message when there is one). `nomes` names the malformed part.
+// Messages give the decimal of a limit with a point ("136.5"), as the lists
+// of values separate theirs by commas; typed texts in them are escaped.
 // With `comPassos` the answer also keeps the steps of the schedule.
 Resposta Responde(const Pedido& pedido, const NomesCampos& nomes, bool comPassos = false);

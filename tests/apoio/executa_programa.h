@@ -6,22 +6,35 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <optional>
 
 struct Saida {
   int Status = -1;
   QByteArray Padrao, Erro;
 };
 
+// Where the program's standard streams lead, beside the pipes the test reads.
+struct Como {
+  QString SaidaEm;                    // standard output into this file, not read back
+  std::optional<QByteArray> Entrada;  // written to standard input, then closed; none: left open, idle
+};
+
 // Runs the program with no display to use: DISPLAY and WAYLAND_DISPLAY unset,
-// the X11 platform asked for, which would fail if a window were made.
-inline Saida Executa(const QStringList& argumentos) {
+// the X11 platform asked for, which would fail if a window were made. A
+// program that never ends (a read that waits forever) fails the test.
+inline Saida Executa(const QStringList& argumentos, const Como& como = {}) {
   QProcess processo;
   QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
   ambiente.remove("DISPLAY");
   ambiente.remove("WAYLAND_DISPLAY");
   ambiente.insert("QT_QPA_PLATFORM", "xcb");
   processo.setProcessEnvironment(ambiente);
+  if (!como.SaidaEm.isEmpty()) processo.setStandardOutputFile(como.SaidaEm);
   processo.start(SIMULADOR, argumentos);
+  if (como.Entrada) {
+    processo.write(*como.Entrada);
+    processo.closeWriteChannel();
+  }
   if (!processo.waitForFinished(60000)) qFatal("the program did not end");
   Saida s;
   s.Status = processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1;

@@ -1,10 +1,14 @@
 // The program answering tables from its options: the worked examples of every
 // criterion in JSON, field by field; refused options and tables (their
 // message on standard error, nothing on standard output, exit status 2); a
-// file of tables mixing good and bad lines; files it must refuse whole; the
-// chart written as SVG and PNG; the steps of the schedule with --passos. The
-// program runs without a display.
+// file of tables mixing good and bad lines; files it must refuse whole, and
+// FIFOs, devices and sockets it must not wait on; standard input as a file;
+// the chart written as SVG and PNG, through links, and targets refused before
+// anything is printed; standard output that fails, and a full disk, status 1;
+// the steps of the schedule with --passos. The program runs without a display.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,10 +17,56 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <functional>
+#include <optional>
+
+#include "tests/apoio/disco_cheio.h"
 #include "tests/apoio/executa_programa.h"
 #include "tests/apoio/svg_do_grafico.h"
 
 namespace {
+
+// What a folder holds, each name with its kind, a link's target and a file's
+// bytes: a refused write must leave it as it was.
+QStringList Retrato(const QString& pasta) {
+  QStringList retrato;
+  for (const QFileInfo& i : QDir(pasta).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                          QDir::NoDotAndDotDot, QDir::Name)) {
+    struct stat tipo {};
+    lstat(QFile::encodeName(i.filePath()).constData(), &tipo);
+    QString linha = i.fileName() + " " + QString::number(tipo.st_mode, 8);
+    if (i.isSymLink()) linha += " -> " + i.symLinkTarget();
+    else if (S_ISREG(tipo.st_mode)) {
+      QFile f(i.filePath());
+      f.open(QIODevice::ReadOnly);
+      linha += " " + QString::fromLatin1(f.readAll().toHex());
+    }
+    retrato << linha;
+  }
+  return retrato;
+}
+
+// A socket bound to `caminho`, open while the object lives.
+struct Socket {
+  explicit Socket(const QString& caminho) : descritor(socket(AF_UNIX, SOCK_STREAM, 0)) {
+    sockaddr_un endereco{};
+    endereco.sun_family = AF_UNIX;
+    const QByteArray nome = QFile::encodeName(caminho);
+    qstrncpy(endereco.sun_path, nome.constData(), sizeof endereco.sun_path);
+    if (descritor < 0 || bind(descritor, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco) != 0)
+      qFatal("cannot bind a socket");
+  }
+  ~Socket() { close(descritor); }
+  int descritor;
+};
+
+const QStringList TabelaFcfs{"--criterio", "fcfs", "--cpu", "5,3,8,2,4,1", "--chegada", "0,1,2,3,4,5"};
 
 QJsonObject Json(const QByteArray& texto) {
   QJsonParseError erro;
@@ -150,7 +200,30 @@ class LinhaComandoTeste : public QObject {
         << "O tempo de chegada do processo E deve ser um número inteiro de 0 a 999.";
     QTest::newRow("cpu grande no fcfs")
         << QStringList{"--criterio", "fcfs", "--cpu", "137,3,8,2,4,1", "--chegada", "0,1,2,3,4,5"}
-        << "O tempo de CPU do processo A deve ser maior que 0 e no máximo 136,5.";
+        << "O tempo de CPU do processo A deve ser maior que 0 e no máximo 136.5.";
+    // Texts the window reads as 0 though nobody typed 0: named, and the
+    // window's message after it where the window refuses the table too.
+    QTest::newRow("cpu nan")
+        << QStringList{"--criterio", "fcfs", "--cpu", "nan,3,8,2,4,1", "--chegada", "0,1,2,3,4,5"}
+        << "--cpu: \"nan\" (processo A) não é um número. Os tempos de CPUS estão com valores zeros. "
+           "Favor preenche-lo";
+    QTest::newRow("chegada inf no fcfs")
+        << QStringList{"--criterio", "fcfs", "--cpu", "5,3,8,2,4,1", "--chegada", "0, inf,2,3,4,5"}
+        << "--chegada: \" inf\" (processo B) não é um número.";
+    QTest::newRow("prioridade hexadecimal")
+        << QStringList{"--criterio", "prioridades", "--prioridade", "1,2,0x10,4,5,6"} + tabela
+        << "--prioridade: \"0x10\" (processo C) não é um número.";
+    QTest::newRow("digito largo no rr")
+        << QStringList{"--criterio", "rr", "--cpu", "5,3,8,\xEF\xBC\x92,4,1", "--chegada", "0,1,2,3,4,5"}
+        << QString::fromUtf8("--cpu: \"\xEF\xBC\x92\" (processo D) não é um número. Os tempos de CPUS "
+                             "estão com valores zeros. Favor preenche-lo");
+    QTest::newRow("espaco sem quebra antes do numero")
+        << QStringList{"--criterio", "sjf", "--cpu", "5,3,8,2,4,1", "--chegada", "0,1,2,3,4,\xC2\xA0" "5"}
+        << QString::fromUtf8("--chegada: \"\xC2\xA0" "5\" (processo F) não é um número.");
+    QTest::newRow("cpu nan e chegada fora do rr")
+        << QStringList{"--criterio", "rr", "--cpu", "5,-nan,8,2,4,1", "--chegada", "0,1,2,3,4,1000"}
+        << "--cpu: \"-nan\" (processo B) não é um número. Os tempos de CPUS estão com valores zeros. "
+           "Favor preenche-lo";
     QTest::newRow("prioridade fora de 16 bits")
         << QStringList{"--criterio", "prioridades", "--prioridade", "1,2,-32769,4,5,6"} + tabela
         << "A prioridade do processo C deve estar entre -32768 e 32767.";
@@ -161,6 +234,9 @@ class LinhaComandoTeste : public QObject {
     QTest::newRow("criterio desconhecido")
         << QStringList{"--criterio", "lifo"} + tabela
         << "--criterio: \"lifo\" não é um critério; use fcfs, sjf, srtf, rr ou prioridades.";
+    QTest::newRow("criterio com controles")
+        << QStringList{"--criterio", "fc\xE2\x80\xAE" "fs\x1b[0m"} + tabela
+        << "--criterio: \"fc\\u202Efs\\u001B[0m\" não é um critério; use fcfs, sjf, srtf, rr ou prioridades.";
     QTest::newRow("cinco tempos")
         << QStringList{"--criterio", "fcfs", "--cpu", "5,3,8,2,4", "--chegada", "0,1,2,3,4,5"}
         << "--cpu: são esperados 6 números separados por vírgulas, não 5.";
@@ -204,6 +280,18 @@ class LinhaComandoTeste : public QObject {
                                        << "simulador: falta o valor da opção --quantum";
     QTest::newRow("json com valor") << QStringList{"--criterio", "fcfs", "--json=sim"} + tabela
                                     << "simulador: a opção --json não leva valor";
+    QTest::newRow("letras juntas") << QStringList{"-hv"} << "simulador: opção desconhecida: -hv";
+    // An option given twice is refused, whichever value would have won.
+    QTest::newRow("quantum repetido")
+        << QStringList{"--criterio", "rr", "--quantum", "2", "--quantum", "5"} + tabela
+        << "simulador: a opção --quantum foi dada mais de uma vez";
+    QTest::newRow("tabela repetida") << QStringList{"--tabela", "a.csv", "--tabela", "b.csv"}
+                                     << "simulador: a opção --tabela foi dada mais de uma vez";
+    QTest::newRow("json repetido") << QStringList{"--json", "--criterio", "fcfs", "--json"} + tabela
+                                   << "simulador: a opção --json foi dada mais de uma vez";
+    QTest::newRow("svg repetido")
+        << QStringList{"--criterio", "fcfs", "--svg", "a.svg", "--svg=b.svg"} + tabela
+        << "simulador: a opção --svg foi dada mais de uma vez";
   }
 
   void opcoesQueOProgramaNaoConhece() {
@@ -255,11 +343,27 @@ class LinhaComandoTeste : public QObject {
     primeira.remove("linha");
     QCOMPARE(primeira, Json(unica.Padrao));
 
-    // Without --json: a heading and one aligned row per answered line.
+    // Without --json: a heading and one aligned row per answered line, then
+    // after a blank line each answered line's bars, as one table lists them.
     const Saida texto = Executa({"--tabela", arquivo});
     QCOMPARE(texto.Status, 2);
-    const QStringList linhasTexto = QString::fromUtf8(texto.Padrao).trimmed().split('\n');
-    QCOMPARE(linhasTexto.size(), 4);
+    const QStringList todasTexto = QString::fromUtf8(texto.Padrao).trimmed().split('\n');
+    QCOMPARE(todasTexto.size(), 8);
+    QCOMPARE(todasTexto[4], QString());
+    QCOMPARE(todasTexto[5], "Barras da linha 2: A de 0 a 2; B de 2 a 4; C de 4 a 5; A de 5 a 6; D de 6 a 8; "
+                            "D de 8 a 10; E de 12 a 14; F de 14 a 15");
+    // Each as the same table given by options writes its bars.
+    const QStringList comoOpcoes[] = {
+        {"--criterio", "rr", "--cpu", "3,2,1,4,2,1", "--chegada", "0,1,2,3,12,12", "--quantum", "2"},
+        {"--criterio", "sjf", "--cpu", "5,3,1,2,4,2", "--chegada", "0,1,2,3,4,20"},
+        {"--criterio", "prioridades", "--cpu", "4,3,2,1,2,2", "--chegada", "0,1,2,3,13,13", "--prioridade",
+         "3,2,2,1,3,3", "--quantum", "2"}};
+    for (int i = 0; i < 3; ++i) {
+      const QString ultima = QString::fromUtf8(Executa(comoOpcoes[i]).Padrao).trimmed().split('\n').constLast();
+      QVERIFY2(ultima.startsWith("Barras: "), qPrintable(ultima));
+      QCOMPARE(todasTexto[5 + i], QStringLiteral("Barras da linha %1: ").arg(numeros[i]) + ultima.mid(8));
+    }
+    const QStringList linhasTexto = todasTexto.mid(0, 4);
     QVERIFY(linhasTexto[0].startsWith("Linha  Critério"));
     QVERIFY2(linhasTexto[1].contains(QRegularExpression(
                  R"(^    2  rr +2  0 1 2 3 0 2 +3 1 2 3 0 2 +6 3 3 7 2 3 +3 1 1 4 0 1 +1\.33333333333333 1\.83333333333333 4$)")),
@@ -392,6 +496,304 @@ class LinhaComandoTeste : public QObject {
       QCOMPARE(ErroSemAvisos(s.Erro), caminho + ": " + motivo + ".");
       QCOMPARE(s.Status, 2);
     }
+  }
+
+  // Standard output that takes nothing (/dev/full): every answer, the usage
+  // and the version included, ends with the cause and status 1; a long
+  // answer that fails halfway too.
+  void saidaQueFalha_data() {
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<QByteArray>("arquivo");  // the file of --tabela %1, when given
+    QTest::newRow("tabela em texto") << TabelaFcfs << QByteArray();
+    QTest::newRow("tabela em json") << TabelaFcfs + QStringList{"--json"} << QByteArray();
+    QTest::newRow("tabela com grafico") << TabelaFcfs + QStringList{"--svg", "%2"} << QByteArray();
+    QTest::newRow("arquivo de tabelas") << QStringList{"--tabela", "%1"}
+                                        << QByteArray("fcfs;5,3,8,2,4,1;0,1,2,3,4,5;;\n");
+    QByteArray muitas;
+    for (int i = 0; i < 3000; ++i) muitas += "rr;3,2,1,4,2,1;0,1,2,3,12,12;;2\n";
+    QTest::newRow("3000 tabelas em json") << QStringList{"--tabela", "%1", "--json"} << muitas;
+    QTest::newRow("ajuda") << QStringList{"--help"} << QByteArray();
+    QTest::newRow("versao") << QStringList{"-v"} << QByteArray();
+  }
+
+  void saidaQueFalha() {
+    QFETCH(QStringList, argumentos);
+    QFETCH(QByteArray, arquivo);
+    QTemporaryDir pasta;
+    const QString tabela = Grava(pasta, "t.csv", arquivo), grafico = pasta.filePath("g.svg");
+    for (QString& a : argumentos) a = a.replace("%1", tabela).replace("%2", grafico);
+    const Saida s = Executa(argumentos, {"/dev/full", {}});
+    QCOMPARE(ErroSemAvisos(s.Erro),
+             QString("simulador: não foi possível escrever na saída padrão: não há espaço no disco."));
+    QCOMPARE(s.Status, 1);
+    // A chart is still written: the answer was made, only its printing failed.
+    if (argumentos.contains("--svg")) QVERIFY(QFile::exists(grafico));
+  }
+
+  // --tabela reads a regular file and nothing else: a FIFO with no writer, a
+  // device, a socket and standard input by its name (here an idle pipe) are
+  // refused at once, not waited on.
+  void tabelaQueNaoEhArquivoComum_data() {
+    QTest::addColumn<QString>("nome");   // in the temporary folder, or an absolute path
+    QTest::addColumn<QString>("tipo");   // what it is, in the message
+    QTest::newRow("fifo") << "f.csv" << "um FIFO (pipe)";
+    QTest::newRow("dispositivo") << "/dev/null" << "um dispositivo de caracteres";
+    QTest::newRow("entrada padrao pelo nome") << "/dev/stdin" << "um FIFO (pipe)";
+    QTest::newRow("socket") << "s.csv" << "um socket";
+  }
+
+  void tabelaQueNaoEhArquivoComum() {
+    QFETCH(QString, nome);
+    QFETCH(QString, tipo);
+    QTemporaryDir pasta;
+    const QString caminho = nome.startsWith('/') ? nome : pasta.filePath(nome);
+    std::optional<Socket> socket;
+    if (nome == "f.csv") QCOMPARE(mkfifo(QFile::encodeName(caminho).constData(), 0600), 0);
+    if (nome == "s.csv") socket.emplace(caminho);
+    const Saida s = Executa({"--tabela", caminho});
+    QCOMPARE(s.Padrao, QByteArray());
+    QCOMPARE(ErroSemAvisos(s.Erro),
+             caminho + ": é " + tipo + ", não um arquivo comum; leia-o com --tabela -.");
+    QCOMPARE(s.Status, 2);
+  }
+
+  // "-" reads standard input as a file, with the same limits, named
+  // "entrada padrão" in messages.
+  void tabelaDaEntradaPadrao_data() {
+    QTest::addColumn<QByteArray>("entrada");
+    QTest::addColumn<QString>("erro");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("respostas");  // lines of JSON
+    const QByteArray boa = "criterio;cpu;chegada;prioridades;quantum\nfcfs;5,3,8,2,4,1;0,1,2,3,4,5;;\n";
+    QTest::newRow("uma tabela") << boa << "" << 0 << 1;
+    QTest::newRow("linha recusada") << boa + "rr;1;2\n"
+                                    << "entrada padrão, linha 3: são esperados 5 campos separados por \";\", não 3."
+                                    << 2 << 1;
+    QByteArray muitas;
+    for (int i = 0; i < 10001; ++i) muitas += "fcfs;5,3,8,2,4,1;0,1,2,3,4,5;;\n";
+    QTest::newRow("10001 linhas") << muitas << "entrada padrão tem mais de 10000 linhas." << 2 << 0;
+    QTest::newRow("vazia") << QByteArray() << "nenhuma tabela em entrada padrão." << 0 << 0;
+  }
+
+  void tabelaDaEntradaPadrao() {
+    QFETCH(QByteArray, entrada);
+    QFETCH(QString, erro);
+    QFETCH(int, status);
+    QFETCH(int, respostas);
+    const Saida s = Executa({"--tabela", "-", "--json"}, {{}, entrada});
+    QCOMPARE(ErroSemAvisos(s.Erro), erro);
+    QCOMPARE(s.Status, status);
+    // What it answers, the same file answers.
+    QTemporaryDir pasta;
+    const Saida doArquivo = Executa({"--tabela", Grava(pasta, "t.csv", entrada), "--json"});
+    QCOMPARE(s.Padrao, doArquivo.Padrao);
+    QCOMPARE(s.Padrao.count('\n'), respostas);
+  }
+
+  // A file with no table says so and answers nothing; a heading is the first
+  // line that is not blank, wherever it stands.
+  void arquivoSemTabelas_data() {
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<int>("respostas");
+    QTest::newRow("vazio") << QByteArray() << 0;
+    QTest::newRow("so brancos") << QByteArray("\n  \r\n\t\n") << 0;
+    QTest::newRow("so o cabecalho") << QByteArray("criterio;cpu;chegada;prioridades;quantum\n") << 0;
+    QTest::newRow("cabecalho depois de brancos")
+        << QByteArray("\n\r\n  \nCritério;cpu;chegada;prioridades;quantum\nfcfs;5,3,8,2,4,1;0,1,2,3,4,5;;\n")
+        << 1;
+  }
+
+  void arquivoSemTabelas() {
+    QFETCH(QByteArray, conteudo);
+    QFETCH(int, respostas);
+    QTemporaryDir pasta;
+    const QString arquivo = Grava(pasta, "t.csv", conteudo);
+    const Saida s = Executa({"--tabela", arquivo, "--json"});
+    QCOMPARE(s.Status, 0);
+    QCOMPARE(ErroSemAvisos(s.Erro), respostas == 0 ? "nenhuma tabela em " + arquivo + "." : QString());
+    QCOMPARE(s.Padrao.count('\n'), respostas);
+  }
+
+  // A chart target that cannot be written is refused before anything is
+  // printed, status 2, and the folder stays as it was.
+  void destinosRecusados_data() {
+    QTest::addColumn<QString>("opcao");
+    QTest::addColumn<QString>("nome");
+    // Makes what the row needs in the folder.
+    QTest::addColumn<std::function<void(const QString&)>>("prepara");
+    QTest::addColumn<QString>("motivo");  // %1: the folder, canonical
+    const auto nada = [](const QString&) {};
+    const auto link = [](const QString& alvo, const QString& nome) {
+      return [alvo, nome](const QString& pasta) {
+        QVERIFY(QFile::link(alvo.startsWith('/') ? alvo : pasta + "/" + alvo, pasta + "/" + nome));
+      };
+    };
+    const auto arquivo = [](const QString& nome) {
+      return [nome](const QString& pasta) {
+        QFile f(pasta + "/" + nome);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("alvo\n") == 5);
+      };
+    };
+    QTest::newRow("fifo") << "--svg" << "f.svg"
+                          << std::function<void(const QString&)>([](const QString& pasta) {
+                               QCOMPARE(mkfifo(QFile::encodeName(pasta + "/f.svg").constData(), 0644), 0);
+                             })
+                          << "é um FIFO (pipe), não um arquivo comum";
+    QTest::newRow("pasta") << "--png" << "d.png"
+                           << std::function<void(const QString&)>(
+                                  [](const QString& pasta) { QVERIFY(QDir(pasta).mkdir("d.png")); })
+                           << "é uma pasta, não um arquivo";
+    QTest::newRow("link para um dispositivo") << "--svg" << "nulo.svg"
+                                              << std::function<void(const QString&)>(link("/dev/null", "nulo.svg"))
+                                              << "é um link simbólico para /dev/null, que não é um arquivo comum";
+    QTest::newRow("link para um txt")
+        << "--svg" << "link.svg"
+        << std::function<void(const QString&)>([=](const QString& pasta) {
+             arquivo("alvo.txt")(pasta);
+             link("alvo.txt", "link.svg")(pasta);
+           })
+        << "é um link simbólico para %1/alvo.txt, cujo nome não termina em .svg";
+    QTest::newRow("link para um svg, pedido png")
+        << "--png" << "link.png"
+        << std::function<void(const QString&)>([=](const QString& pasta) {
+             arquivo("alvo.svg")(pasta);
+             link("alvo.svg", "link.png")(pasta);
+           })
+        << "é um link simbólico para %1/alvo.svg, cujo nome não termina em .png";
+    QTest::newRow("link quebrado") << "--svg" << "quebrado.svg"
+                                   << std::function<void(const QString&)>(link("nada.svg", "quebrado.svg"))
+                                   << "é um link simbólico para um arquivo que não existe";
+    QTest::newRow("pasta ausente") << "--svg" << "nao/g.svg" << std::function<void(const QString&)>(nada)
+                                   << "a pasta %1/nao não existe";
+    QTest::newRow("arquivo no caminho") << "--svg" << "alvo.txt/g.svg"
+                                        << std::function<void(const QString&)>(arquivo("alvo.txt"))
+                                        << "um dos nomes do caminho não é uma pasta";
+    QTest::newRow("nome longo demais") << "--svg" << QString(300, 'g') + ".svg"
+                                       << std::function<void(const QString&)>(nada) << "o nome é longo demais";
+    if (geteuid() == 0)
+      QTest::newRow("dispositivo") << "--svg" << "c.svg"
+                                   << std::function<void(const QString&)>([](const QString& pasta) {
+                                        QCOMPARE(mknod(QFile::encodeName(pasta + "/c.svg").constData(),
+                                                       S_IFCHR | 0644, makedev(1, 3)),
+                                                 0);
+                                      })
+                                   << "é um dispositivo de caracteres, não um arquivo comum";
+  }
+
+  void destinosRecusados() {
+    QFETCH(QString, opcao);
+    QFETCH(QString, nome);
+    QFETCH(std::function<void(const QString&)>, prepara);
+    QFETCH(QString, motivo);
+    QTemporaryDir temporaria;
+    const QString pasta = QFileInfo(temporaria.path()).canonicalFilePath();
+    prepara(pasta);
+    const QStringList antes = Retrato(pasta);
+    const QString alvo = pasta + "/" + nome;
+    for (const QStringList& extra : {QStringList{}, QStringList{"--json"}}) {
+      const Saida s = Executa(TabelaFcfs + extra + QStringList{opcao, alvo});
+      QCOMPARE(s.Padrao, QByteArray());
+      QCOMPARE(ErroSemAvisos(s.Erro),
+               "Não foi possível gravar " + alvo + ": " + QString(motivo).replace("%1", pasta) + ".");
+      QCOMPARE(s.Status, 2);
+      QCOMPARE(Retrato(pasta), antes);
+    }
+  }
+
+  // Too wide for a PNG: known from the schedule alone, before anything is
+  // printed. FCFS runs A, the last to arrive, from 32000 to 32005: 120 +
+  // 240 x 32005 + 360 twips are 512112 pixels.
+  void pngLargoDemais() {
+    QTemporaryDir pasta;
+    const QString png = pasta.filePath("g.png");
+    const Saida s = Executa({"--criterio", "fcfs", "--cpu", "5,3,8,2,4,1", "--chegada", "32000,1,2,3,4,5",
+                             "--png", png, "--json"});
+    QCOMPARE(s.Padrao, QByteArray());
+    QCOMPARE(ErroSemAvisos(s.Erro),
+             QString("O gráfico tem 512112 pixels de largura, mais que os 32767 de um PNG; grave-o como SVG."));
+    QCOMPARE(s.Status, 2);
+    QVERIFY(!QFile::exists(png));
+  }
+
+  // A link to a regular file of the chart's kind is written through: the link
+  // stays, its target takes the chart and keeps its permissions.
+  void linkParaArquivoDoTipo() {
+    QTemporaryDir pasta;
+    const QString alvo = pasta.filePath("desenho.SVG"), link = pasta.filePath("link.svg");
+    QVERIFY(Grava(pasta, "desenho.SVG", "antigo\n") == alvo);
+    QVERIFY(QFile::setPermissions(alvo, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    QVERIFY(QFile::link("desenho.SVG", link));
+    const Saida s = Executa(TabelaFcfs + QStringList{"--svg", link, "--json"});
+    QCOMPARE(ErroSemAvisos(s.Erro), QString());
+    QCOMPARE(s.Status, 0);
+    QCOMPARE(QFileInfo(link).symLinkTarget(), QFileInfo(alvo).absoluteFilePath());
+    QFile f(alvo);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(LeSvgDoGrafico(f.readAll()).Erro.isEmpty());
+    QCOMPARE(f.permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                                QFile::ReadOther | QFile::WriteOther),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    QCOMPARE(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+  }
+
+  // On a disk with no room left: the answer printed, the file's cause named,
+  // status 1, the file that was there byte for byte as it was, no temporary
+  // file left; an answer redirected onto that disk fails the same way.
+  void discoCheio_data() {
+    QTest::addColumn<QStringList>("argumentos");  // %1: the target on the full disk
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QByteArray>("original");     // empty: no file there before
+    QTest::addColumn<bool>("saidaNoDisco");
+    QTest::newRow("svg sobre um arquivo") << QStringList{"--svg", "%1"} << "g.svg"
+                                          << QByteArray("<svg>original</svg>\n") << false;
+    QTest::newRow("png novo") << QStringList{"--png", "%1"} << "g.png" << QByteArray() << false;
+    QTest::newRow("png sobre um arquivo, em json") << QStringList{"--png", "%1", "--json"} << "g.png"
+                                                   << QByteArray("\x89PNG antigo", 11) << false;
+    // The redirection makes the file anew (an earlier one's blocks would be
+    // freed by it and take the answer).
+    QTest::newRow("resposta redirecionada") << QStringList{} << "resposta.txt" << QByteArray() << true;
+  }
+
+  void discoCheio() {
+    QFETCH(QStringList, argumentos);
+    QFETCH(QString, nome);
+    QFETCH(QByteArray, original);
+    QFETCH(bool, saidaNoDisco);
+    DiscoCheio disco;
+    if (!disco.Motivo().isEmpty()) QSKIP(qPrintable(disco.Motivo()));
+    const QString alvo = disco.Caminho(nome);
+    if (!original.isEmpty()) QVERIFY(disco.Grava(nome, original));
+    QVERIFY(disco.Enche());
+    const QStringList antes = disco.Nomes();
+    for (QString& a : argumentos) a.replace("%1", alvo);
+
+    const Saida s = Executa(TabelaFcfs + argumentos, {saidaNoDisco ? alvo : QString(), {}});
+    QCOMPARE(s.Status, 1);
+    QCOMPARE(ErroSemAvisos(s.Erro),
+             saidaNoDisco ? QString("simulador: não foi possível escrever na saída padrão: não há espaço no disco.")
+                          : "Não foi possível gravar " + alvo + ": não há espaço no disco.");
+    if (!saidaNoDisco) QCOMPARE(s.Padrao, Executa(TabelaFcfs + argumentos.mid(2)).Padrao);
+    QStringList esperados = antes;
+    if (saidaNoDisco) esperados << nome;  // made by the redirection
+    esperados.sort();
+    QCOMPARE(disco.Nomes(), esperados);
+    if (saidaNoDisco)
+      QCOMPARE(disco.Conteudo(nome), std::optional<QByteArray>(QByteArray()));
+    else
+      QCOMPARE(disco.Conteudo(nome), original.isEmpty() ? std::nullopt : std::optional(original));
+  }
+
+  // A read-only filesystem is known before answering: nothing printed,
+  // status 2, the cause in Portuguese.
+  void discoSomenteLeitura() {
+    DiscoCheio disco(true);
+    if (!disco.Motivo().isEmpty()) QSKIP(qPrintable(disco.Motivo()));
+    const QString alvo = disco.Caminho("g.svg");
+    const Saida s = Executa(TabelaFcfs + QStringList{"--svg", alvo});
+    QCOMPARE(s.Padrao, QByteArray());
+    QCOMPARE(ErroSemAvisos(s.Erro),
+             "Não foi possível gravar " + alvo + ": o sistema de arquivos é somente para leitura.");
+    QCOMPARE(s.Status, 2);
   }
 
   // A round robin run of 122 slices to time 122: the SVG well-formed with one

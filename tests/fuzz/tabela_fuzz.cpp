@@ -5,6 +5,8 @@
 //    4 KiB, and each is either a table or has a reason;
 //  - a file with a line longer than 4 KiB, more than 10,000 lines or a NUL
 //    byte is always refused;
+//  - every message shows the input's control and direction characters
+//    escaped: it holds nothing Escapado would change;
 //  - every table read is answered or refused with a message; an answer's JSON
 //    is one line between braces, its text table ends its lines, and its row
 //    has the heading's eight cells.
@@ -15,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/texto_escapado.h"
 #include "linha/arquivo_tabela.h"
 #include "linha/formato.h"
 #include "linha/resposta.h"
@@ -49,6 +52,10 @@ bool PassaUmLimite(std::string_view conteudo) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
   const std::string_view conteudo(reinterpret_cast<const char*>(dados), tamanho);
   const ArquivoTabela arquivo = LeTabela(conteudo, "t.csv");
+  const auto mostravel = [&](const std::string& mensagem) {
+    if (Escapado(mensagem) != mensagem) Falha("a message shows a control character raw", conteudo);
+  };
+  mostravel(arquivo.Erro);
   if (!arquivo.Erro.empty()) {
     if (!arquivo.Linhas.empty()) Falha("a refused file with lines", conteudo);
     return 0;
@@ -60,8 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     if (linha.Numero <= anterior || linha.Numero > static_cast<int>(LimiteLinhas))
       Falha("line numbers out of order or past the limit", conteudo);
     anterior = linha.Numero;
+    mostravel(linha.Erro);
     if (!linha.Erro.empty()) continue;
     const Resposta r = Responde(linha.Tabela, NomesDosCampos());
+    mostravel(r.Mensagem);
     if (!r.Aceita) {
       if (r.Mensagem.empty()) Falha("a table refused without a message", conteudo);
       continue;

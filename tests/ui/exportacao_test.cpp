@@ -1,8 +1,10 @@
 // The ways out of the window: the table copied as tab-separated text, where
 // the window-wide Ctrl+C applies and where a text field keeps it, the chart
-// copied and saved as PNG and SVG, the page printed to a PDF file, and the
-// window's context menu and shortcuts, reached by the mouse and by the
-// keyboard alone.
+// copied and saved as PNG and SVG (onto a full disk too), the page printed to
+// a PDF file, and the window's context menu and shortcuts, reached by the
+// mouse and by the keyboard alone.
+#include <sys/stat.h>
+
 #include <functional>
 
 #include <QAccessible>
@@ -26,6 +28,7 @@
 
 #include "desenho/desenho_gantt.h"
 #include "tests/apoio/apoio_janela.h"
+#include "tests/apoio/disco_cheio.h"
 #include "ui/exportacao.h"
 #include "ui/pagina_impressao.h"
 #include "ui/tabela_exportada.h"
@@ -601,6 +604,82 @@ class TesteExportacao : public QObject {
     const bool comBarras = !janela.Estado().Cronograma.empty();
     QCOMPARE(ContaCores(imagem, imagem.rect()).Total > 0, comBarras);
     if (comBarras) QCOMPARE(imagem.pixelColor(DentroDaPrimeiraBarra), QColor(255, 0, 0));
+  }
+
+  // Saving onto a full disk, over a chart saved before and as a new file:
+  // the message box names the file and the cause, the old file is byte for
+  // byte as it was and no temporary file is left beside it.
+  void graficoNumDiscoCheio_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QByteArray>("original");  // empty: no file there before
+    QTest::newRow("png sobre um arquivo") << "aula.png" << QByteArray("\x89PNG de antes", 13);
+    QTest::newRow("svg sobre um arquivo") << "aula.svg" << QByteArray("<svg>de antes</svg>");
+    QTest::newRow("svg novo") << "novo.svg" << QByteArray();
+  }
+  void graficoNumDiscoCheio() {
+    QFETCH(QString, nome);
+    QFETCH(QByteArray, original);
+    DiscoCheio disco;
+    if (!disco.Motivo().isEmpty()) QSKIP(qPrintable(disco.Motivo()));
+    Form1 janela;
+    Abre(janela);
+    ExemploCircular(janela);
+    const QString arquivo = disco.Caminho(nome);
+    if (!original.isEmpty()) QVERIFY(disco.Grava(nome, original));
+    QVERIFY(disco.Enche());
+    const QStringList antes = disco.Nomes();
+
+    bool salvou = true;
+    const CaixaVista caixa = ComCaixa([&] { salvou = ExportacaoDe(janela).SalvaGrafico(arquivo); });
+    QVERIFY(!salvou);
+    QCOMPARE(caixa, CaixaDoSimulador(QString::fromUtf8("Não foi possível gravar %1: não há espaço no disco.")
+                                         .arg(arquivo)));
+    QCOMPARE(disco.Nomes(), antes);
+    QCOMPARE(disco.Conteudo(nome), original.isEmpty() ? std::nullopt : std::optional(original));
+  }
+
+  // A target that is no regular file, or a link to a file of another kind,
+  // is refused in the message box, through the same writer as the command
+  // line, and left as it was.
+  void graficoEmDestinoRecusado_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("motivo");  // %1: the folder
+    QTest::newRow("fifo") << "f.png" << "é um FIFO (pipe), não um arquivo comum";
+    QTest::newRow("pasta") << "d.svg" << "é uma pasta, não um arquivo";
+    QTest::newRow("link para um txt") << "link.svg" << "é um link simbólico para %1/notas.txt, cujo nome não termina em .svg";
+  }
+  void graficoEmDestinoRecusado() {
+    QFETCH(QString, nome);
+    QFETCH(QString, motivo);
+    Form1 janela;
+    Abre(janela);
+    ExemploCircular(janela);
+    QTemporaryDir temporaria;
+    const QString pasta = QFileInfo(temporaria.path()).canonicalFilePath();
+    const QString arquivo = pasta + "/" + nome;
+    if (nome == "f.png") QCOMPARE(mkfifo(QFile::encodeName(arquivo).constData(), 0644), 0);
+    if (nome == "d.svg") QVERIFY(QDir(pasta).mkdir(nome));
+    if (nome == "link.svg") {
+      QFile notas(pasta + "/notas.txt");
+      QVERIFY(notas.open(QIODevice::WriteOnly) && notas.write("notas\n") == 6);
+      notas.close();
+      QVERIFY(QFile::link(notas.fileName(), arquivo));
+    }
+    bool salvou = true;
+    const CaixaVista caixa = ComCaixa([&] { salvou = ExportacaoDe(janela).SalvaGrafico(arquivo); });
+    QVERIFY(!salvou);
+    QCOMPARE(caixa, CaixaDoSimulador(QString::fromUtf8("Não foi possível gravar %1: %2.")
+                                         .arg(arquivo, QString(motivo).replace("%1", pasta))));
+    struct stat tipo {};
+    QCOMPARE(lstat(QFile::encodeName(arquivo).constData(), &tipo), 0);
+    QVERIFY(nome != "f.png" || S_ISFIFO(tipo.st_mode));
+    QVERIFY(nome != "d.svg" || S_ISDIR(tipo.st_mode));
+    if (nome == "link.svg") {
+      QVERIFY(S_ISLNK(tipo.st_mode));
+      QFile notas(pasta + "/notas.txt");
+      QVERIFY(notas.open(QIODevice::ReadOnly));
+      QCOMPARE(notas.readAll(), QByteArray("notas\n"));
+    }
   }
 
   void graficoComNomeDeOutroTipo() {

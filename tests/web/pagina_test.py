@@ -250,7 +250,7 @@ class Pagina(unittest.TestCase):
             ("cpu_zero", "rr", "3 2 0 4 2 1", "0 1 2 3 12 12", None,
              "Os tempos de CPUS estão com valores zeros. Favor preenche-lo"),
             ("fcfs_cpu_grande", "fcfs", "137 2 1 4 2 1", "0 1 2 3 12 12", None,
-             "O tempo de CPU do processo A deve ser maior que 0 e no máximo 136,5."),
+             "O tempo de CPU do processo A deve ser maior que 0 e no máximo 136.5."),
             ("chegada_fracionaria", "srtf", "3 2 1 4 2 1", "0 1 2 3.5 12 12", None,
              "O tempo de chegada do processo D deve ser um número inteiro de 0 a 999."),
             ("prioridade_grande", "prioridades", "3 2 1 4 2 1", "0 1 2 3 12 12", "1 1 40000 1 1 1",
@@ -297,11 +297,11 @@ class Pagina(unittest.TestCase):
         # Texts that need escaping in an address, a priority column and SJF
         # without preemption: the address written by the run brings them all back.
         cpu, chegada, prioridade = ["5", " 3", "1e0", "2", "4x", "2"], ["0", "1", "2", "3", "4", "20"], \
-            ["2", "-1", "3;4", "0", "#1", "5"]
+            ["2", "-1", "3;4", "0", "1#", "5"]
         self.Abre()
         self.Executa("sjf", cpu, chegada, prioridade, "3")
         fragmento = self.d.execute_script("return location.hash")
-        self.assertTrue(fragmento.startswith("#sjf;5,%203,1e0,2,4x,2;0,1,2,3,4,20;2,-1,3%3B4,0,%231,5;3"),
+        self.assertTrue(fragmento.startswith("#sjf;5,%203,1e0,2,4x,2;0,1,2,3,4,20;2,-1,3%3B4,0,1%23,5;3"),
                         fragmento)
         self.Abre(fragmento)
         self.assertEqual([self.Id("prioridade" + l).get_attribute("value") for l in LETRAS], prioridade)

@@ -1,0 +1,24 @@
+// Texts from outside (a typed value, a file's name, a line of a file) shown in
+// a message: what a terminal would act on instead of showing is written out.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The UTF-8 sequence at the start of a text: its code point and its length in
+// bytes; length 0 when the first byte starts none (a stray continuation byte,
+// an overlong form, a surrogate, past U+10FFFF, cut short).
+struct SequenciaUtf8 {
+  char32_t Ponto = 0;
+  size_t Tamanho = 0;
+};
+
+SequenciaUtf8 LeSequenciaUtf8(std::string_view texto);
+
+// `texto` with every control character (U+0000 .. U+001F, U+007F .. U+009F),
+// every character that changes the direction of the text around it (U+061C,
+// U+200E, U+200F, U+202A .. U+202E, U+2066 .. U+2069) and the line and
+// paragraph separators (U+2028, U+2029) written as "\u" and four capital hex
+// digits ("\u202E"), and every byte that is not part of UTF-8 as "\x" and two
+// ("\xFF"). Everything else is kept as it is.
+std::string Escapado(std::string_view texto);

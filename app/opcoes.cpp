@@ -125,7 +125,8 @@ QString TextoUso(const QList<QCommandLineOption>& opcoes) {
       "\n"
       "Estado de saída:\n"
       "  0  respondido\n"
-      "  1  respondido, mas um arquivo não pôde ser gravado ou a saída padrão falhou\n"
+      "  1  respondido, mas um arquivo não pôde ser gravado ou a saída padrão falhou;\n"
+      "     com --confere, também alguma resposta errada\n"
       "  2  recusado, nada respondido (com --tabela: alguma linha recusada, as outras respondidas)\n");
   return texto;
 }

@@ -54,16 +54,6 @@ ExecucaoComparada MedeExecucao(const Simulacao& depois, Criterio criterio,
   return e;
 }
 
-const char* TituloDoCriterio(Criterio criterio) {
-  switch (criterio) {
-    case Criterio::FCFS: return "FCFS";
-    case Criterio::SJF: return "SJF não preemptivo";
-    case Criterio::SJFPreemptivo: return "SJF preemptivo";
-    case Criterio::RoundRobin: return "Round Robin";
-    case Criterio::Prioridades: return "Prioridades";
-  }
-  return "";
-}
 
 std::string NomeDaExecucao(const ExecucaoComparada& e) {
   std::string nome = TituloDoCriterio(e.criterio);

@@ -38,10 +38,6 @@ inline constexpr int NumeroExecucoesComparadas = 4 + (QuantumMaximo - QuantumMin
 ExecucaoComparada MedeExecucao(const Simulacao& depois, Criterio criterio,
                                std::optional<int> quantum);
 
-// How the comparison names a criterion: "FCFS", "SJF não preemptivo", "SJF
-// preemptivo", "Round Robin", "Prioridades".
-const char* TituloDoCriterio(Criterio criterio);
-
 // The row's name with its quantum where it has one: "Round Robin (quantum 3)".
 std::string NomeDaExecucao(const ExecucaoComparada& e);
 

@@ -2,6 +2,17 @@
 
 #include "core/conversoes.h"
 
+const char* TituloDoCriterio(Criterio criterio) {
+  switch (criterio) {
+    case Criterio::FCFS: return "FCFS";
+    case Criterio::SJF: return "SJF não preemptivo";
+    case Criterio::SJFPreemptivo: return "SJF preemptivo";
+    case Criterio::RoundRobin: return "Round Robin";
+    case Criterio::Prioridades: return "Prioridades";
+  }
+  return "";
+}
+
 void ReiniciaProcesso(Processo& p) {
   p.TResp = "";
   p.TEsp = "";

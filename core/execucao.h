@@ -20,6 +20,10 @@ constexpr Criterio CriterioDaJanela(Criterio opcao, bool naoPreemptivo) {
   return opcao == Criterio::SJF && !naoPreemptivo ? Criterio::SJFPreemptivo : opcao;
 }
 
+// How the program names a criterion to its users: "FCFS", "SJF não
+// preemptivo", "SJF preemptivo", "Round Robin", "Prioridades".
+const char* TituloDoCriterio(Criterio criterio);
+
 // A scheduling procedure: works in place on the state, keeps nothing between
 // calls. A non-null observer is told every step of the schedule as the
 // procedure decides it; without one nothing is built for it.

@@ -29,20 +29,16 @@ bool MesmaTabela(const ExecucaoFeita& e, const Simulacao& s) {
 }
 
 std::string NomeDaExecucao(Criterio criterio, int16_t quantum) {
+  const std::string nome = TituloDoCriterio(criterio);
   switch (criterio) {
-    case Criterio::FCFS:
-      return "FCFS";
-    case Criterio::SJF:
-      return "SJF não preemptivo";
-    case Criterio::SJFPreemptivo:
-      return "SJF preemptivo";
     case Criterio::RoundRobin:
-      return "Round Robin, quantum " + std::to_string(quantum);
+      return nome + ", quantum " + std::to_string(quantum);
     case Criterio::Prioridades:
-      return quantum > 0 ? "Prioridades, quantum " + std::to_string(quantum)
-                         : "Prioridades, sem quantum (turnos de 1)";
+      return quantum > 0 ? nome + ", quantum " + std::to_string(quantum)
+                         : nome + ", sem quantum (turnos de 1)";
+    default:
+      return nome;
   }
-  return {};
 }
 
 Relatorio RelatorioDaTabela(const Simulacao& s, const std::optional<ExecucaoFeita>& ultima,

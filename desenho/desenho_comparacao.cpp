@@ -43,14 +43,13 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // The label of a run under its group of bars.
 QString Rotulo(const ExecucaoComparada& e) {
   switch (e.criterio) {
-    case Criterio::FCFS: return QStringLiteral("FCFS");
-    case Criterio::SJF: return QString::fromUtf8("SJF não preemptivo");
-    case Criterio::SJFPreemptivo: return QStringLiteral("SJF preemptivo");
     case Criterio::Prioridades:
       return QStringLiteral("Prioridades q=%1").arg(e.Quantum.value_or(0));
-    case Criterio::RoundRobin: return QStringLiteral("RR q=%1").arg(e.Quantum.value_or(0));
+    case Criterio::RoundRobin:
+      return QStringLiteral("RR q=%1").arg(e.Quantum.value_or(0));
+    default:
+      return QString::fromUtf8(TituloDoCriterio(e.criterio));
   }
-  return {};
 }
 
 void DesenhaMarca(QPainter& p, QPointF centro, Marca forma, const QColor& cor) {

@@ -25,9 +25,6 @@ namespace {
 constexpr const char* Colunas[] = {"T. Resposta", "T. Espera", "T. Retorno", "Trocas de contexto"};
 constexpr const char* NomesObjeto[] = {"TResp", "TEsp", "TRet", "TC"};
 
-// The criteria "Sortear" offers, in the order of Criterio.
-constexpr const char* NomesCriterios[] = {"FCFS", "SJF não preemptivo", "SJF preemptivo",
-                                          "Round Robin", "Prioridades"};
 
 const QColor FundoCerto(0xC8, 0xF0, 0xC8);
 const QColor FundoErrado(0xF8, 0xC8, 0xC8);
@@ -36,7 +33,7 @@ QString Numero(double x) { return QString::fromStdString(TextoNumero(x, Separado
 
 QString DescricaoDoExercicio(const Simulacao& s, Criterio c) {
   QString t = QStringLiteral("Tabela da janela principal: ") +
-              QString::fromUtf8(NomesCriterios[static_cast<int>(c)]);
+              QString::fromUtf8(TituloDoCriterio(c));
   if (c == Criterio::RoundRobin || c == Criterio::Prioridades)
     t += QStringLiteral(", quantum %1").arg(s.Quantum);
   return t + QStringLiteral(".");
@@ -60,7 +57,9 @@ Praticar::Praticar(Form1& principal) : QWidget(&principal, Qt::Window), principa
   criterioSorteio_ = new QComboBox(this);
   criterioSorteio_->setObjectName(QStringLiteral("CriterioSorteio"));
   criterioSorteio_->setAccessibleName(QString::fromUtf8("Critério do sorteio"));
-  for (const char* nome : NomesCriterios) criterioSorteio_->addItem(QString::fromUtf8(nome));
+  // In the order of Criterio, which the item's index is.
+  for (int c = 0; c < NumeroCriterios; ++c)
+    criterioSorteio_->addItem(QString::fromUtf8(TituloDoCriterio(static_cast<Criterio>(c))));
   auto* sorteia = new QPushButton(QStringLiteral("&Sortear"), this);
   sorteia->setObjectName(QStringLiteral("BotaoSortear"));
   sorteia->setAccessibleName(QStringLiteral("Sortear uma tabela nova"));

@@ -88,16 +88,16 @@ std::string DepoisDoNaoNumero(const std::string& naoNumero, const std::string& m
 TabelaPedida PreencheTabela(const Pedido& pedido, const NomesCampos& nomes) {
   TabelaPedida t;
   const auto cpu = SeparaSeis(pedido.CPU);
-  if (!cpu) return {MensagemLista(nomes.CPU, pedido.CPU), {}};
+  if (!cpu) return {MensagemLista(nomes.CPU, pedido.CPU), {}, {}};
   const auto chegada = SeparaSeis(pedido.Chegada);
-  if (!chegada) return {MensagemLista(nomes.Chegada, pedido.Chegada), {}};
+  if (!chegada) return {MensagemLista(nomes.Chegada, pedido.Chegada), {}, {}};
   std::optional<std::array<std::string, NumeroProcessos>> prioridade;
   if (pedido.Prioridade) {
     prioridade = SeparaSeis(*pedido.Prioridade);
-    if (!prioridade) return {MensagemLista(nomes.Prioridade, *pedido.Prioridade), {}};
+    if (!prioridade) return {MensagemLista(nomes.Prioridade, *pedido.Prioridade), {}, {}};
   }
   const bool comQuantum = pedido.Quantum && !SemBrancos(*pedido.Quantum).empty();
-  if (comQuantum && !ItemDoQuantum(*pedido.Quantum)) return {MensagemQuantum, {}};
+  if (comQuantum && !ItemDoQuantum(*pedido.Quantum)) return {MensagemQuantum, {}, {}};
   t.NaoNumero = PrimeiroNaoNumero(
       {{&nomes.CPU, &*cpu}, {&nomes.Chegada, &*chegada}, {&nomes.Prioridade, prioridade ? &*prioridade : nullptr}});
 
@@ -108,7 +108,7 @@ TabelaPedida PreencheTabela(const Pedido& pedido, const NomesCampos& nomes) {
   Preenche(s, ModoPreenchimento::TempoChegada, *chegada, '.');
   if (prioridade) {
     const ResultadoPreenchimento p = Preenche(s, ModoPreenchimento::Prioridades, *prioridade, '.');
-    if (!p.Aceito) return {DepoisDoNaoNumero(t.NaoNumero, p.Mensagem), {}};
+    if (!p.Aceito) return {DepoisDoNaoNumero(t.NaoNumero, p.Mensagem), {}, {}};
   }
   if (comQuantum) DefineQuantum(s, *pedido.Quantum);
   return t;

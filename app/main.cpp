@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <iostream>
 
+#include "app/aquecimento_fontes.h"
 #include "app/linha_comando.h"
 #include "app/opcoes.h"
 #include "app/saida_padrao.h"
@@ -27,6 +28,9 @@ int main(int argc, char* argv[]) {
     if (status) return fim;
   }
 
+  // Fontconfig reads its configuration and font cache while the application
+  // connects to the display; the window's first caption needs them.
+  AquecimentoFontes fontes;
   QApplication aplicacao(argc, argv);
   QApplication::setApplicationVersion(QStringLiteral(SIMULADOR_VERSAO));
   // The dialogs of Qt itself (save, print, replace) in the user's language.
@@ -35,6 +39,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral(SIMULADOR_ID));
   // The design's fixed pixel layout is measured against Fusion's metrics.
   if (QStyle* estilo = CriaEstiloFusion()) QApplication::setStyle(estilo);
+  fontes.Espera();
   Form1 janela;
   janela.showMaximized();
   return QApplication::exec();

@@ -81,11 +81,6 @@ constexpr ColunaDoBotao ColunasResultado[] = {
     {&C::botaoTContexto, CampoResultado::TC, &C::listaContexto},
 };
 
-// Emptied by "Limpar", in this order; the averages list is kept.
-constexpr QListWidget* C::*ListasTabela[] = {&C::listaCpu,     &C::listaChegada, &C::listaResposta,
-                                            &C::listaEspera,  &C::listaRetorno, &C::listaContexto,
-                                            &C::listaPrioridade};
-
 // Emptied by a run that schedules.
 constexpr QListWidget* C::*ListasResultado[] = {&C::listaResposta, &C::listaEspera,
                                                &C::listaRetorno, &C::listaContexto};
@@ -161,6 +156,7 @@ void Form1::CriaControles() {
   rolagem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   auto* cliente = new QWidget;
   cliente->setObjectName(QStringLiteral("AreaCliente"));
+  PreparaAreaCliente(*cliente);
   cliente->setFixedSize(Pixels(LarguraClienteTwips), Pixels(AlturaClienteTwips));
   cliente->setAutoFillBackground(true);
 
@@ -236,7 +232,8 @@ void Form1::BotaoPreencher_Click() {
 }
 
 void Form1::botaoLimpar_Click() {
-  for (QListWidget* C::*lista : ListasTabela) (c_.*lista)->clear();
+  // The averages list is kept.
+  for (QListWidget* C::*lista : ColunasDaTabela) (c_.*lista)->clear();
   LimpaTabela(simulacao_);
   execucaoDasCopias_.reset();
   AtualizaGrafico();

@@ -163,6 +163,15 @@ inline QAbstractButton* Botao(const QWidget& janela, const char* nome) {
   return Achar<QAbstractButton>(janela, QString::fromUtf8(nome));
 }
 
+// Every control of the window and its client area under another name, as an
+// outside tool may leave them: the window reaches them through its members,
+// so what it does stays the same. The design names find nothing afterwards.
+inline void RenomeiaControles(const Form1& janela) {
+  const ControlesJanela& c = janela.ControlesDaJanela();
+  for (QWidget* w : c.Todos) w->setObjectName(QStringLiteral("Renomeado") + w->objectName());
+  c.Cliente->setObjectName(QStringLiteral("RenomeadaAreaCliente"));
+}
+
 // Selects the fill mode's option, sets the six texts and presses "Preencher".
 inline bool Preenche(const QWidget& janela, const char* opcao, const QStringList& textos) {
   Clica(Botao(janela, opcao));

@@ -101,6 +101,13 @@ class EngoleEnter : public QObject {
   }
 };
 
+// A window of its own that the main window opens, shown and brought to the front.
+void TrazParaFrente(QWidget* janela) {
+  janela->show();
+  janela->raise();
+  janela->activateWindow();
+}
+
 void PreencheLista(QListWidget* lista, const std::vector<std::string>& linhas) {
   lista->clear();
   for (const std::string& linha : linhas) lista->addItem(QString::fromStdString(linha));
@@ -136,7 +143,7 @@ Form1::Form1(QWidget* pai) : QMainWindow(pai) {
   // Ctrl+M: no text field edits with it.
   connect(exportacao->AcrescentaAoMenu("AcaoCompararCriterios", "Co&mparar critérios…",
                                        QKeySequence(Qt::CTRL | Qt::Key_M)),
-          &QAction::triggered, this, [this] { AbreComparacao(*this, simulacao_); });
+          &QAction::triggered, this, &Form1::AbreComparacao);
   // "Letras nas barras": off at start, as the chart's bars are plain.
   QAction* letras =
       exportacao->AcrescentaAoMenu("AcaoLetrasNasBarras", "Letras nas barras", QKeySequence());
@@ -283,9 +290,16 @@ void Form1::AbrePraticar() {
     praticar_->DefineEscala(zoom_->Escala());
   }
   praticar_->LeJanela();
-  praticar_->show();
-  praticar_->raise();
-  praticar_->activateWindow();
+  TrazParaFrente(praticar_);
+}
+
+JanelaComparacao* Form1::AbreComparacao() {
+  if (!comparacao_)
+    comparacao_ = new JanelaComparacao(*this, simulacao_, *c_.botaoMostraGrafico, *zoom_);
+  else
+    comparacao_->Atualiza();
+  TrazParaFrente(comparacao_);
+  return comparacao_;
 }
 
 void Form1::MostraPassos(const Simulacao& estado, std::vector<Passo> passos, double instante) {
@@ -302,9 +316,7 @@ void Form1::AbrePassoAPasso() {
     passos_->DefineEscala(zoom_->Escala());
     AtualizaPassoAPasso();
   }
-  passos_->show();
-  passos_->raise();
-  passos_->activateWindow();
+  TrazParaFrente(passos_);
 }
 
 void Form1::AtualizaPassoAPasso() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -170,6 +171,12 @@ inline void RenomeiaControles(const Form1& janela) {
   const ControlesJanela& c = janela.ControlesDaJanela();
   for (QWidget* w : c.Todos) w->setObjectName(QStringLiteral("Renomeado") + w->objectName());
   c.Cliente->setObjectName(QStringLiteral("RenomeadaAreaCliente"));
+}
+
+// Every action of the window (the menu's, the zoom's) under another name.
+inline void RenomeiaAcoes(const QWidget& janela) {
+  for (QAction* acao : janela.findChildren<QAction*>())
+    acao->setObjectName(QStringLiteral("Renomeada") + acao->objectName());
 }
 
 // Selects the fill mode's option, sets the six texts and presses "Preencher".

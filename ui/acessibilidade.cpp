@@ -111,23 +111,26 @@ class CaixaAcessivel : public QAccessibleWidget {
   QComboBox* Caixa() const { return static_cast<QComboBox*>(widget()); }
 };
 
-// The table's columns, whose line i belongs to process i, and the averages
-// list, whose lines a reader hears as they stand, without the blanks that
-// align them, and without its empty lines.
-constexpr const char* ColunasDaTabela[] = {"List9", "List1", "List2", "List3",
-                                           "List4", "List5", "List6"};
-constexpr const char* ListaMedias = "List7";
+// How a reader hears the lines of a list, set once on the table's columns,
+// whose line i belongs to process i, and on the averages list, whose lines a
+// reader hears as they stand, without the blanks that align them, and without
+// its empty lines. Any other list's lines are heard as they stand.
+constexpr const char* LinhasAoLeitor = "LinhasAoLeitor";
+enum class Linhas { ComoEstao, DoProcesso, Medias };
+
+// Set on the client area when it is made: its interface leaves out the
+// controls hidden from readers.
+constexpr const char* ClienteAoLeitor = "ClienteAoLeitor";
 
 // What a reader hears of line `linha` of `lista`; empty for a line it skips.
 // A column's line names its process ("A: 3", "A: vazio" for an empty line).
-// Names are read when asked, so a list named after its interface was made
-// is heard by its name too.
+// The kind of list is read when asked, so a list's interface made before
+// PreparaAcessibilidade marked it reads its lines as marked too.
 QString NomeDaLinha(const QListWidget* lista, int linha) {
   const QString texto = lista->item(linha)->text();
-  if (lista->objectName() == QLatin1String(ListaMedias)) return texto.trimmed();
-  bool coluna = false;
-  for (const char* nome : ColunasDaTabela) coluna |= lista->objectName() == QLatin1String(nome);
-  if (!coluna || linha >= NumeroProcessos) return texto;
+  const auto tipo = static_cast<Linhas>(lista->property(LinhasAoLeitor).toInt());
+  if (tipo == Linhas::Medias) return texto.trimmed();
+  if (tipo != Linhas::DoProcesso || linha >= NumeroProcessos) return texto;
   return QString::fromStdString(LetraProcesso(linha + 1)) + QStringLiteral(": ") +
          (texto.isEmpty() ? QStringLiteral("vazio") : texto);
 }
@@ -222,8 +225,7 @@ QAccessibleInterface* Fabrica(const QString&, QObject* objeto) {
   if (qobject_cast<CaixaCombinacao*>(w)) return new CaixaAcessivel(w);
   if (auto* lista = qobject_cast<QListWidget*>(w)) return new ListaAcessivel(lista);
   if (qobject_cast<GraficoGantt*>(w)) return new ConteinerFiltrado(w, QAccessible::Chart);
-  if (w->objectName() == QLatin1String("AreaCliente"))
-    return new ConteinerFiltrado(w, QAccessible::Client);
+  if (w->property(ClienteAoLeitor).toBool()) return new ConteinerFiltrado(w, QAccessible::Client);
   return nullptr;
 }
 
@@ -237,6 +239,8 @@ void InstalaInterfacesAcessiveis() {
   (void)instalada;
 }
 
+void PreparaAreaCliente(QWidget& cliente) { cliente.setProperty(ClienteAoLeitor, true); }
+
 void PreparaAcessibilidade(const ControlesJanela& controles) {
   for (const NomeAcessivel& n : Nomes) {
     QWidget* w = controles.Controle(n.Controle);
@@ -245,6 +249,9 @@ void PreparaAcessibilidade(const ControlesJanela& controles) {
     if (auto* caixa = qobject_cast<QComboBox*>(w)) caixa->lineEdit()->setAccessibleName(nome);
   }
   for (IdControle id : Ocultos) controles.Controle(id)->setProperty(OcultoAoLeitor, true);
+  for (QListWidget* ControlesJanela::*coluna : ColunasDaTabela)
+    (controles.*coluna)->setProperty(LinhasAoLeitor, static_cast<int>(Linhas::DoProcesso));
+  controles.listaMedias->setProperty(LinhasAoLeitor, static_cast<int>(Linhas::Medias));
 }
 
 void DescreveGrafico(GraficoGantt& grafico, const Simulacao& s, char separador) {

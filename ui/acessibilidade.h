@@ -19,8 +19,14 @@ struct ControlesJanela;
 // first interface made for it.
 void InstalaInterfacesAcessiveis();
 
-// Names the window's controls and hides from screen readers what shows no
-// text of its own.
+// The client area that holds the controls, as soon as it is made, before a
+// reader asks for it: its interface leaves out what PreparaAcessibilidade
+// hides from readers.
+void PreparaAreaCliente(QWidget& cliente);
+
+// Names the window's controls, hides from screen readers what shows no text
+// of its own and tells which lists are the table's columns and which the
+// averages, whose lines a reader hears in their own ways.
 void PreparaAcessibilidade(const ControlesJanela& controles);
 
 // After every change of the bar slots: the chart's description and, when the

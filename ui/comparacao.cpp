@@ -112,7 +112,8 @@ void GraficoComparacao::paintEvent(QPaintEvent*) {
   }
 }
 
-JanelaComparacao::JanelaComparacao(QWidget& principal, const Simulacao& estado)
+JanelaComparacao::JanelaComparacao(QWidget& principal, const Simulacao& estado,
+                                   QAbstractButton& mostraGrafico, Zoom& zoom)
     : QWidget(&principal, Qt::Window), estado_(estado) {
   setObjectName(QStringLiteral("JanelaComparacao"));
   setWindowTitle(QString::fromUtf8("Comparar critérios"));
@@ -207,15 +208,12 @@ JanelaComparacao::JanelaComparacao(QWidget& principal, const Simulacao& estado)
 
   // Every click on "MOSTRAR GRAFICO" may bring a new table: read it again
   // once the main window has run it.
-  if (auto* mostra = principal.findChild<QAbstractButton*>(QStringLiteral("BotaoMostraGrafico")))
-    connect(mostra, &QAbstractButton::clicked, this, [this] {
-      if (isVisible()) Atualiza();
-    });
-  if (auto* zoom = principal.findChild<Zoom*>()) {
-    zoom->AcompanhaJanela(this);
-    connect(zoom, &Zoom::EscalaMudou, this, &JanelaComparacao::DefineEscala);
-    escala_ = zoom->Escala();
-  }
+  connect(&mostraGrafico, &QAbstractButton::clicked, this, [this] {
+    if (isVisible()) Atualiza();
+  });
+  zoom.AcompanhaJanela(this);
+  connect(&zoom, &Zoom::EscalaMudou, this, &JanelaComparacao::DefineEscala);
+  escala_ = zoom.Escala();
   pastaGrafico_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
 
   DefineEscala(escala_);
@@ -332,16 +330,4 @@ void JanelaComparacao::DefineEscala(double escala) {
   if (const QScreen* tela = screen())
     tamanho = tamanho.boundedTo(tela->availableSize() - QSize(40, 60));
   resize(tamanho);
-}
-
-JanelaComparacao* AbreComparacao(QWidget& principal, const Simulacao& estado) {
-  auto* janela = principal.findChild<JanelaComparacao*>(QString(), Qt::FindDirectChildrenOnly);
-  if (!janela)
-    janela = new JanelaComparacao(principal, estado);
-  else
-    janela->Atualiza();
-  janela->show();
-  janela->raise();
-  janela->activateWindow();
-  return janela;
 }

@@ -14,6 +14,7 @@
 #include "core/comparacao.h"
 #include "core/simulacao.h"
 
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -42,10 +43,12 @@ class JanelaComparacao : public QWidget {
   Q_OBJECT
 
  public:
-  // `principal` is the main window, whose state `estado` is and whose zoom
-  // (if it has one) this window follows; the window is its child, so it
-  // closes with it.
-  JanelaComparacao(QWidget& principal, const Simulacao& estado);
+  // `principal` is the main window, whose state `estado` is; the window is
+  // its child, so it closes with it. It reads the table again after every
+  // click on `mostraGrafico`, the main window's "MOSTRAR GRAFICO", and
+  // follows `zoom`, the main window's.
+  JanelaComparacao(QWidget& principal, const Simulacao& estado, QAbstractButton& mostraGrafico,
+                   Zoom& zoom);
 
   const std::vector<ExecucaoComparada>& Execucoes() const { return execucoes_; }
 
@@ -73,7 +76,3 @@ class JanelaComparacao : public QWidget {
   QString pastaGrafico_;
   double escala_ = 1;
 };
-
-// Opens the main window's comparison window, or brings it to the front and
-// reads the table again when it is open already.
-JanelaComparacao* AbreComparacao(QWidget& principal, const Simulacao& estado);

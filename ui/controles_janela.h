@@ -60,6 +60,13 @@ struct ControlesJanela {
   QWidget* Controle(IdControle id) const { return Todos[Indice(id)]; }
 };
 
+// The table's seven columns, whose line i belongs to process i, in the order
+// "Limpar" empties them; the averages list is none of them.
+inline constexpr QListWidget* ControlesJanela::*ColunasDaTabela[] = {
+    &ControlesJanela::listaCpu,      &ControlesJanela::listaChegada, &ControlesJanela::listaResposta,
+    &ControlesJanela::listaEspera,   &ControlesJanela::listaRetorno, &ControlesJanela::listaContexto,
+    &ControlesJanela::listaPrioridade};
+
 // Creates every control of the table inside `cliente`, each frame before what
 // it holds, and the criterion options' group, and fills the members.
 ControlesJanela CriaControlesJanela(QWidget* cliente);

@@ -81,11 +81,6 @@ constexpr ColunaDoBotao ColunasResultado[] = {
     {&C::botaoTContexto, CampoResultado::TC, &C::listaContexto},
 };
 
-// Emptied by "Limpar", in this order; the averages list is kept.
-constexpr QListWidget* C::*ListasTabela[] = {&C::listaCpu,     &C::listaChegada, &C::listaResposta,
-                                            &C::listaEspera,  &C::listaRetorno, &C::listaContexto,
-                                            &C::listaPrioridade};
-
 // Emptied by a run that schedules.
 constexpr QListWidget* C::*ListasResultado[] = {&C::listaResposta, &C::listaEspera,
                                                &C::listaRetorno, &C::listaContexto};
@@ -105,6 +100,13 @@ class EngoleEnter : public QObject {
     return QObject::eventFilter(objeto, evento);
   }
 };
+
+// A window of its own that the main window opens, shown and brought to the front.
+void TrazParaFrente(QWidget* janela) {
+  janela->show();
+  janela->raise();
+  janela->activateWindow();
+}
 
 void PreencheLista(QListWidget* lista, const std::vector<std::string>& linhas) {
   lista->clear();
@@ -141,7 +143,7 @@ Form1::Form1(QWidget* pai) : QMainWindow(pai) {
   // Ctrl+M: no text field edits with it.
   connect(exportacao->AcrescentaAoMenu("AcaoCompararCriterios", "Co&mparar critérios…",
                                        QKeySequence(Qt::CTRL | Qt::Key_M)),
-          &QAction::triggered, this, [this] { AbreComparacao(*this, simulacao_); });
+          &QAction::triggered, this, &Form1::AbreComparacao);
   // "Letras nas barras": off at start, as the chart's bars are plain.
   QAction* letras =
       exportacao->AcrescentaAoMenu("AcaoLetrasNasBarras", "Letras nas barras", QKeySequence());
@@ -161,6 +163,7 @@ void Form1::CriaControles() {
   rolagem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   auto* cliente = new QWidget;
   cliente->setObjectName(QStringLiteral("AreaCliente"));
+  PreparaAreaCliente(*cliente);
   cliente->setFixedSize(Pixels(LarguraClienteTwips), Pixels(AlturaClienteTwips));
   cliente->setAutoFillBackground(true);
 
@@ -236,7 +239,8 @@ void Form1::BotaoPreencher_Click() {
 }
 
 void Form1::botaoLimpar_Click() {
-  for (QListWidget* C::*lista : ListasTabela) (c_.*lista)->clear();
+  // The averages list is kept.
+  for (QListWidget* C::*lista : ColunasDaTabela) (c_.*lista)->clear();
   LimpaTabela(simulacao_);
   execucaoDasCopias_.reset();
   AtualizaGrafico();
@@ -286,9 +290,16 @@ void Form1::AbrePraticar() {
     praticar_->DefineEscala(zoom_->Escala());
   }
   praticar_->LeJanela();
-  praticar_->show();
-  praticar_->raise();
-  praticar_->activateWindow();
+  TrazParaFrente(praticar_);
+}
+
+JanelaComparacao* Form1::AbreComparacao() {
+  if (!comparacao_)
+    comparacao_ = new JanelaComparacao(*this, simulacao_, *c_.botaoMostraGrafico, *zoom_);
+  else
+    comparacao_->Atualiza();
+  TrazParaFrente(comparacao_);
+  return comparacao_;
 }
 
 void Form1::MostraPassos(const Simulacao& estado, std::vector<Passo> passos, double instante) {
@@ -305,9 +316,7 @@ void Form1::AbrePassoAPasso() {
     passos_->DefineEscala(zoom_->Escala());
     AtualizaPassoAPasso();
   }
-  passos_->show();
-  passos_->raise();
-  passos_->activateWindow();
+  TrazParaFrente(passos_);
 }
 
 void Form1::AtualizaPassoAPasso() {

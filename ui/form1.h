@@ -14,6 +14,7 @@
 #include "core/simulacao.h"
 #include "ui/controles_janela.h"
 
+class JanelaComparacao;
 class PassoAPasso;
 class Praticar;
 class Zoom;
@@ -51,6 +52,11 @@ class Form1 : public QMainWindow {
   void AbrePraticar();
   Praticar* JanelaPraticar() const { return praticar_; }
 
+  // "Comparar critérios…" (its context-menu entry, Ctrl+M): the one
+  // comparison window, opened, or brought to the front reading the table
+  // again when it is open already.
+  JanelaComparacao* AbreComparacao();
+
   // The criterion the options choose now.
   Criterio CriterioEscolhido() const;
   // Fills the boxes and options with a drawn table as a student would:
@@ -83,6 +89,7 @@ class Form1 : public QMainWindow {
   Zoom* zoom_ = nullptr;
   PassoAPasso* passos_ = nullptr;
   Praticar* praticar_ = nullptr;
+  JanelaComparacao* comparacao_ = nullptr;
   // What the last run that scheduled started from, and its criterion: the
   // steps window runs a copy of it again, with an observer, so that the run
   // itself listens to nobody. None before any, after "Limpar" and after a

@@ -61,13 +61,14 @@ void PreparaTeclado(QWidget* janela, const ControlesJanela& controles) {
   }
 
   auto* filtro = new EnterPressiona(janela);
-  for (QPushButton* botao : janela->findChildren<QPushButton*>()) botao->installEventFilter(filtro);
-
-  for (QRadioButton* opcao : janela->findChildren<QRadioButton*>()) {
-    QWidget* moldura = opcao->parentWidget();
-    QObject::connect(opcao, &QRadioButton::toggled, moldura,
-                     [moldura] { AtualizaParadas(moldura); });
-    AtualizaParadas(moldura);
+  for (QWidget* w : controles.Todos) {
+    if (auto* botao = qobject_cast<QPushButton*>(w)) botao->installEventFilter(filtro);
+    if (auto* opcao = qobject_cast<QRadioButton*>(w)) {
+      QWidget* moldura = opcao->parentWidget();
+      QObject::connect(opcao, &QRadioButton::toggled, moldura,
+                       [moldura] { AtualizaParadas(moldura); });
+      AtualizaParadas(moldura);
+    }
   }
 
   // Box A's "0" selected, as Tab selects a box's text: typing 5 gives 5, not 05.

@@ -45,41 +45,41 @@ class EstiloAmpliado : public QProxyStyle {
 };
 
 // At 100 % the option buttons keep the application's style, as if there were
-// no zoom; the zoomed style of a window lives as long as its client area.
-void AmpliaOpcoes(QWidget* cliente, double escala) {
-  constexpr const char* NomeEstilo = "EstiloAmpliado";
-  QPointer<QStyle> antigo = cliente->findChild<QStyle*>(QString::fromUtf8(NomeEstilo),
-                                                        Qt::FindDirectChildrenOnly);
-  if (!antigo && escala == 1) return;
-  QStyle* novo = nullptr;
+// no zoom; `estilo` is the zoomed style they have now, if any, which lives as
+// long as the client area.
+void AmpliaOpcoes(const ControlesJanela& controles, QPointer<QStyle>& estilo, double escala) {
+  if (!estilo && escala == 1) return;
+  QPointer<QStyle> antigo = estilo;
+  estilo = nullptr;
   if (escala != 1) {
-    novo = new EstiloAmpliado(escala);
-    novo->setParent(cliente);
-    novo->setObjectName(QString::fromUtf8(NomeEstilo));
+    estilo = new EstiloAmpliado(escala);
+    estilo->setParent(controles.Cliente);
+    estilo->setObjectName(QStringLiteral("EstiloAmpliado"));
   }
-  for (QRadioButton* opcao : cliente->findChildren<QRadioButton*>()) opcao->setStyle(novo);
+  for (QWidget* w : controles.Todos)
+    if (auto* opcao = qobject_cast<QRadioButton*>(w)) opcao->setStyle(estilo);
   delete antigo;
 }
 
 }  // namespace
 
-void AplicaEscala(const ControlesJanela& controles, double escala) {
-  QWidget* cliente = controles.Cliente;
-  AmpliaOpcoes(cliente, escala);
-  cliente->setFixedSize(Pixels(LarguraClienteTwips, escala), Pixels(AlturaClienteTwips, escala));
+void Zoom::AplicaEscala() {
+  AmpliaOpcoes(controles_, estilo_, escala_);
+  controles_.Cliente->setFixedSize(Pixels(LarguraClienteTwips, escala_),
+                                   Pixels(AlturaClienteTwips, escala_));
   for (const Controle& c : Controles()) {
-    QWidget* w = controles.Controle(c.Id);
-    w->setFont(FonteDoControle(c.Pontos, escala));
-    w->setGeometry(RetanguloTwips(c.Esquerda, c.Topo, c.Largura, c.Altura, escala));
-    if (auto* moldura = qobject_cast<Moldura*>(w)) moldura->DefineEscala(escala);
+    QWidget* w = controles_.Controle(c.Id);
+    w->setFont(FonteDoControle(c.Pontos, escala_));
+    w->setGeometry(RetanguloTwips(c.Esquerda, c.Topo, c.Largura, c.Altura, escala_));
+    if (auto* moldura = qobject_cast<Moldura*>(w)) moldura->DefineEscala(escala_);
     if (auto* lista = qobject_cast<QListWidget*>(w)) {
       if (auto* delegado = qobject_cast<DelegadoLista*>(lista->itemDelegate())) {
-        delegado->DefineEscala(escala);
+        delegado->DefineEscala(escala_);
         lista->doItemsLayout();
       }
     }
   }
-  AjustaLetrasDaLegenda(controles);
+  AjustaLetrasDaLegenda(controles_);
 }
 
 Zoom::Zoom(QWidget* janela, const ControlesJanela& controles)
@@ -98,6 +98,7 @@ Zoom::Zoom(QWidget* janela, const ControlesJanela& controles)
   };
   for (const Atalho& a : atalhos) {
     auto* acao = new QAction(janela);
+    acoes_.push_back(acao);
     acao->setObjectName(QString::fromUtf8(a.Nome));
     acao->setShortcuts(a.Teclas);
     acao->setShortcutContext(Qt::WindowShortcut);
@@ -106,7 +107,7 @@ Zoom::Zoom(QWidget* janela, const ControlesJanela& controles)
             [this, passo] { DefineEscala(passo == 0 ? EscalaMinima : escala_ + passo); });
     janela->addAction(acao);
   }
-  AplicaEscala(controles_, escala_);
+  AplicaEscala();
 }
 
 void Zoom::DefineEscala(double escala) {
@@ -114,11 +115,10 @@ void Zoom::DefineEscala(double escala) {
   if (escala == escala_) return;
   escala_ = escala;
   janela_->setFont(FonteDoControle(0, escala_));
-  AplicaEscala(controles_, escala_);
+  AplicaEscala();
   emit EscalaMudou(escala_);
 }
 
 void Zoom::AcompanhaJanela(QWidget* outra) {
-  for (const char* nome : {"ZoomAumenta", "ZoomDiminui", "ZoomRestaura"})
-    outra->addAction(janela_->findChild<QAction*>(QString::fromUtf8(nome)));
+  outra->addActions(acoes_);
 }

@@ -5,19 +5,18 @@
 // the simulation's state.
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 
+class QAction;
+class QStyle;
 class QWidget;
 struct ControlesJanela;
 
 inline constexpr double EscalaMinima = 1;
 inline constexpr double EscalaMaxima = 3;
 inline constexpr double PassoEscala = 0.25;
-
-// Places every control of the table at zoom `escala`: its rectangle, its
-// font, a list's row height, the chart's drawing and bars, and the client
-// area's size (the scroll area keeps all of it reachable).
-void AplicaEscala(const ControlesJanela& controles, double escala);
 
 class Zoom : public QObject {
   Q_OBJECT
@@ -40,7 +39,17 @@ class Zoom : public QObject {
   void EscalaMudou(double escala);
 
  private:
+  // Places every control of the table at the zoom: its rectangle, its font,
+  // a list's row height, the option buttons' marks, the chart's drawing and
+  // bars, and the client area's size (the scroll area keeps all of it
+  // reachable).
+  void AplicaEscala();
+
   QWidget* janela_;
   const ControlesJanela& controles_;
   double escala_ = 1;
+  // Ctrl++, Ctrl+- and Ctrl+0, the actions every following window shares.
+  QList<QAction*> acoes_;
+  // The option buttons' style while the zoom is not 100 %.
+  QPointer<QStyle> estilo_;
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -161,6 +162,21 @@ inline bool ClicaSemCaixa(QAbstractButton* botao) { return ClicaComCaixa(botao).
 
 inline QAbstractButton* Botao(const QWidget& janela, const char* nome) {
   return Achar<QAbstractButton>(janela, QString::fromUtf8(nome));
+}
+
+// Every control of the window and its client area under another name, as an
+// outside tool may leave them: the window reaches them through its members,
+// so what it does stays the same. The design names find nothing afterwards.
+inline void RenomeiaControles(const Form1& janela) {
+  const ControlesJanela& c = janela.ControlesDaJanela();
+  for (QWidget* w : c.Todos) w->setObjectName(QStringLiteral("Renomeado") + w->objectName());
+  c.Cliente->setObjectName(QStringLiteral("RenomeadaAreaCliente"));
+}
+
+// Every action of the window (the menu's, the zoom's) under another name.
+inline void RenomeiaAcoes(const QWidget& janela) {
+  for (QAction* acao : janela.findChildren<QAction*>())
+    acao->setObjectName(QStringLiteral("Renomeada") + acao->objectName());
 }
 
 // Selects the fill mode's option, sets the six texts and presses "Preencher".

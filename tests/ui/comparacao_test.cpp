@@ -15,6 +15,7 @@
 
 #include "core/comparacao.h"
 #include "desenho/desenho_comparacao.h"
+#include "escalonamento/sorteio.h"
 #include "tests/apoio/apoio_janela.h"
 #include "tests/apoio/identico.h"
 #include "ui/comparacao.h"
@@ -110,7 +111,7 @@ class TesteComparacao : public QObject {
     Form1 janela;
     PreencheTabela(janela, CPU, Chegada, Prioridades);
     const Simulacao antes = janela.Estado();
-    JanelaComparacao* c = AbreComparacao(janela, janela.Estado());
+    JanelaComparacao* c = janela.AbreComparacao();
     QVERIFY(Identico(janela.Estado(), antes));
     QCOMPARE(Tabela(*c)->rowCount(), 12);
     QCOMPARE(Tabela(*c)->columnCount(), 11);
@@ -146,7 +147,7 @@ class TesteComparacao : public QObject {
   void atualizaEAcompanhaAsExecucoes() {
     Form1 janela;
     PreencheTabela(janela, CPU, Chegada, Prioridades);
-    JanelaComparacao* c = AbreComparacao(janela, janela.Estado());
+    JanelaComparacao* c = janela.AbreComparacao();
     QCOMPARE(Celula(*c, 0, 9), QStringLiteral("22"));
 
     // F arrives at 10 instead of 20: FCFS then ends at 17 with no idle time.
@@ -162,11 +163,55 @@ class TesteComparacao : public QObject {
     QCOMPARE(Celula(*c, 0, 9), QStringLiteral("18"));
   }
 
+  // The comparison holds the main window's "MOSTRAR GRAFICO" and zoom
+  // themselves: with the controls, the client area or the actions under other
+  // names, as an outside tool may leave them, a run of the main window still
+  // reads the table again and Ctrl++ in the comparison still zooms both.
+  void acompanhaComOutrosNomes_data() {
+    QTest::addColumn<bool>("controles");
+    QTest::addColumn<bool>("acoes");
+    QTest::newRow("nomes do projeto") << false << false;
+    QTest::newRow("controles renomeados") << true << false;
+    QTest::newRow("acoes renomeadas") << false << true;
+    QTest::newRow("tudo renomeado") << true << true;
+  }
+  void acompanhaComOutrosNomes() {
+    QFETCH(bool, controles);
+    QFETCH(bool, acoes);
+    Form1 janela;
+    AbreAtiva(janela);
+    PreencheTabela(janela, CPU, Chegada, Prioridades);
+    if (controles) RenomeiaControles(janela);
+    if (acoes) RenomeiaAcoes(janela);
+    JanelaComparacao* c = janela.AbreComparacao();
+    QVERIFY(QTest::qWaitForWindowExposed(c));
+    QCOMPARE(Celula(*c, 0, 9), QStringLiteral("22"));
+
+    // A CPU time of 6 for A and F arriving at 10, typed in through the
+    // window's own members, and a click on "MOSTRAR GRAFICO": FCFS ends at 18.
+    TabelaSorteada tabela;
+    tabela.Escolhido = Criterio::FCFS;
+    tabela.CPU = {6, 3, 1, 2, 4, 2};
+    tabela.Chegada = {0, 1, 2, 3, 4, 10};
+    tabela.Prioridade = std::array<int, NumeroProcessos>{3, 1, 2, 5, 4, 6};
+    janela.PreencheExercicio(tabela);
+    QCOMPARE(Celula(*c, 0, 9), QStringLiteral("22"));
+    janela.ClicaMostraGrafico();
+    QCOMPARE(Celula(*c, 0, 9), QStringLiteral("18"));
+
+    c->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(c));
+    QTest::keyClick(c, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(janela.Ampliacao().Escala(), 1.25);
+    QCOMPARE(Achar<QWidget>(*c, QStringLiteral("GraficoComparacao"))->size(),
+             TamanhoDesenhoComparacao() * 1.25);
+  }
+
   // A table every criterion refuses gives its message in every row and in
   // the window's own line; one some criteria refuse, in those rows only.
   void tabelaRecusada() {
     Form1 janela;
-    JanelaComparacao* c = AbreComparacao(janela, janela.Estado());
+    JanelaComparacao* c = janela.AbreComparacao();
     const QString zeros = QString::fromUtf8(MensagemCPUZero);
     for (int linha = 0; linha < 12; ++linha) {
       QCOMPARE(Celula(*c, linha, 2), zeros);
@@ -188,7 +233,7 @@ class TesteComparacao : public QObject {
   void copiaTabela() {
     Form1 janela;
     PreencheTabela(janela, CPU, Chegada, Prioridades);
-    JanelaComparacao* c = AbreComparacao(janela, janela.Estado());
+    JanelaComparacao* c = janela.AbreComparacao();
     QApplication::clipboard()->clear();
     QVERIFY(ClicaSemCaixa(Achar<QPushButton>(*c, QStringLiteral("BotaoCopiarTabela"))));
     const QStringList linhas = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
@@ -204,7 +249,7 @@ class TesteComparacao : public QObject {
   void salvaGrafico() {
     Form1 janela;
     PreencheTabela(janela, CPU, Chegada, Prioridades);
-    JanelaComparacao* c = AbreComparacao(janela, janela.Estado());
+    JanelaComparacao* c = janela.AbreComparacao();
     QTemporaryDir pasta;
     QVERIFY(c->SalvaGrafico(pasta.filePath("c.svg")));
     QFile svg(pasta.filePath("c.svg"));
@@ -217,7 +262,7 @@ class TesteComparacao : public QObject {
   void nomesParaOLeitorDeTela() {
     Form1 janela;
     PreencheTabela(janela, CPU, Chegada, Prioridades);
-    JanelaComparacao* c = AbreComparacao(janela, janela.Estado());
+    JanelaComparacao* c = janela.AbreComparacao();
     const std::vector<std::pair<const char*, const char*>> nomes{
         {"TabelaComparacao", "Tabela da comparação dos critérios"},
         {"GraficoComparacao", "Gráficos da comparação"},
@@ -253,7 +298,7 @@ class TesteComparacao : public QObject {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     Form1 janela;
     PreencheTabela(janela, CPU, Chegada, Prioridades);
-    JanelaComparacao* c = AbreComparacao(janela, janela.Estado());
+    JanelaComparacao* c = janela.AbreComparacao();
     QCOMPARE(Celula(*c, 2, 3), QStringLiteral("2,67 *"));
     QCOMPARE(Celula(*c, 0, 4), QStringLiteral("6,67"));
     QVERIFY(Achar<QWidget>(*c, QStringLiteral("GraficoComparacao"))
@@ -269,7 +314,7 @@ class TesteComparacao : public QObject {
   void teclado() {
     Form1 janela;
     PreencheTabela(janela, CPU, Chegada, Prioridades);
-    JanelaComparacao* c = AbreComparacao(janela, janela.Estado());
+    JanelaComparacao* c = janela.AbreComparacao();
     c->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(c));
     Tabela(*c)->setFocus();

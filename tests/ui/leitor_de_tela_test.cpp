@@ -99,30 +99,40 @@ class TesteLeitorDeTela : public QObject {
   // ("A: 3", "A: vazio" for an empty line), the averages without their
   // aligning blanks and without their empty lines; the lines themselves as
   // the lists write them.
+  // The same lines with every control under another name (`renomeados`), as
+  // an outside tool may leave them: a list is heard as what it is, not by its
+  // name.
   void linhasOuvidas_data() {
     QTest::addColumn<bool>("paradaNoZero");
     QTest::addColumn<QString>("lista");
     QTest::addColumn<QStringList>("ouvidas");
+    QTest::addColumn<bool>("renomeados");
     // The round-robin worked example: TResp 0 1 2 3 0 2, TC 3 1 1 4 0 1,
     // averages 8/6, 11/6 and 24/6.
-    QTest::newRow("T. Resposta") << false << "List3"
-                                 << QStringList{"A: 0", "B: 1", "C: 2", "D: 3", "E: 0", "F: 2"};
+    const QStringList resposta{"A: 0", "B: 1", "C: 2", "D: 3", "E: 0", "F: 2"};
+    const QStringList medias{QString::fromUtf8("Média T.Resposta"), "1.33333333333333",
+                             QString::fromUtf8("Média T. Espera"), "1.83333333333333",
+                             QString::fromUtf8("Média T. Retorno"), "4"};
+    const QStringList parada{"A: vazio", "B: vazio", "C: 2", "D: 3", "E: 0", "F: 2"};
+    const QStringList chegada{"A: 0", "B: 1", "C: 2", "D: 3", "E: 12", "F: 12"};
+    QTest::newRow("T. Resposta") << false << "List3" << resposta << false;
     QTest::newRow("T. Contexto") << false << "List6"
-                                 << QStringList{"A: 3", "B: 1", "C: 1", "D: 4", "E: 0", "F: 1"};
-    QTest::newRow("TCheg") << false << "List2"
-                           << QStringList{"A: 0", "B: 1", "C: 2", "D: 3", "E: 12", "F: 12"};
-    QTest::newRow("medias") << false << "List7"
-                            << QStringList{QString::fromUtf8("Média T.Resposta"), "1.33333333333333",
-                                           QString::fromUtf8("Média T. Espera"), "1.83333333333333",
-                                           QString::fromUtf8("Média T. Retorno"), "4"};
+                                 << QStringList{"A: 3", "B: 1", "C: 1", "D: 4", "E: 0", "F: 1"}
+                                 << false;
+    QTest::newRow("TCheg") << false << "List2" << chegada << false;
+    QTest::newRow("medias") << false << "List7" << medias << false;
     // A run stopped at C's CPU time of 0 left A and B without a response.
-    QTest::newRow("linhas vazias de uma execucao parada")
-        << true << "List3" << QStringList{"A: vazio", "B: vazio", "C: 2", "D: 3", "E: 0", "F: 2"};
+    QTest::newRow("linhas vazias de uma execucao parada") << true << "List3" << parada << false;
+    QTest::newRow("T. Resposta renomeada") << false << "List3" << resposta << true;
+    QTest::newRow("TCheg renomeada") << false << "List2" << chegada << true;
+    QTest::newRow("medias renomeadas") << false << "List7" << medias << true;
+    QTest::newRow("linhas vazias renomeadas") << true << "List3" << parada << true;
   }
   void linhasOuvidas() {
     QFETCH(bool, paradaNoZero);
     QFETCH(QString, lista);
     QFETCH(QStringList, ouvidas);
+    QFETCH(bool, renomeados);
     Form1 janela;
     Abre(janela);
     RodaPelaJanela(janela, "Option8", "2", CPURoundRobin, ChegadaRoundRobin);
@@ -134,7 +144,9 @@ class TesteLeitorDeTela : public QObject {
       ListaResultados(janela);
     }
     if (QTest::currentTestFailed()) return;
-    QAccessibleInterface* i = Interface(janela, lista.toUtf8());
+    QListWidget* vista = Achar<QListWidget>(janela, lista);
+    if (renomeados) RenomeiaControles(janela);
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(vista);
     QStringList nomes;
     for (int c = 0; c < i->childCount(); ++c) {
       QAccessibleInterface* linha = i->child(c);
@@ -146,7 +158,7 @@ class TesteLeitorDeTela : public QObject {
     }
     QCOMPARE(nomes, ouvidas);
     // What the list shows is untouched.
-    const QStringList vistas = Linhas(Achar<QListWidget>(janela, lista));
+    const QStringList vistas = Linhas(vista);
     if (lista == QLatin1String("List7")) {
       QCOMPARE(vistas.size(), 9);
       QCOMPARE(vistas.at(1), QStringLiteral("    1.33333333333333"));
@@ -192,6 +204,31 @@ class TesteLeitorDeTela : public QObject {
       const QString nome = QString::fromUtf8(c.Nome);
       QVERIFY2(nomeados.contains(nome) != amostras.contains(nome), qPrintable(nome));
     }
+  }
+
+  // The swatches stay out of the tree, and every other control of the table
+  // is in it, when the controls and the client area have other names before
+  // a reader first looks at the window.
+  void amostrasOcultas_data() {
+    QTest::addColumn<bool>("renomeados");
+    QTest::newRow("nomes do projeto") << false;
+    QTest::newRow("controles renomeados") << true;
+  }
+  void amostrasOcultas() {
+    QFETCH(bool, renomeados);
+    Form1 janela;
+    if (renomeados) RenomeiaControles(janela);
+    Abre(janela);
+    QSet<const QObject*> achados;
+    Percorre(QAccessible::queryAccessibleInterface(&janela),
+             [&](QAccessibleInterface* i) { achados.insert(i->object()); });
+    const ControlesJanela& c = janela.ControlesDaJanela();
+    QVERIFY(achados.contains(c.Cliente));
+    const QSet<IdControle> amostras{IdControle::Shape4, IdControle::Shape5, IdControle::Shape6,
+                                    IdControle::Shape7, IdControle::Shape9, IdControle::Label12};
+    for (const Controle& controle : Controles())
+      QVERIFY2(achados.contains(c.Controle(controle.Id)) != amostras.contains(controle.Id),
+               controle.Nome);
   }
 
   void descricaoDoGrafico_data() {

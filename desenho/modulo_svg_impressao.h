@@ -57,10 +57,11 @@ extern "C" const ModuloSvgImpressao* simulador_svg_impressao();
 // The module: linked into the process (tests that link it), or else loaded
 // from svg_impressao.so in the program's own folder of modules, found from the
 // running executable's own path, never from the environment or the current
-// folder. Loaded once; the result, the module or the reason it failed, is
-// kept for the process's life. Not thread-safe: only the main thread calls it.
-// Null when the module cannot be had, and `erro`, when given, says why in
-// Portuguese.
+// folder. Loaded by the first call (a local static, so a second thread would
+// wait for it); the result, the module or the reason it failed, is kept for
+// the process's life. The program calls it, and the module's operations,
+// from the main thread only: they paint and open dialogs. Null when the
+// module cannot be had, and `erro`, when given, says why in Portuguese.
 const ModuloSvgImpressao* ModuloCarregado(QString* erro);
 
 // The module's Svg at 96 dots per inch; nothing when the module cannot be had,

@@ -7,6 +7,8 @@
 // and ends with status 1, never a crash; what needs no module still works.
 // The command line's SVG with the module loaded is the one the drawing code
 // linked in makes.
+#include <link.h>
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -42,6 +44,20 @@ bool Tem(const QStringList& bibliotecas, const QString& nome) {
   return false;
 }
 
+// What this process has preloaded before the probe: the AddressSanitizer's
+// runtime, in the sanitizers' build, must come first in the program too.
+QString Preload() {
+  QString asan;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* achada) {
+        const QString nome = QString::fromLocal8Bit(info->dlpi_name);
+        if (nome.contains(QLatin1String("/libasan.so"))) *static_cast<QString*>(achada) = nome;
+        return 0;
+      },
+      &asan);
+  return asan.isEmpty() ? QStringLiteral(SONDA) : asan + ':' + QStringLiteral(SONDA);
+}
+
 // The program (`programa`, none: the one built) started for its window on
 // the offscreen platform with the probe, which triggers `acao`.
 Carregadas JanelaComSonda(const QString& programa, const QString& acao) {
@@ -50,7 +66,7 @@ Carregadas JanelaComSonda(const QString& programa, const QString& acao) {
   Como como;
   como.Programa = programa;
   como.Ambiente = QStringList{"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + pasta.path(),
-                              QStringLiteral("LD_PRELOAD=") + SONDA, "SONDA_BIBLIOTECAS=" + relato,
+                              "LD_PRELOAD=" + Preload(), "SONDA_BIBLIOTECAS=" + relato,
                               "SONDA_ACAO=" + acao};
   const Saida s = Executa({}, como);
   Carregadas c;

@@ -17,6 +17,7 @@
 #include "desenho/desenho_comparacao.h"
 #include "desenho/desenho_gantt.h"
 #include "desenho/grava_arquivo.h"
+#include "desenho/modulo_svg_impressao.h"
 #include "linha/arquivo_tabela.h"
 #include "linha/comparacao.h"
 #include "linha/formato.h"
@@ -51,10 +52,13 @@ std::optional<std::string> NomeDeGraficoErrado(const QCommandLineParser& opcoes)
   return std::nullopt;
 }
 
-// A chart file asked for, with its bytes drawn before the answer is printed.
+// A chart file asked for, with its bytes drawn before the answer is printed;
+// or why it cannot be drawn though the request is sound (the module of SVG
+// files missing), told after the answer as a failed write is.
 struct Grafico {
   QString Arquivo;
   QByteArray Conteudo;
+  QString Falha;
 };
 
 // The charts asked for, each target checked and each drawn by the drawing
@@ -75,20 +79,24 @@ std::optional<std::string> PreparaGraficos(const QCommandLineParser& opcoes, int
   for (const QString& formato : OpcoesDoGrafico) {
     if (!opcoes.isSet(formato)) continue;
     QString erro;
+    if (formato == QLatin1String("svg") && !ModuloCarregado(&erro)) {
+      graficos.push_back({opcoes.value(formato), {}, erro});
+      continue;
+    }
     const std::optional<QByteArray> conteudo = ConteudoDoDesenho(opcoes.value(formato), pagina, &erro);
     if (!conteudo) return Texto(erro);
-    graficos.push_back({opcoes.value(formato), *conteudo});
+    graficos.push_back({opcoes.value(formato), *conteudo, {}});
   }
   return std::nullopt;
 }
 
 // The charts into their files; false when one failed, which only a full disk
-// or the like can make fail once the checks have passed.
+// or the like (or a missing module) can make fail once the checks have passed.
 bool GravaGraficos(const std::vector<Grafico>& graficos) {
   bool tudo = true;
   for (const Grafico& g : graficos) {
-    QString erro;
-    if (!GravaArquivo(g.Arquivo, QFileInfo(g.Arquivo).suffix(), g.Conteudo, &erro)) {
+    QString erro = g.Falha;
+    if (!erro.isEmpty() || !GravaArquivo(g.Arquivo, QFileInfo(g.Arquivo).suffix(), g.Conteudo, &erro)) {
       std::cerr << Texto(erro) << "\n";
       tudo = false;
     }

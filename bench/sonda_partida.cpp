@@ -14,6 +14,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "tests/apoio/primeira_pintura.h"
+
 namespace {
 
 using Principal = int (*)(int, char**, char**);
@@ -52,17 +54,8 @@ extern "C" int __libc_start_main(Principal main, int argc, char** argv, void (*i
   return real(PrincipalMedida, argc, argv, init, fini, rtld_fini, pilha);
 }
 
-// QBackingStore::flush(const QRegion&, QWindow*, const QPoint&), by its
-// exported name: every paint of a widget window reaches the screen through it.
-extern "C" void _ZN13QBackingStore5flushERK7QRegionP7QWindowRK6QPoint(void* loja,
-                                                                      const void* regiao,
-                                                                      void* janela,
-                                                                      const void* deslocamento) {
-  using Flush = void (*)(void*, const void*, void*, const void*);
-  static const auto real = reinterpret_cast<Flush>(
-      dlsym(RTLD_NEXT, "_ZN13QBackingStore5flushERK7QRegionP7QWindowRK6QPoint"));
-  real(loja, regiao, janela, deslocamento);
-
+// When the first paint ends.
+void AoFimDaPrimeiraPintura() {
   timespec fim{}, fimCPU{};
   clock_gettime(CLOCK_MONOTONIC, &fim);
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &fimCPU);

@@ -14,6 +14,7 @@ set(CAMADAS
   "escalonamento|core|plain"
   "linha|core escalonamento|plain"
   "desenho|core|qt"
+  "svg_impressao|desenho|qt"
   "ui|core escalonamento desenho|qt"
   "app|core escalonamento linha desenho ui|qt"
   "web|core escalonamento linha|plain"

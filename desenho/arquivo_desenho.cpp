@@ -12,7 +12,7 @@ std::optional<QByteArray> ConteudoDoDesenho(const QString& arquivo, const Desenh
     return std::nullopt;
   };
   const QString extensao = QFileInfo(arquivo).suffix().toLower();
-  if (extensao == QLatin1String("svg")) return desenho.Svg();
+  if (extensao == QLatin1String("svg")) return desenho.Svg(erro);
   if (extensao != QLatin1String("png"))
     return falha(QStringLiteral("O nome %1 não termina em .svg nem em .png.")
                      .arg(QString::fromStdString(Escapado(arquivo.toStdString()))));

@@ -10,7 +10,9 @@
 #include <QString>
 
 struct Desenho {
-  std::function<QByteArray()> Svg;  // the SVG document
+  // The SVG document; nothing when it cannot be made, and the argument, when
+  // not null, says why.
+  std::function<std::optional<QByteArray>(QString*)> Svg;
   std::function<QImage()> Imagem;   // the image for PNG; a null image when it cannot be one
   std::function<QString()> SemImagem;  // why, when Imagem gives a null image
 };

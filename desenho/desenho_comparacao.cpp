@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QBuffer>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgGenerator>
 
 #include "desenho/arquivo_desenho.h"
 #include "desenho/fonte.h"
+#include "desenho/modulo_svg_impressao.h"
 
 const QColor CorSerieResposta(0x1F, 0x5F, 0xA8);  // dark blue
 const QColor CorSerieEspera(0xE0, 0x8A, 0x00);    // orange
@@ -277,25 +276,15 @@ QImage ImagemComparacao(const std::vector<ExecucaoComparada>& execucoes, char se
   return imagem;
 }
 
-QByteArray SvgComparacao(const std::vector<ExecucaoComparada>& execucoes, char separador) {
-  QByteArray svg;
-  QBuffer buffer(&svg);
-  QSvgGenerator gerador;
-  gerador.setOutputDevice(&buffer);
-  const QSize tamanho = TamanhoDesenhoComparacao();
-  gerador.setSize(tamanho);
-  gerador.setViewBox(QRect(QPoint(0, 0), tamanho));
-  gerador.setResolution(PontosPorMetro * 254 / 10000);
-  gerador.setTitle(QString::fromUtf8("Comparação dos critérios"));
-  gerador.setDescription(Q(DescricaoComparacao(execucoes, separador)));
-  QPainter pintor(&gerador);
-  DesenhaComparacao(pintor, execucoes, separador);
-  pintor.end();
-  return svg;
+std::optional<QByteArray> SvgComparacao(const std::vector<ExecucaoComparada>& execucoes,
+                                        char separador, QString* erro) {
+  return SvgPintado(TamanhoDesenhoComparacao(), QString::fromUtf8("Comparação dos critérios"),
+                    Q(DescricaoComparacao(execucoes, separador)),
+                    [&](QPainter& pintor) { DesenhaComparacao(pintor, execucoes, separador); }, erro);
 }
 
 Desenho DesenhoDaComparacao(const std::vector<ExecucaoComparada>& execucoes, char separador) {
-  return {[&execucoes, separador] { return SvgComparacao(execucoes, separador); },
+  return {[&execucoes, separador](QString* erro) { return SvgComparacao(execucoes, separador, erro); },
           [&execucoes, separador] { return ImagemComparacao(execucoes, separador); },
           [] { return QString::fromUtf8("Não foi possível gerar o PNG."); }};
 }

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "core/comparacao.h"
@@ -44,8 +45,11 @@ void DesenhaComparacao(QPainter& pintor, const std::vector<ExecucaoComparada>& e
 QImage ImagemComparacao(const std::vector<ExecucaoComparada>& execucoes, char separador,
                         double escala = 1);
 
-// The page as an SVG document, its description the comparison in words.
-QByteArray SvgComparacao(const std::vector<ExecucaoComparada>& execucoes, char separador);
+// The page as an SVG document, its description the comparison in words. Made
+// by the module svg_impressao: nothing when it cannot be loaded, and `erro`,
+// when given, says why in Portuguese.
+std::optional<QByteArray> SvgComparacao(const std::vector<ExecucaoComparada>& execucoes,
+                                        char separador, QString* erro = nullptr);
 
 // The page as a drawing for a file; it refers to `execucoes`, which must
 // outlive it.

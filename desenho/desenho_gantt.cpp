@@ -4,12 +4,12 @@
 #include <cmath>
 #include <limits>
 
-#include <QBuffer>
 #include <QPainter>
-#include <QSvgGenerator>
 
 #include "desenho/arquivo_desenho.h"
 #include "desenho/fonte.h"
+#include "desenho/grade.h"
+#include "desenho/modulo_svg_impressao.h"
 
 namespace {
 
@@ -220,24 +220,25 @@ QImage ImagemGantt(const Simulacao& s, const PaletasSistema& paletas, const QStr
   return imagem;
 }
 
-QByteArray SvgGantt(const Simulacao& s, const PaletasSistema& paletas, const QString& titulo) {
-  QByteArray svg;
-  QBuffer buffer(&svg);
-  QSvgGenerator gerador;
-  gerador.setOutputDevice(&buffer);
-  const QSize tamanho = TamanhoDesenhoGantt(s);
-  gerador.setSize(tamanho);
-  gerador.setViewBox(QRect(QPoint(0, 0), tamanho));
-  gerador.setResolution(PontosPorMetro * 254 / 10000);
-  gerador.setTitle(TituloCompleto(titulo));
-  QPainter pintor(&gerador);
-  DesenhaGantt(pintor, s, paletas, titulo);
-  pintor.end();
-  return svg;
+std::optional<QByteArray> SvgGantt(const Simulacao& s, const PaletasSistema& paletas,
+                                   const QString& titulo, QString* erro) {
+  return SvgPintado(TamanhoDesenhoGantt(s), TituloCompleto(titulo), {},
+                    [&](QPainter& pintor) { DesenhaGantt(pintor, s, paletas, titulo); }, erro);
+}
+
+QRectF DesenhaGanttNoLugar(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas,
+                           const QRectF& livre) {
+  const ModuloSvgImpressao* modulo = ModuloCarregado(nullptr);
+  if (!modulo) return {};
+  // The document's viewBox is the page's size in whole pixels.
+  const QRectF lugar = LugarNaPagina(QSizeF(TamanhoDesenhoGantt(s)), livre);
+  if (const std::optional<QByteArray> svg = SvgGantt(s, paletas); svg && !lugar.isEmpty())
+    modulo->DesenhaSvg(*svg, pintor, lugar);
+  return lugar;
 }
 
 Desenho DesenhoDoGantt(const Simulacao& s, const PaletasSistema& paletas, const QString& titulo) {
-  return {[&s, paletas, titulo] { return SvgGantt(s, paletas, titulo); },
+  return {[&s, paletas, titulo](QString* erro) { return SvgGantt(s, paletas, titulo, erro); },
           [&s, paletas, titulo] { return ImagemGantt(s, paletas, titulo); },
           [&s] {
             return QStringLiteral(

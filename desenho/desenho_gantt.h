@@ -5,9 +5,12 @@
 // may carry a title line above the scale, naming the run it draws.
 #pragma once
 
+#include <optional>
+
 #include <QByteArray>
 #include <QImage>
 #include <QRect>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
@@ -103,9 +106,19 @@ QImage ImagemGantt(const Simulacao& s, const PaletasSistema& paletas = PaletasDa
                    const QString& titulo = {});
 
 // The page as an SVG document, whose own title is "Gráfico de Gantt", then
-// " — " and `titulo` when given.
-QByteArray SvgGantt(const Simulacao& s, const PaletasSistema& paletas = PaletasDaAplicacao(),
-                    const QString& titulo = {});
+// " — " and `titulo` when given. Made by the module svg_impressao: nothing when
+// it cannot be loaded, and `erro`, when given, says why in Portuguese.
+std::optional<QByteArray> SvgGantt(const Simulacao& s,
+                                   const PaletasSistema& paletas = PaletasDaAplicacao(),
+                                   const QString& titulo = {}, QString* erro = nullptr);
+
+// The page with no title line, as its SVG document draws, as large as fits in
+// `livre` with its proportions kept (LugarNaPagina): its letters keep their
+// size against its bars on a device of any resolution. Returns where it went;
+// nothing is drawn, and an empty rectangle returned, when the module
+// svg_impressao cannot be loaded.
+QRectF DesenhaGanttNoLugar(QPainter& pintor, const Simulacao& s, const PaletasSistema& paletas,
+                           const QRectF& livre);
 
 // The page as a drawing for a file: SVG, or PNG up to LarguraMaximaPng wide.
 // It refers to `s`, which must outlive it.

@@ -6,7 +6,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgRenderer>
 
 #include "core/conversoes.h"
 #include "core/resultados.h"
@@ -14,6 +13,7 @@
 #include "desenho/geometria.h"
 #include "desenho/grade.h"
 #include "desenho/grava_arquivo.h"
+#include "desenho/modulo_svg_impressao.h"
 
 namespace {
 
@@ -122,9 +122,7 @@ void DesenhaFolha(QPainter& pintor, const QRectF& area, const Exercicio& r, int 
                    : QStringLiteral("Desenhe o gráfico de Gantt:"),
           1.5 * linhaTexto);
   if (gabarito) {
-    QSvgRenderer grafico(SvgGantt(r.Estado));
-    const QRectF lugar = LugarNaPagina(grafico.viewBoxF().size(), livre);
-    if (!lugar.isEmpty()) grafico.render(&pintor, lugar);
+    DesenhaGanttNoLugar(pintor, r.Estado, PaletasDaAplicacao(), livre);
   } else {
     DesenhaEixo(pintor, livre.topLeft(), livre.width(), linhaTexto);
   }
@@ -133,6 +131,8 @@ void DesenhaFolha(QPainter& pintor, const QRectF& area, const Exercicio& r, int 
 
 bool SalvaFolhas(const std::vector<Exercicio>& respostas, const QString& arquivo, bool gabarito,
                  QString* erro) {
+  // The key's charts are drawn by the module of SVG files: none, no file.
+  if (gabarito && !ModuloCarregado(erro)) return false;
   // The pages are made in memory and written whole, as every file is.
   QByteArray conteudo;
   QBuffer buffer(&conteudo);

@@ -33,8 +33,11 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cxxflags="$(cd "$raiz" && dpkg-buildflags --get CPPFLAGS) $(cd "$raiz" && dpkg-buildflags --get CXXFLAGS)"
 ldflags="$(cd "$raiz" && dpkg-buildflags --get LDFLAGS)"
 {
+  # Installed under /usr, where the module of SVG files and printing goes to
+  # the architecture's folder of libraries, as Debian's CMake helper installs.
   cmake -S "$raiz" -B "$construcao" -DCMAKE_BUILD_TYPE=None -DSIMULADOR_TESTS=OFF -DSIMULADOR_UI=ON \
-    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" -DSIMULADOR_WEB="$web"
+    -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
+    -DCMAKE_MODULE_LINKER_FLAGS="$ldflags" -DSIMULADOR_WEB="$web"
   cmake --build "$construcao" -j"$(nproc)"
   rm -rf "$saida"
   (cd "$construcao" && cpack -G DEB -B "$saida")

@@ -9,11 +9,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStandardPaths>
 
 #include "desenho/desenho_gantt.h"
+#include "desenho/modulo_svg_impressao.h"
 #include "ui/controles.h"
 #include "ui/cores.h"
 #include "ui/dialogo_grafico.h"
@@ -93,9 +92,11 @@ void Exportacao::CopiaGrafico() const {
   // A chart too wide for an image goes out as SVG alone.
   const QImage imagem = ImagemGantt(estado_, PaletasDaJanela(), TituloDoGrafico());
   if (!imagem.isNull()) dados->setImageData(imagem);
-  dados->setData(QStringLiteral("image/svg+xml"),
-                 SvgGantt(estado_, PaletasDaJanela(), TituloDoGrafico()));
+  QString erro;
+  const std::optional<QByteArray> svg = SvgGantt(estado_, PaletasDaJanela(), TituloDoGrafico(), &erro);
+  if (svg) dados->setData(QStringLiteral("image/svg+xml"), *svg);
   QApplication::clipboard()->setMimeData(dados);
+  if (!svg) MostraMensagem(janela_, erro);
 }
 
 bool Exportacao::SalvaGrafico(const QString& arquivo) {
@@ -124,20 +125,22 @@ QAction* Exportacao::AcrescentaAoMenu(const char* nome, const char* legenda,
 }
 
 void Exportacao::PreparaImpressora(QPrinter& impressora) {
-  impressora.setPageOrientation(QPageLayout::Landscape);
-  impressora.setDocName(QString::fromUtf8(TituloJanela));
+  if (const ModuloSvgImpressao* modulo = ModuloCarregado(nullptr))
+    modulo->PreparaImpressora(impressora, QString::fromUtf8(TituloJanela));
 }
 
 bool Exportacao::Imprime(QPrinter& impressora) {
-  QPainter pintor;
-  if (!pintor.begin(&impressora)) {
-    MostraMensagem(janela_, QString::fromUtf8("Não foi possível imprimir: a impressora não abriu."));
+  QString erro;
+  const ModuloSvgImpressao* modulo = ModuloCarregado(&erro);
+  if (!modulo) {
+    MostraMensagem(janela_, erro);
     return false;
   }
-  const QRect area(QPoint(0, 0),
-                   impressora.pageLayout().paintRectPixels(impressora.resolution()).size());
-  DesenhaPagina(pintor, area);
-  return pintor.end();
+  const Impressao feita = modulo->Imprime(
+      impressora, [this](QPainter& pintor, const QRect& area) { DesenhaPagina(pintor, area); });
+  if (feita == Impressao::NaoAbriu)
+    MostraMensagem(janela_, QString::fromUtf8("Não foi possível imprimir: a impressora não abriu."));
+  return feita == Impressao::Feita;
 }
 
 QRectF Exportacao::DesenhaPagina(QPainter& pintor, const QRect& area) const {
@@ -150,10 +153,12 @@ QRectF Exportacao::DesenhaPagina(QPainter& pintor, const QRect& area) const {
 }
 
 void Exportacao::ImprimeComDialogo() {
-  QPrinter impressora(QPrinter::HighResolution);
-  PreparaImpressora(impressora);
-  QPrintDialog dialogo(&impressora, &janela_);
-  dialogo.setWindowTitle(QStringLiteral("Imprimir"));
-  if (dialogo.exec() == QDialog::Accepted) Imprime(impressora);
+  QString erro;
+  const ModuloSvgImpressao* modulo = ModuloCarregado(&erro);
+  if (!modulo) {
+    MostraMensagem(janela_, erro);
+    return;
+  }
+  modulo->ImprimeComDialogo(janela_, QStringLiteral("Imprimir"), QString::fromUtf8(TituloJanela),
+                            [this](QPrinter& impressora) { Imprime(impressora); });
 }
-

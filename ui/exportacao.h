@@ -52,12 +52,13 @@ class Exportacao : public QObject {
   bool SalvaGrafico(const QString& arquivo);
 
   // The printer as the print dialog first offers it: landscape, the window's
-  // title as the document's name.
+  // title as the document's name. Printing is done by the module
+  // svg_impressao: a printer is left as it is when the module cannot be loaded.
   static void PreparaImpressora(QPrinter& impressora);
 
   // The page of the table, results and chart on `impressora`; a printer that
-  // cannot be opened is told in a message box. What "Imprimir…" calls once
-  // the dialog is accepted.
+  // cannot be opened, or the module that prints missing, is told in a message
+  // box. What "Imprimir…" calls once the dialog is accepted.
   bool Imprime(QPrinter& impressora);
 
   // A new entry at the end of the context menu, after a separator, its

@@ -5,7 +5,6 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include "desenho/desenho_gantt.h"
 #include "desenho/fonte.h"
@@ -40,9 +39,7 @@ QRectF DesenhaPagina(QPainter& pintor, const QRect& area, const QString& execuca
   livre.setTop(livre.top() + DesenhaGrade(pintor, livre.topLeft(), livre.width(), tabela) +
                espaco);
 
-  QSvgRenderer grafico(SvgGantt(simulacao, PaletasDaJanela()));
-  const QRectF lugar = LugarNaPagina(grafico.viewBoxF().size(), livre);
-  if (!lugar.isEmpty()) grafico.render(&pintor, lugar);
+  const QRectF lugar = DesenhaGanttNoLugar(pintor, simulacao, PaletasDaJanela(), livre);
   pintor.restore();
   return lugar;
 }

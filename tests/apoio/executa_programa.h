@@ -17,10 +17,13 @@ struct Saida {
 struct Como {
   QString SaidaEm;                    // standard output into this file, not read back
   std::optional<QByteArray> Entrada;  // written to standard input, then closed; none: left open, idle
+  QString Programa;                   // another copy of the program; none: the one built
+  QStringList Ambiente;               // "NAME=value", set over the variables below
 };
 
 // Runs the program with no display to use: DISPLAY and WAYLAND_DISPLAY unset,
-// the X11 platform asked for, which would fail if a window were made. A
+// the X11 platform asked for, which would fail if a window were made (unless
+// `como` asks for another platform). A
 // program that never ends (a read that waits forever) fails the test.
 inline Saida Executa(const QStringList& argumentos, const Como& como = {}) {
   QProcess processo;
@@ -28,9 +31,11 @@ inline Saida Executa(const QStringList& argumentos, const Como& como = {}) {
   ambiente.remove("DISPLAY");
   ambiente.remove("WAYLAND_DISPLAY");
   ambiente.insert("QT_QPA_PLATFORM", "xcb");
+  for (const QString& variavel : como.Ambiente)
+    ambiente.insert(variavel.section('=', 0, 0), variavel.section('=', 1));
   processo.setProcessEnvironment(ambiente);
   if (!como.SaidaEm.isEmpty()) processo.setStandardOutputFile(como.SaidaEm);
-  processo.start(SIMULADOR, argumentos);
+  processo.start(como.Programa.isEmpty() ? QStringLiteral(SIMULADOR) : como.Programa, argumentos);
   if (como.Entrada) {
     processo.write(*como.Entrada);
     processo.closeWriteChannel();

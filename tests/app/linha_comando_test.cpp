@@ -522,7 +522,7 @@ class LinhaComandoTeste : public QObject {
     QTemporaryDir pasta;
     const QString tabela = Grava(pasta, "t.csv", arquivo), grafico = pasta.filePath("g.svg");
     for (QString& a : argumentos) a = a.replace("%1", tabela).replace("%2", grafico);
-    const Saida s = Executa(argumentos, {"/dev/full", {}});
+    const Saida s = Executa(argumentos, {"/dev/full", {}, {}, {}});
     QCOMPARE(ErroSemAvisos(s.Erro),
              QString("simulador: não foi possível escrever na saída padrão: não há espaço no disco."));
     QCOMPARE(s.Status, 1);
@@ -580,7 +580,7 @@ class LinhaComandoTeste : public QObject {
     QFETCH(QString, erro);
     QFETCH(int, status);
     QFETCH(int, respostas);
-    const Saida s = Executa({"--tabela", "-", "--json"}, {{}, entrada});
+    const Saida s = Executa({"--tabela", "-", "--json"}, {{}, entrada, {}, {}});
     QCOMPARE(ErroSemAvisos(s.Erro), erro);
     QCOMPARE(s.Status, status);
     // What it answers, the same file answers.
@@ -767,7 +767,7 @@ class LinhaComandoTeste : public QObject {
     const QStringList antes = disco.Nomes();
     for (QString& a : argumentos) a.replace("%1", alvo);
 
-    const Saida s = Executa(TabelaFcfs + argumentos, {saidaNoDisco ? alvo : QString(), {}});
+    const Saida s = Executa(TabelaFcfs + argumentos, {saidaNoDisco ? alvo : QString(), {}, {}, {}});
     QCOMPARE(s.Status, 1);
     QCOMPARE(ErroSemAvisos(s.Erro),
              saidaNoDisco ? QString("simulador: não foi possível escrever na saída padrão: não há espaço no disco.")

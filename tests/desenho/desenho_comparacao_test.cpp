@@ -96,7 +96,7 @@ class DesenhoComparacaoTeste : public QObject {
         Linha(Criterio::SJF, std::nullopt, {2, 3, 6}),
         Recusada(Criterio::SJFPreemptivo, std::nullopt),
     };
-    const SvgLido lido = Le(SvgComparacao(linhas, ','));
+    const SvgLido lido = Le(SvgComparacao(linhas, ',').value());
     QVERIFY2(lido.Erro.isEmpty(), qPrintable(lido.Erro));
     QCOMPARE(lido.Alturas.value(Nome(CorSerieResposta)), (QList<int>{35, 70}));
     QCOMPARE(lido.Alturas.value(Nome(CorSerieEspera)), (QList<int>{70, 105}));
@@ -118,7 +118,7 @@ class DesenhoComparacaoTeste : public QObject {
     std::vector<ExecucaoComparada> linhas;
     for (int q = QuantumMinimo; q <= QuantumMaximo; ++q)
       linhas.push_back(Linha(Criterio::RoundRobin, q, {1.0 * q, 2.0, 3.0}, 45 - 4 * q));
-    const SvgLido lido = Le(SvgComparacao(linhas, '.'));
+    const SvgLido lido = Le(SvgComparacao(linhas, '.').value());
     QVERIFY2(lido.Erro.isEmpty(), qPrintable(lido.Erro));
     QCOMPARE(lido.Alturas.value(Nome(CorSerieResposta)).size(), 8);
     // Responses 1 .. 8 under a scale to 8: 26.25 pixels a unit, rounded.

@@ -187,7 +187,7 @@ class DesenhoGanttTeste : public QObject {
   // slot order, each in its process's colour.
   void svg() {
     QFETCH(Simulacao, s);
-    const SvgDoGrafico svg = LeSvgDoGrafico(SvgGantt(s));
+    const SvgDoGrafico svg = LeSvgDoGrafico(SvgGantt(s).value());
     QVERIFY2(svg.Erro.isEmpty(), qPrintable(svg.Erro));
     QCOMPARE(svg.Letras, Letras(s));
     QCOMPARE(svg.Preenchimentos.size(), svg.Letras.size());
@@ -261,7 +261,7 @@ class DesenhoGanttTeste : public QObject {
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray conteudo = f.readAll();
     if (nome.endsWith("svg"))
-      QCOMPARE(conteudo, SvgGantt(s));
+      QCOMPARE(conteudo, SvgGantt(s).value());
     else
       QCOMPARE(QImage::fromData(conteudo, "PNG"), ImagemGantt(s));
   }

@@ -254,7 +254,7 @@ class TesteComparacao : public QObject {
     QVERIFY(c->SalvaGrafico(pasta.filePath("c.svg")));
     QFile svg(pasta.filePath("c.svg"));
     QVERIFY(svg.open(QIODevice::ReadOnly));
-    QCOMPARE(svg.readAll(), SvgComparacao(c->Execucoes(), '.'));
+    QCOMPARE(svg.readAll(), SvgComparacao(c->Execucoes(), '.').value());
   }
 
   // Every control has a Portuguese name; the chart is described in words,

@@ -1,5 +1,6 @@
 #include "tests/apoio/propriedades_passos.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -47,6 +48,46 @@ std::vector<Trecho> TrechosDosPassos(const std::vector<Passo>& passos, SemBarra 
   }
   return trechos;
 }
+
+// What the whole schedule ran of one process before an instant: its CPU time
+// less each of its stretches' part before the instant, taken away in schedule
+// order. Asked at instants that only grow, the stretches wholly before one
+// instant stay so for the next and their sum is kept, and a stretch after the
+// instant takes away +0: the figure is bit for bit the one the sum over every
+// stretch gives, which is what is done when the instants or the stretches are
+// out of order.
+class RestanteDoProcesso {
+ public:
+  RestanteDoProcesso(double cpu, std::vector<Trecho> trechos)
+      : cpu_(cpu), trechos_(std::move(trechos)), acumulado_(cpu) {
+    for (size_t j = 0; j < trechos_.size(); ++j)
+      emOrdem_ = emOrdem_ && trechos_[j].de <= trechos_[j].ate &&
+                 (j == 0 || trechos_[j - 1].ate <= trechos_[j].de);
+  }
+
+  double Ate(double t) {
+    if (!emOrdem_ || t < ultimo_) return Soma(t);
+    ultimo_ = t;
+    for (; inteiros_ < trechos_.size() && trechos_[inteiros_].ate <= t; ++inteiros_)
+      acumulado_ -= Parte(trechos_[inteiros_], t);
+    return inteiros_ < trechos_.size() ? acumulado_ - Parte(trechos_[inteiros_], t) : acumulado_;
+  }
+
+ private:
+  static double Parte(const Trecho& b, double t) { return std::max(0.0, std::min(t, b.ate) - b.de); }
+  double Soma(double t) const {
+    double r = cpu_;
+    for (const Trecho& b : trechos_) r -= Parte(b, t);
+    return r;
+  }
+
+  double cpu_;
+  std::vector<Trecho> trechos_;
+  bool emOrdem_ = true;
+  double ultimo_ = -INFINITY;
+  size_t inteiros_ = 0;  // the stretches wholly before the last instant asked
+  double acumulado_;     // the CPU time less those
+};
 
 }  // namespace
 
@@ -108,12 +149,14 @@ Falhas ConferePassos(const Simulacao& depois, Criterio c, const std::vector<Pass
 
   // What the whole schedule ran of each process before an instant.
   const std::vector<Trecho> barras = TrechosDasBarras(depois);
-  const auto restante = [&](int k, double t) {
-    double r = T[k].TCPU.Numero();
+  std::vector<RestanteDoProcesso> restantes;
+  for (int k = 0; k <= NumeroProcessos; ++k) {
+    std::vector<Trecho> dele;
     for (const Trecho& b : barras)
-      if (b.processo == k) r -= std::max(0.0, std::min(t, b.ate) - b.de);
-    return r;
-  };
+      if (b.processo == k) dele.push_back(b);
+    restantes.emplace_back(k == 0 ? 0 : T[k].TCPU.Numero(), std::move(dele));
+  }
+  const auto restante = [&](int k, double t) { return restantes[k].Ate(t); };
 
   for (size_t i = 0; i < passos.size(); ++i) {
     const Passo& p = passos[i];
@@ -177,11 +220,28 @@ Falhas ConferePassos(const Simulacao& depois, Criterio c, const std::vector<Pass
              " from " + Num(b.de) + " to " + Num(b.ate);
     });
   }
+  // A step near an instant lies within the widest of perto's tolerances
+  // (none but FCFS's), doubled for the rounding of the bounds; with the
+  // steps in order of instant only those are looked at.
+  bool crescentes = true;
+  double folga = 0;
+  for (size_t i = 0; i < passos.size(); ++i) {
+    crescentes = crescentes && (i == 0 || passos[i - 1].Instante < passos[i].Instante);
+    if (fcfs)
+      folga = std::max(folga, 2 * (0.5 + 1e-6 * std::fabs(TwipsDoInstante(passos[i].Instante))) /
+                                  TwipsDaDuracao(1));
+  }
+  const auto primeiroPerto = [&](double de) {
+    if (!crescentes) return passos.begin();
+    return std::lower_bound(passos.begin(), passos.end(), de - folga,
+                            [](const Passo& p, double t) { return p.Instante < t; });
+  };
   for (const BarraCronograma& b : depois.Cronograma) {
     if (b.Processo == 0 || b.Duracao <= 0) continue;
     const double de = b.Inicio;
     bool comPasso = false;
-    for (const Passo& p : passos) comPasso = comPasso || (p.Executa == b.Processo && perto(p.Instante, de));
+    for (auto p = primeiroPerto(de); p != passos.end() && !(crescentes && p->Instante > de + folga); ++p)
+      comPasso = comPasso || (p->Executa == b.Processo && perto(p->Instante, de));
     falha(comPasso, [&] {
       return "the bar of " + LetraProcesso(b.Processo) + " from " + Num(de) + " starts at no step of it";
     });

@@ -9,6 +9,11 @@
 #include <QImage>
 #include <QString>
 
+// 96 dots per inch, the logical resolution the window's pixels are measured
+// in: the PNG files' dots per metre and the SVG files' resolution.
+inline constexpr int PontosPorMetro = 3780;
+inline constexpr int PontosPorPolegadaDaTela = PontosPorMetro * 254 / 10000;
+
 struct Desenho {
   // The SVG document; nothing when it cannot be made, and the argument, when
   // not null, says why.

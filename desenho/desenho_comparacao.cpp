@@ -19,7 +19,6 @@ namespace {
 
 constexpr int LarguraPagina = 960;
 constexpr int AlturaPagina = 680;
-constexpr int PontosPorMetro = 3780;  // 96 dots per inch
 
 // The bar chart's plot area and the line chart's.
 const QRect AreaBarras(70, 70, 860, 210);

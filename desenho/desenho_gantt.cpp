@@ -21,8 +21,6 @@ constexpr double AlturaPagina = 1815;
 // stop at 32767, its six bars at 819 units): a bound that keeps every
 // coordinate an int.
 constexpr int TempoExtremo = 40000;
-// 96 dots per inch, the logical resolution the window's pixels are measured in.
-constexpr int PontosPorMetro = 3780;
 
 bool Finita(const BarraCronograma& b) {
   return b.Processo != 0 && std::isfinite(b.Inicio) && std::isfinite(b.Duracao);

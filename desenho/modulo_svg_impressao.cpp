@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include "core/texto_escapado.h"
+#include "desenho/arquivo_desenho.h"
 
 // Defined only where the module's code is linked into the process itself: a
 // null address otherwise, and the module is loaded.
@@ -77,5 +78,5 @@ std::optional<QByteArray> SvgPintado(const QSize& tamanho, const QString& titulo
                                      const std::function<void(QPainter&)>& pinta, QString* erro) {
   const ModuloSvgImpressao* modulo = ModuloCarregado(erro);
   if (!modulo) return std::nullopt;
-  return modulo->Svg(tamanho, 96, titulo, descricao, pinta);
+  return modulo->Svg(tamanho, PontosPorPolegadaDaTela, titulo, descricao, pinta);
 }

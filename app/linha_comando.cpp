@@ -19,7 +19,7 @@
 #include "desenho/grava_arquivo.h"
 #include "desenho/modulo_svg_impressao.h"
 #include "linha/arquivo_tabela.h"
-#include "linha/comparacao.h"
+#include "linha/resposta_comparacao.h"
 #include "linha/formato.h"
 #include "linha/passos.h"
 #include "linha/resposta.h"

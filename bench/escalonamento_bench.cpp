@@ -9,7 +9,7 @@
 
 #include "bench/tabelas_bench.h"
 #include "core/entrada.h"
-#include "escalonamento/comparacao.h"
+#include "comparacao/compara_criterios.h"
 #include "escalonamento/escalonamento.h"
 
 namespace {

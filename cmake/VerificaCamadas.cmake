@@ -12,12 +12,14 @@ cmake_minimum_required(VERSION 3.25)
 set(CAMADAS
   "core||plain"
   "escalonamento|core|plain"
-  "linha|core escalonamento|plain"
-  "desenho|core|qt"
+  "pratica|core escalonamento|plain"
+  "comparacao|core escalonamento|plain"
+  "linha|core escalonamento pratica comparacao|plain"
+  "desenho|core comparacao|qt"
   "svg_impressao|desenho|qt"
-  "ui|core escalonamento desenho|qt"
-  "app|core escalonamento linha desenho ui|qt"
-  "web|core escalonamento linha|plain"
+  "ui|core escalonamento pratica comparacao desenho|qt"
+  "app|core escalonamento pratica comparacao linha desenho ui|qt"
+  "web|core escalonamento pratica comparacao linha|plain"
 )
 # Folders of the tree that hold no layer: tests, benchmarks, tooling, data.
 set(FORA_DAS_CAMADAS tests bench build cmake dados scripts)

@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/comparacao.h"
+#include "comparacao/execucao_comparada.h"
 #include "desenho/arquivo_desenho.h"
 
 class QPainter;

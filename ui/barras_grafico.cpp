@@ -1,6 +1,6 @@
 #include "ui/barras_grafico.h"
 
-#include "ui/cores.h"
+#include "ui/paletas_janela.h"
 #include "ui/descricao_grafico.h"
 
 std::vector<BarraGrafico> BarrasDoGrafico(const Simulacao& s, char separador) {

@@ -9,7 +9,7 @@
 #include "core/simulacao.h"
 #include "ui/botao_quebra_linha.h"
 #include "ui/caixa_combinacao.h"
-#include "ui/cores.h"
+#include "ui/paletas_janela.h"
 #include "ui/delegado_lista.h"
 #include "ui/grafico_gantt.h"
 #include "ui/moldura.h"

@@ -14,7 +14,7 @@
 #include "desenho/desenho_gantt.h"
 #include "desenho/modulo_svg_impressao.h"
 #include "ui/controles.h"
-#include "ui/cores.h"
+#include "ui/paletas_janela.h"
 #include "ui/dialogo_grafico.h"
 #include "ui/mensagem.h"
 #include "ui/pagina_impressao.h"

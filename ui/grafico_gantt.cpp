@@ -6,7 +6,7 @@
 
 #include "desenho/desenho_gantt.h"
 #include "desenho/fonte.h"
-#include "ui/cores.h"
+#include "ui/paletas_janela.h"
 
 namespace {
 

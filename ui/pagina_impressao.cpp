@@ -10,7 +10,7 @@
 #include "desenho/fonte.h"
 #include "desenho/grade.h"
 #include "ui/controles.h"
-#include "ui/cores.h"
+#include "ui/paletas_janela.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "desenho/fonte.h"
 #include "escalonamento/relato_passos.h"
 #include "ui/controles.h"
-#include "ui/cores.h"
+#include "ui/paletas_janela.h"
 
 // The chart of the run as it stood at the step's instant, drawn by the same
 // code as the saved chart, at the window's zoom.

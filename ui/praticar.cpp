@@ -16,7 +16,7 @@
 #include "desenho/fonte.h"
 #include "escalonamento/escalonamento.h"
 #include "escalonamento/relato_passos.h"
-#include "escalonamento/sorteio.h"
+#include "pratica/sorteio.h"
 #include "ui/form1.h"
 #include "ui/separador.h"
 

@@ -16,7 +16,7 @@
 #include "core/execucao.h"
 #include "core/passo.h"
 #include "core/simulacao.h"
-#include "escalonamento/conferencia.h"
+#include "pratica/conferencia.h"
 
 class Form1;
 class QComboBox;

@@ -30,7 +30,7 @@
 #include "core/execucao.h"
 #include "core/simulacao.h"
 #include "desenho/geometria.h"
-#include "ui/cores.h"
+#include "ui/paletas_janela.h"
 #include "ui/form1.h"
 #include "ui/grafico_gantt.h"
 

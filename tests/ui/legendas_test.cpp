@@ -14,7 +14,7 @@
 #include "tests/apoio/legendas.h"
 #include "ui/botao_quebra_linha.h"
 #include "ui/controles.h"
-#include "ui/cores.h"
+#include "ui/paletas_janela.h"
 
 class TesteLegendas : public QObject {
   Q_OBJECT

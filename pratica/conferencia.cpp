@@ -1,4 +1,4 @@
-#include "escalonamento/conferencia.h"
+#include "pratica/conferencia.h"
 
 #include <algorithm>
 #include <cmath>

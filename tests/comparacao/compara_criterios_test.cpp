@@ -11,11 +11,11 @@
 #include <tuple>
 #include <vector>
 
-#include "core/comparacao.h"
+#include "comparacao/execucao_comparada.h"
 #include "core/conversoes.h"
 #include "core/entrada.h"
 #include "core/padrao.h"
-#include "escalonamento/comparacao.h"
+#include "comparacao/compara_criterios.h"
 #include "escalonamento/escalonamento.h"
 #include "tests/apoio/geradores.h"
 #include "tests/apoio/tabela_teste.h"

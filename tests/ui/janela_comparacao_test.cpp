@@ -13,12 +13,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "core/comparacao.h"
+#include "comparacao/execucao_comparada.h"
 #include "desenho/desenho_comparacao.h"
-#include "escalonamento/sorteio.h"
+#include "pratica/sorteio.h"
 #include "tests/apoio/apoio_janela.h"
 #include "tests/apoio/identico.h"
-#include "ui/comparacao.h"
+#include "ui/janela_comparacao.h"
 #include "ui/zoom.h"
 
 namespace {
@@ -355,4 +355,4 @@ class TesteComparacao : public QObject {
 };
 
 QTEST_MAIN(TesteComparacao)
-#include "comparacao_test.moc"
+#include "janela_comparacao_test.moc"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/comparacao.h"
+#include "comparacao/execucao_comparada.h"
 #include "core/simulacao.h"
 
 // Runs, each on its own copy of `tabela` (its CPU and arrival times,

@@ -1,8 +1,8 @@
-#include "linha/comparacao.h"
+#include "linha/resposta_comparacao.h"
 
 #include <algorithm>
 
-#include "escalonamento/comparacao.h"
+#include "comparacao/compara_criterios.h"
 #include "linha/formato.h"
 #include "linha/resposta.h"
 

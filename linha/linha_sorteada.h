@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "escalonamento/sorteio.h"
+#include "pratica/sorteio.h"
 
 // The heading line of a file of tables.
 inline constexpr const char* CabecalhoTabela = "criterio;cpu;chegada;prioridades;quantum";

@@ -1,4 +1,4 @@
-#include "ui/cores.h"
+#include "ui/paletas_janela.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 // Exercises drawn at random: the mapping of the generator to ranges, the
 // same tables from the same seed, and every level's promises checked on many
 // drawn tables by their schedules.
-#include "linha/sorteio.h"
+#include "linha/linha_sorteada.h"
 
 #include <gtest/gtest.h>
 

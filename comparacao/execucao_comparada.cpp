@@ -1,4 +1,4 @@
-#include "core/comparacao.h"
+#include "comparacao/execucao_comparada.h"
 
 #include <algorithm>
 #include <cmath>

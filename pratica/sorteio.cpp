@@ -1,4 +1,4 @@
-#include "escalonamento/sorteio.h"
+#include "pratica/sorteio.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/comparacao.h"
+#include "comparacao/execucao_comparada.h"
 #include "linha/pedido.h"
 
 struct RespostaComparacao {

@@ -1,4 +1,4 @@
-#include "linha/sorteio.h"
+#include "linha/linha_sorteada.h"
 
 #include "linha/pedido.h"
 

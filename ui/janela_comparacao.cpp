@@ -1,4 +1,4 @@
-#include "ui/comparacao.h"
+#include "ui/janela_comparacao.h"
 
 #include <functional>
 
@@ -23,7 +23,7 @@
 #include "core/conversoes.h"
 #include "desenho/desenho_comparacao.h"
 #include "desenho/fonte.h"
-#include "escalonamento/comparacao.h"
+#include "comparacao/compara_criterios.h"
 #include "ui/dialogo_grafico.h"
 #include "ui/mensagem.h"
 #include "ui/tabela_exportada.h"

@@ -11,7 +11,7 @@
 
 #include <QWidget>
 
-#include "core/comparacao.h"
+#include "comparacao/execucao_comparada.h"
 #include "core/simulacao.h"
 
 class QAbstractButton;

@@ -1,4 +1,4 @@
-#include "escalonamento/comparacao.h"
+#include "comparacao/compara_criterios.h"
 
 #include "escalonamento/escalonamento.h"
 

@@ -17,6 +17,6 @@ fi
 # The benchmarks are built too, so they cannot rot, but not run.
 cmake -S "$raiz" -B "$raiz/build/testes" -DSIMULADOR_TESTS=ON -DSIMULADOR_UI=ON -DSIMULADOR_BENCH=ON \
   -DSIMULADOR_WEB="$raiz/build/web"
-cmake --build "$raiz/build/testes" -j"$(nproc)"
+cmake --build "$raiz/build/testes" -j"${SIMULADOR_NUCLEOS:-$(nproc)}"
 cd "$raiz/build/testes"
-ctest --output-on-failure -j"$(nproc)"
+ctest --output-on-failure -j"${SIMULADOR_NUCLEOS:-$(nproc)}"

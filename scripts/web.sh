@@ -13,7 +13,7 @@ registro="$raiz/build/web.log"
 mkdir -p "$construcao"
 if ! { emcmake cmake -S "$raiz" -B "$construcao" -DCMAKE_BUILD_TYPE=Release \
          -DSIMULADOR_UI=OFF -DSIMULADOR_TESTS=OFF &&
-       cmake --build "$construcao" -j"$(nproc)"; } > "$registro" 2>&1; then
+       cmake --build "$construcao" -j"${SIMULADOR_NUCLEOS:-$(nproc)}"; } > "$registro" 2>&1; then
   cat "$registro" >&2
   exit 1
 fi

@@ -35,7 +35,7 @@ std::optional<uint64_t> Inteiro(const QCommandLineParser& opcoes, const char* no
 
 // The tables of --tabela or --sorteia, answered, for the sheets.
 int Folhas(const QCommandLineParser& opcoes, const std::vector<Pedido>& pedidos,
-           std::vector<int> numeros, int& argc, char** argv) {
+           std::vector<int> numeros, bool padrao, int& argc, char** argv) {
   std::vector<Exercicio> respostas;
   bool recusada = false;
   for (size_t i = 0; i < pedidos.size(); ++i) {
@@ -45,7 +45,8 @@ int Folhas(const QCommandLineParser& opcoes, const std::vector<Pedido>& pedidos,
       Recusa("linha " + std::to_string(numeros[i]) + ": " + r.Mensagem);
       continue;
     }
-    respostas.push_back({std::move(r.Estado), r.Criterio.criterio, std::string(r.Criterio.Descricao)});
+    respostas.push_back(
+        {std::move(r.Estado), r.Criterio.criterio, std::string(r.Criterio.Descricao), padrao});
   }
   // No display: the pages need fonts and painting, not a screen.
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -80,7 +81,9 @@ QList<QCommandLineOption> OpcoesPratica() {
        "Confere as respostas de um arquivo: cada linha, uma tabela de --tabela seguida de "
        "TResp;TEsp;TRet;TC (listas de seis; um campo vazio não é conferido).",
        "arquivo"},
-      {"definicoes", "As definições da conferência: simulador (as das listas) ou padrao.", "nome"},
+      {"definicoes",
+       "As definições da conferência, da folha e do gabarito: simulador (as das listas) ou padrao.",
+       "nome"},
       {"folha", "Grava a folha de exercícios (PDF, A4) das tabelas de --tabela ou --sorteia.",
        "arquivo"},
       {"gabarito", "Grava o gabarito (PDF, A4) das tabelas de --tabela ou --sorteia.", "arquivo"},
@@ -95,7 +98,11 @@ std::optional<int> ExecutaPratica(const QCommandLineParser& opcoes, int& argc, c
         return Recusa(std::string("--confere: não se combina com --") + outra + ".");
     return ConfereRespostas(opcoes);
   }
-  if (opcoes.isSet("definicoes")) return Recusa("--definicoes: só se usa com --confere.");
+  if (opcoes.isSet("definicoes") && !folhas)
+    return Recusa("--definicoes: só se usa com --confere, --folha ou --gabarito.");
+  const std::optional<Definicoes> definicoes = DefinicoesDaOpcao(opcoes);
+  if (!definicoes) return 2;
+  const bool padrao = *definicoes == Definicoes::Padrao;
   if (!opcoes.isSet("sorteia")) {
     for (const char* so : {"semente", "nivel"})
       if (opcoes.isSet(so)) return Recusa(std::string("--") + so + ": só se usa com --sorteia.");
@@ -115,7 +122,7 @@ std::optional<int> ExecutaPratica(const QCommandLineParser& opcoes, int& argc, c
       pedidos.push_back(l.Tabela);
       numeros.push_back(l.Numero);
     }
-    const int status = Folhas(opcoes, pedidos, numeros, argc, argv);
+    const int status = Folhas(opcoes, pedidos, numeros, padrao, argc, argv);
     return recusada ? 2 : status;
   }
 
@@ -167,5 +174,5 @@ std::optional<int> ExecutaPratica(const QCommandLineParser& opcoes, int& argc, c
     pedidos.push_back(l.Tabela);
     numeros.push_back(l.Numero);
   }
-  return Folhas(opcoes, pedidos, numeros, argc, argv);
+  return Folhas(opcoes, pedidos, numeros, padrao, argc, argv);
 }

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr double PontosTabela = 10;
+constexpr double LinhasPorCelula = 1.5;  // a cell's height, in lines of its bold font
 
 }  // namespace
 
@@ -17,6 +18,10 @@ QFont FontePagina(double pontos, bool negrito) {
   QFont fonte = FonteDoControle(pontos);
   fonte.setBold(negrito);
   return fonte;
+}
+
+double AlturaLinhaGrade(QPaintDevice* dispositivo) {
+  return QFontMetricsF(FontePagina(PontosTabela, true), dispositivo).height() * LinhasPorCelula;
 }
 
 double DesenhaGrade(QPainter& pintor, const QPointF& canto, double largura,
@@ -27,7 +32,7 @@ double DesenhaGrade(QPainter& pintor, const QPointF& canto, double largura,
   const QFont negrito = FontePagina(PontosTabela, true);
   const QFontMetricsF medidas(negrito, pintor.device());
   const double folga = medidas.averageCharWidth();
-  const double alturaLinha = medidas.height() * 1.5;
+  const double alturaLinha = AlturaLinhaGrade(pintor.device());
 
   QList<double> larguras(tabela.constFirst().size(), 0.0);
   for (const QStringList& linha : tabela)
@@ -58,7 +63,6 @@ double DesenhaGrade(QPainter& pintor, const QPointF& canto, double largura,
   pintor.restore();
   return tabela.size() * alturaLinha * escala;
 }
-
 
 QRectF LugarNaPagina(const QSizeF& desenho, const QRectF& livre) {
   if (desenho.isEmpty() || livre.isEmpty()) return {};

@@ -9,10 +9,14 @@
 #include <QSizeF>
 #include <QStringList>
 
+class QPaintDevice;
 class QPainter;
 
 // The design's font at `pontos`, bold or not, for a page.
 QFont FontePagina(double pontos, bool negrito);
+
+// The height of a grid's row on `dispositivo`, before any scaling down.
+double AlturaLinhaGrade(QPaintDevice* dispositivo);
 
 // Draws the rows as a grid whose columns are as wide as their longest cell,
 // the first row and the first column in bold, the numbers right-aligned; a

@@ -152,9 +152,9 @@ class TesteModuloSvgImpressao : public QObject {
     }
   }
 
-  // The command line without the module: an SVG, or a key whose charts are
-  // drawn from SVG, fails after the answer with status 1 and the reason, no
-  // file written; PNG files and the exercise sheet need no module.
+  // The command line without the module: an SVG fails after the answer with
+  // status 1 and the reason, no file written; PNG files, the exercise sheet
+  // and its key, whose bars are drawn on the sheet's axis, need no module.
   void linhaDeComandoSemModulo_data() {
     QTest::addColumn<QStringList>("argumentos");
     QTest::addColumn<QString>("arquivo");
@@ -165,9 +165,9 @@ class TesteModuloSvgImpressao : public QObject {
     QTest::newRow("comparacao em svg")
         << QStringList{"--compara", "--cpu", "5,3,1,2,4,2", "--chegada", "0,1,2,3,4,20", "--svg", "%1"}
         << "c.svg" << 1;
-    QTest::newRow("gabarito")
-        << QStringList{"--sorteia", "2", "--semente", "9", "--nivel", "1", "--gabarito", "%1"} << "g.pdf" << 1;
     QTest::newRow("png") << TabelaFcfs + QStringList{"--png", "%1"} << "g.png" << 0;
+    QTest::newRow("gabarito")
+        << QStringList{"--sorteia", "2", "--semente", "9", "--nivel", "1", "--gabarito", "%1"} << "g.pdf" << 0;
     QTest::newRow("folha")
         << QStringList{"--sorteia", "2", "--semente", "9", "--nivel", "1", "--folha", "%1"} << "f.pdf" << 0;
   }

@@ -29,6 +29,13 @@ QStringList Paginas(const QString& pdf) {
   return paginas;
 }
 
+// The lines of a page, each with its runs of blanks made one.
+QStringList Linhas(const QString& pagina) {
+  QStringList linhas;
+  for (const QString& l : pagina.split('\n')) linhas << l.simplified();
+  return linhas;
+}
+
 }  // namespace
 
 class TestePratica : public QObject {
@@ -85,6 +92,13 @@ class TestePratica : public QObject {
                                     << "--sorteia: não se combina com --cpu.";
     QTest::newRow("nivel sem sorteio") << QStringList{"--nivel", "2"}
                                        << "--nivel: só se usa com --sorteia.";
+    QTest::newRow("definicoes sem folha nem conferencia")
+        << QStringList{"--sorteia", "1", "--definicoes", "padrao"}
+        << "--definicoes: só se usa com --confere, --folha ou --gabarito.";
+    QTest::newRow("definicoes desconhecidas para a folha")
+        << QStringList{"--sorteia", "1", "--semente", "1", "--definicoes", "livro", "--folha",
+                       "nao-gravada.pdf"}
+        << "--definicoes: \"livro\" não é simulador nem padrao.";
   }
 
   void sorteioRecusado() {
@@ -213,6 +227,107 @@ class TestePratica : public QObject {
                                       QRegularExpression::MultilineOption);
     QVERIFY(paginasGabarito[0].contains(figurasD));
     QVERIFY(!paginasFolha[0].contains(figurasD));
+    // A line for the student on both; the key's averages of 8/6, 11/6 and 24/6.
+    for (const QString& pagina : paginasFolha + paginasGabarito)
+      QVERIFY(pagina.contains(QRegularExpression(QStringLiteral("Nome: _+ +Turma: _+"))));
+    QVERIFY2(Linhas(paginasGabarito[0]).contains(QString::fromUtf8("Média 1,33 (4/3) 1,83 (11/6) 4")),
+             qPrintable(paginasGabarito[0]));
+  }
+
+  // Each row: a table, the definitions asked for, the sentences both pages
+  // print, and the key's row of A and of the averages (checked by hand from
+  // the schedule: priorities A 0-1 B 1-3 D 3-4 C 4-6 B 6-7 A 7-10 F 13-15
+  // E 15-17; SJF preemptive A 0-1 B 1-2 C 2-3 B 3-5 D 5-7 A 7-11 E 11-15
+  // F 20-22).
+  void definicoesDaFolha_data() {
+    QTest::addColumn<QByteArray>("tabela");
+    QTest::addColumn<QStringList>("definicoes");
+    QTest::addColumn<QStringList>("frases");
+    QTest::addColumn<QString>("linhaA");
+    QTest::addColumn<QString>("medias");
+    const QByteArray prioridades = "prioridades;4,3,2,1,2,2;0,1,2,3,13,13;3,2,2,1,3,3;2";
+    const QByteArray srtf = "srtf;5,3,1,2,4,2;0,1,2,3,4,20;;";
+    const QString porSimulador = QString::fromUtf8("pelas definições do simulador");
+    const QString porLivros = QString::fromUtf8(
+        "pelas definições padrão (as dos livros): Resposta = primeiro início − chegada; espera = "
+        "retorno − tempo de CPU; retorno = fim − chegada. T. Contexto, como o simulador conta:");
+    QTest::newRow("prioridades, sem --definicoes: as do simulador")
+        << prioridades << QStringList{}
+        << QStringList{porSimulador,
+                       QString::fromUtf8("espera = fim − chegada (o tempo de CPU não é descontado); "
+                                         "retorno = tempo de CPU + resposta."),
+                       QString::fromUtf8("T. Contexto: as unidades, da chegada do processo até a sua "
+                                         "última, em que a CPU passou a outro processo, menos 1.")}
+        << "A 0 10 4 5" << QString::fromUtf8("Média 0,67 (2/3) 4,50 (9/2) 3");
+    QTest::newRow("prioridades, simulador")
+        << prioridades << QStringList{"--definicoes", "simulador"}
+        << QStringList{porSimulador, QString::fromUtf8("retorno = tempo de CPU + resposta.")}
+        << "A 0 10 4 5" << QString::fromUtf8("Média 0,67 (2/3) 4,50 (9/2) 3");
+    QTest::newRow("prioridades, padrao")
+        << prioridades << QStringList{"--definicoes", "padrao"}
+        << QStringList{porLivros, QString::fromUtf8("em que a CPU passou a outro processo, menos 1.")}
+        << "A 0 6 10 5" << QString::fromUtf8("Média 0,67 (2/3) 2,17 (13/6) 4,50 (9/2)");
+    QTest::newRow("sjf preemptivo, simulador")
+        << srtf << QStringList{}
+        << QStringList{porSimulador, QString::fromUtf8("Resposta = espera = retorno − tempo de CPU (a "
+                                                       "espera inteira")}
+        << "A 6 6 11 4" << QString::fromUtf8("Média 2,67 (8/3) 2,67 (8/3) 5,50 (11/2)");
+    QTest::newRow("sjf preemptivo, padrao")
+        << srtf << QStringList{"--definicoes", "Padrao"} << QStringList{porLivros}
+        << "A 0 6 11 4" << QString::fromUtf8("Média 1,50 (3/2) 2,67 (8/3) 5,50 (11/2)");
+  }
+
+  void definicoesDaFolha() {
+    QFETCH(QByteArray, tabela);
+    QFETCH(QStringList, definicoes);
+    QFETCH(QStringList, frases);
+    QFETCH(QString, linhaA);
+    QFETCH(QString, medias);
+    QTemporaryDir pasta;
+    const QString tabelas = Grava(pasta, "t.csv", "criterio;cpu;chegada;prioridades;quantum\n" + tabela + "\n");
+    const QString folha = pasta.filePath("folha.pdf"), gabarito = pasta.filePath("gabarito.pdf");
+    const Saida s = Executa(QStringList{"--tabela", tabelas, "--folha", folha, "--gabarito", gabarito} +
+                            definicoes);
+    QCOMPARE(s.Status, 0);
+    QCOMPARE(ErroSemAvisos(s.Erro), QString());
+    const QStringList paginasFolha = Paginas(folha), paginasGabarito = Paginas(gabarito);
+    if (paginasFolha.isEmpty()) QSKIP("pdftotext is missing");
+    QCOMPARE(paginasGabarito.size(), 1);
+    for (const QString& pagina : {paginasFolha.value(0), paginasGabarito.value(0)})
+      for (const QString& frase : frases)
+        QVERIFY2(pagina.simplified().contains(frase), qPrintable(frase + "\n" + pagina));
+    const QStringList linhas = Linhas(paginasGabarito[0]);
+    QVERIFY2(linhas.contains(linhaA), qPrintable(paginasGabarito[0]));
+    QVERIFY2(linhas.contains(medias), qPrintable(paginasGabarito[0]));
+    QVERIFY(!Linhas(paginasFolha[0]).contains(linhaA));
+  }
+
+  // A schedule past the axis's 54 is cut there on the key, which says where
+  // it ends; the sheet does not give it away.
+  void gabaritoCortadoNoEixo_data() {
+    QTest::addColumn<QByteArray>("tabela");
+    QTest::addColumn<QString>("aviso");
+    // A, B, C for 20 each from 0, then D, E, F for 1 each.
+    QTest::newRow("fcfs ate 63") << QByteArray("fcfs;20,20,20,1,1,1;0,1,2,3,4,5;;")
+                                 << "O escalonamento passa do fim do eixo (54) e termina em 63.";
+    // B, F, C, D from 0 to 136.53; E at 16000; A from 32767.4 for 136.5.
+    QTest::newRow("fcfs de chegadas distantes")
+        << QByteArray("fcfs;136.5,0.01,136.5,0.01,136.5,0.01;32767.4,-32768.5,-2,0,16000,-16000;;")
+        << "O escalonamento passa do fim do eixo (54) e termina em 32903,9.";
+  }
+
+  void gabaritoCortadoNoEixo() {
+    QFETCH(QByteArray, tabela);
+    QFETCH(QString, aviso);
+    QTemporaryDir pasta;
+    const QString tabelas = Grava(pasta, "t.csv", "criterio;cpu;chegada;prioridades;quantum\n" + tabela + "\n");
+    const QString folha = pasta.filePath("folha.pdf"), gabarito = pasta.filePath("gabarito.pdf");
+    const Saida s = Executa({"--tabela", tabelas, "--folha", folha, "--gabarito", gabarito});
+    QCOMPARE(s.Status, 0);
+    const QStringList paginasFolha = Paginas(folha), paginasGabarito = Paginas(gabarito);
+    if (paginasFolha.isEmpty()) QSKIP("pdftotext is missing");
+    QVERIFY2(paginasGabarito.value(0).simplified().contains(aviso), qPrintable(paginasGabarito.value(0)));
+    QVERIFY(!paginasFolha.value(0).contains(QStringLiteral("termina em")));
   }
 
   void folhaDoSorteio() {

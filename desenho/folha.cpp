@@ -277,8 +277,9 @@ EixoFolha EixoDaFolha(const Simulacao& s, const QRectF& livre, double alturaBarr
 }
 
 QString DefinicoesDaFolha(Criterio c, bool padrao) {
-  return (padrao ? TemposDosLivros() : TemposDoSimulador(c)) + (padrao ? QStringLiteral(" T. Contexto, como o simulador conta: ")
-                          : QStringLiteral(" T. Contexto: ")) +
+  return (padrao ? TemposDosLivros() : TemposDoSimulador(c)) +
+         (padrao ? QStringLiteral("\nT. Contexto, como o simulador conta: ")
+                 : QStringLiteral("\nT. Contexto: ")) +
          TrocasDoSimulador(c);
 }
 
@@ -297,7 +298,7 @@ QString MediaDaFolha(double soma) {
     long long arredondado = vezes100 / denominador;
     if (2 * std::llabs(vezes100 % denominador) >= denominador) arredondado += numerador < 0 ? -1 : 1;
     QString texto = TextoDuasCasas(arredondado);
-    if (denominador <= 60 && std::llabs(numerador) < 1000000)
+    if (denominador <= 60 && std::llabs(numerador) < 10000)
       texto += QStringLiteral(" (%1/%2)").arg(numerador).arg(denominador);
     return texto;
   }
@@ -308,8 +309,8 @@ void DesenhaFolha(QPainter& pintor, const QRectF& area, const Exercicio& r, int 
                   bool gabarito) {
   pintor.save();
   Pagina pagina(pintor, area);
-  pagina.Titulo(QStringLiteral("Exercício %1%2").arg(numero).arg(gabarito ? QStringLiteral(" — gabarito")
-                                                                         : QString()));
+  const QString sufixo = gabarito ? QStringLiteral(" — gabarito") : QString();
+  pagina.Titulo(QStringLiteral("Exercício %1%2").arg(numero).arg(sufixo));
   pagina.Texto(QStringLiteral("Nome: ") + QString(44, '_') + QStringLiteral("   Turma: ") +
                    QString(14, '_'),
                1);
@@ -317,8 +318,9 @@ void DesenhaFolha(QPainter& pintor, const QRectF& area, const Exercicio& r, int 
   if (ComQuantum(r.Escolhido)) criterio += QStringLiteral(", quantum %1").arg(r.Estado.Quantum);
   pagina.Texto(QStringLiteral("Critério: ") + criterio, 0.5);
   pagina.Grade(TabelaDosProcessos(r), 0.5);
-  const QString definicoes = r.DefinicoesPadrao ? QStringLiteral("pelas definições padrão (as dos livros)")
-                                                : QStringLiteral("pelas definições do simulador");
+  const QString definicoes = r.DefinicoesPadrao
+                                 ? QStringLiteral("pelas definições padrão (as dos livros)")
+                                 : QStringLiteral("pelas definições do simulador");
   pagina.Texto(gabarito ? QStringLiteral("Resultados %1:").arg(definicoes)
                         : QStringLiteral("Calcule os resultados %1:").arg(definicoes),
                0.25);

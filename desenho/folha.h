@@ -57,13 +57,13 @@ struct EixoFolha {
 // `alturaBarras` tall; half a unit is left on either side for the labels.
 EixoFolha EixoDaFolha(const Simulacao& s, const QRectF& livre, double alturaBarras);
 
-// The definitions a page asks for, in two sentences: the three times and
-// how the context switches are counted under criterion `c`.
+// The definitions a page asks for, in two lines: the three times, then how
+// the context switches are counted under criterion `c`.
 QString DefinicoesDaFolha(Criterio c, bool padrao);
 
 // An average as the key writes it from the sum of its six figures: a whole
 // number as it is ("2"); any other with two decimals, rounded, and a comma,
 // and beside it the exact fraction when the sum is whole in hundredths (times
 // typed with up to two decimals) and the fraction, reduced, has a denominator
-// up to 60 and a numerator under a million ("1,33 (4/3)", "0,42 (5/12)").
+// up to 60 and a numerator under 10000 ("1,33 (4/3)", "0,42 (5/12)").
 QString MediaDaFolha(double soma);

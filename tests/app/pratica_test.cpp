@@ -29,6 +29,25 @@ QStringList Paginas(const QString& pdf) {
   return paginas;
 }
 
+// The sheet and the key of one table line of --tabela, with `extras`.
+struct Folhas {
+  Saida Execucao;
+  QStringList Folha, Gabarito;  // their pages' text
+};
+
+Folhas FolhasDe(const QByteArray& tabela, const QStringList& extras = {}) {
+  QTemporaryDir pasta;
+  const QString tabelas =
+      Grava(pasta, "t.csv", "criterio;cpu;chegada;prioridades;quantum\n" + tabela + "\n");
+  const QString folha = pasta.filePath("folha.pdf"), gabarito = pasta.filePath("gabarito.pdf");
+  Folhas f;
+  f.Execucao = Executa(QStringList{"--tabela", tabelas, "--folha", folha, "--gabarito", gabarito} +
+                       extras);
+  f.Folha = Paginas(folha);
+  f.Gabarito = Paginas(gabarito);
+  return f;
+}
+
 // The lines of a page, each with its runs of blanks made one.
 QStringList Linhas(const QString& pagina) {
   QStringList linhas;
@@ -283,14 +302,10 @@ class TestePratica : public QObject {
     QFETCH(QStringList, frases);
     QFETCH(QString, linhaA);
     QFETCH(QString, medias);
-    QTemporaryDir pasta;
-    const QString tabelas = Grava(pasta, "t.csv", "criterio;cpu;chegada;prioridades;quantum\n" + tabela + "\n");
-    const QString folha = pasta.filePath("folha.pdf"), gabarito = pasta.filePath("gabarito.pdf");
-    const Saida s = Executa(QStringList{"--tabela", tabelas, "--folha", folha, "--gabarito", gabarito} +
-                            definicoes);
-    QCOMPARE(s.Status, 0);
-    QCOMPARE(ErroSemAvisos(s.Erro), QString());
-    const QStringList paginasFolha = Paginas(folha), paginasGabarito = Paginas(gabarito);
+    const Folhas f = FolhasDe(tabela, definicoes);
+    QCOMPARE(f.Execucao.Status, 0);
+    QCOMPARE(ErroSemAvisos(f.Execucao.Erro), QString());
+    const QStringList &paginasFolha = f.Folha, &paginasGabarito = f.Gabarito;
     if (paginasFolha.isEmpty()) QSKIP("pdftotext is missing");
     QCOMPARE(paginasGabarito.size(), 1);
     for (const QString& pagina : {paginasFolha.value(0), paginasGabarito.value(0)})
@@ -319,15 +334,11 @@ class TestePratica : public QObject {
   void gabaritoCortadoNoEixo() {
     QFETCH(QByteArray, tabela);
     QFETCH(QString, aviso);
-    QTemporaryDir pasta;
-    const QString tabelas = Grava(pasta, "t.csv", "criterio;cpu;chegada;prioridades;quantum\n" + tabela + "\n");
-    const QString folha = pasta.filePath("folha.pdf"), gabarito = pasta.filePath("gabarito.pdf");
-    const Saida s = Executa({"--tabela", tabelas, "--folha", folha, "--gabarito", gabarito});
-    QCOMPARE(s.Status, 0);
-    const QStringList paginasFolha = Paginas(folha), paginasGabarito = Paginas(gabarito);
-    if (paginasFolha.isEmpty()) QSKIP("pdftotext is missing");
-    QVERIFY2(paginasGabarito.value(0).simplified().contains(aviso), qPrintable(paginasGabarito.value(0)));
-    QVERIFY(!paginasFolha.value(0).contains(QStringLiteral("termina em")));
+    const Folhas f = FolhasDe(tabela);
+    QCOMPARE(f.Execucao.Status, 0);
+    if (f.Folha.isEmpty()) QSKIP("pdftotext is missing");
+    QVERIFY2(f.Gabarito.value(0).simplified().contains(aviso), qPrintable(f.Gabarito.value(0)));
+    QVERIFY(!f.Folha.value(0).contains(QStringLiteral("termina em")));
   }
 
   void folhaDoSorteio() {

@@ -156,7 +156,8 @@ class TesteFolha : public QObject {
     QTest::newRow("cinco sextos") << 5.0 << "0,83 (5/6)";
     QTest::newRow("meio, com as duas casas") << 9.0 << "1,50 (3/2)";
     QTest::newRow("duzentos tercos") << 400.0 << "66,67 (200/3)";
-    QTest::newRow("numerador de um milhao: sem fracao") << 2000000.0 << "333333,33";
+    QTest::newRow("numerador abaixo de 10000") << 19994.0 << "3332,33 (9997/3)";
+    QTest::newRow("numerador de 10000: sem fracao") << 20000.0 << "3333,33";
     QTest::newRow("meio de tempo fracionario") << 2.5 << "0,42 (5/12)";
     QTest::newRow("decimos que a soma em binario desvia") << 0.1 + 0.2 << "0,05 (1/20)";
     QTest::newRow("denominador 600: sem fracao") << 0.07 << "0,01";

@@ -106,8 +106,8 @@ QString TemposDoSimulador(Criterio c) {
       return QStringLiteral("Resposta = espera = início − chegada; retorno = fim − chegada.");
     case Criterio::SJFPreemptivo:
       return QStringLiteral(
-          "Resposta = espera = retorno − tempo de CPU (a espera inteira, não só até a primeira "
-          "execução); retorno = fim − chegada.");
+          "Resposta = espera = retorno − tempo de CPU (a espera inteira); retorno = fim − "
+          "chegada.");
     case Criterio::RoundRobin:
       break;
     case Criterio::Prioridades:
@@ -128,8 +128,10 @@ QString TrocasDoSimulador(Criterio c) {
           "quantas execuções de outros processos o processo esperou, inteiras ou em parte.");
     case Criterio::SJFPreemptivo:
       return QStringLiteral(
-          "as trocas de processo contadas desde que o processo é visto chegado até a sua última "
-          "unidade, sem a troca desta; nunca menos que 0.");
+          "as trocas contadas até a última unidade do processo, sem a troca desta, menos a sua "
+          "marca (as trocas contadas na unidade em que ele é visto chegado, mais 1 se o escolhido "
+          "até ele nessa unidade executou na anterior; quem é visto na primeira unidade é marcado "
+          "na seguinte); nunca menos que 0.");
     case Criterio::RoundRobin:
       break;
     case Criterio::Prioridades:
@@ -138,8 +140,8 @@ QString TrocasDoSimulador(Criterio c) {
           "processo, menos 1.");
   }
   return QStringLiteral(
-      "as trocas de processo desde a chegada do processo até o início da sua última fatia, sem a "
-      "troca desta.");
+      "as trocas desde a chegada do processo até o início da sua última fatia, sem a troca desta; "
+      "se ele chegou no meio de uma fatia, a troca dessa fatia também conta.");
 }
 
 QString TextoDuasCasas(long long centesimos) {

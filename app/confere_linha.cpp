@@ -85,15 +85,19 @@ std::string ConferenciaTexto(const std::string& onde, const Conferencia& c) {
 
 }  // namespace
 
+std::optional<Definicoes> DefinicoesDaOpcao(const QCommandLineParser& opcoes) {
+  if (!opcoes.isSet("definicoes")) return Definicoes::Simulador;
+  const std::string nome = MinusculoSemBrancos(Texto(opcoes.value("definicoes")));
+  if (nome == "padrao" || nome == "padrão") return Definicoes::Padrao;
+  if (nome == "simulador") return Definicoes::Simulador;
+  Recusa("--definicoes: \"" + Escapado(nome) + "\" não é simulador nem padrao.");
+  return std::nullopt;
+}
+
 int ConfereRespostas(const QCommandLineParser& opcoes) {
-  Definicoes definicoes = Definicoes::Simulador;
-  if (opcoes.isSet("definicoes")) {
-    const std::string nome = MinusculoSemBrancos(Texto(opcoes.value("definicoes")));
-    if (nome == "padrao" || nome == "padrão")
-      definicoes = Definicoes::Padrao;
-    else if (nome != "simulador")
-      return Recusa("--definicoes: \"" + Escapado(nome) + "\" não é simulador nem padrao.");
-  }
+  const std::optional<Definicoes> lidas = DefinicoesDaOpcao(opcoes);
+  if (!lidas) return 2;
+  const Definicoes definicoes = *lidas;
   const std::string caminho = Texto(opcoes.value("confere"));
   const ArquivoTabela arquivo = LeArquivoTabela(caminho, 4);
   if (!arquivo.Erro.empty()) return Recusa(arquivo.Erro);

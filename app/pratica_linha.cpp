@@ -107,7 +107,9 @@ QList<QCommandLineOption> OpcoesPratica() {
        "Confere as respostas de um arquivo: cada linha, uma tabela de --tabela seguida de "
        "TResp;TEsp;TRet;TC (listas de seis; um campo vazio não é conferido).",
        "arquivo"},
-      {"definicoes", "As definições da conferência: simulador (as das listas) ou padrao.", "nome"},
+      {"definicoes",
+       "As definições da conferência e das perguntas do Moodle: simulador (as das listas) ou padrao.",
+       "nome"},
       {"folha", "Grava a folha de exercícios (PDF, A4) das tabelas de --tabela ou --sorteia.",
        "arquivo"},
       {"gabarito", "Grava o gabarito (PDF, A4) das tabelas de --tabela ou --sorteia.", "arquivo"},

@@ -34,10 +34,11 @@ std::string Celula(const std::string& tag, const std::string& html) {
 // criterion and its quantum, as the exercise sheet shows them.
 std::string TabelaHtml(const Resposta& r) {
   const bool prioridade = r.Criterio.criterio == Criterio::Prioridades;
-  std::string html = "<p>Critério: " +
-                     EscapadoHtml(NomeDaExecucao(r.Criterio.criterio, r.Estado.Quantum)) + ".</p>\n";
-  html += "<table border=\"1\" cellpadding=\"4\"><tr><th>Processo</th><th>Tempo de CPU</th>"
-          "<th>Chegada</th>";
+  std::string html =
+      "<p>Critério: " + EscapadoHtml(NomeDaExecucao(r.Criterio.criterio, r.Estado.Quantum)) + ".</p>\n";
+  html +=
+      "<table border=\"1\" cellpadding=\"4\"><tr><th>Processo</th><th>Tempo de CPU</th>"
+      "<th>Chegada</th>";
   if (prioridade) html += "<th>Prioridade</th>";
   html += "</tr>\n";
   for (int k = 1; k <= NumeroProcessos; ++k) {
@@ -65,8 +66,7 @@ std::string GradeHtml(const ExecucaoConferida& e, Definicoes definicoes) {
         html += "<td></td>";
         continue;
       }
-      const double certo =
-          processo ? FiguraCerta(e, definicoes, c, processo) : MediaCerta(e, definicoes, c);
+      const double certo = processo ? FiguraCerta(e, definicoes, c, processo) : MediaCerta(e, definicoes, c);
       html += Celula("td", LacunaNumerica(certo, DicaDaFigura(e, definicoes, c, processo).Texto));
     }
     html += "</tr>\n";
@@ -185,17 +185,23 @@ std::string EscapadoHtml(std::string_view texto) {
 
 std::string EscapadoXml(std::string_view texto) {
   std::string xml;
-  for (char c : texto) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '\'') {
-      xml += "&apos;";
-    } else if (u < 0x20 && c != '\t' && c != '\n' && c != '\r') {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\u%04X", u);
+  for (size_t i = 0; i < texto.size();) {
+    const SequenciaUtf8 s = LeSequenciaUtf8(texto.substr(i));
+    const char c = texto[i];
+    char hex[8];
+    if (s.Tamanho == 0) {  // no character: XML takes none of its bytes
+      std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(c));
       xml += hex;
+    } else if ((s.Ponto < 0x20 && c != '\t' && c != '\n' && c != '\r') || s.Ponto == 0xFFFE ||
+               s.Ponto == 0xFFFF) {
+      std::snprintf(hex, sizeof hex, "\\u%04X", static_cast<unsigned>(s.Ponto));
+      xml += hex;
+    } else if (c == '\'') {
+      xml += "&apos;";
     } else {
-      xml += EscapadoHtml(std::string_view(&c, 1));
+      xml += EscapadoHtml(texto.substr(i, s.Tamanho));
     }
+    i += s.Tamanho == 0 ? 1 : s.Tamanho;
   }
   return xml;
 }

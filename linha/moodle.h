@@ -63,8 +63,9 @@ std::string NumeroMoodle(double x);
 std::string ToleranciaMoodle(double x);
 // Text for HTML: & < > " written as entities.
 std::string EscapadoHtml(std::string_view texto);
-// Text for XML: & < > " ' as entities, and a control character that XML does
-// not take as "\u" and four hex digits.
+// Text for XML: & < > " ' as entities; a character that XML does not take
+// (a control character, U+FFFE, U+FFFF) as "\u" and four hex digits, a byte
+// that is not UTF-8 as "\x" and two.
 std::string EscapadoXml(std::string_view texto);
 // A plain text inside a blank, read back by Moodle as that text: HTML's
 // characters as entities, "\" as &#92;, "~" as &#126; (the separator of

@@ -166,7 +166,8 @@ Conferencia Confere(const ExecucaoConferida& e, Definicoes definicoes,
     const double certo = MediaCerta(e, definicoes, campo);
     const auto digitado = confere(respostas.Medias[i], certo, c.MarcasMedias[i]);
     if (!digitado) continue;
-    c.Erradas.push_back({campo, 0, *digitado, certo, std::nullopt, DicaDaFigura(e, definicoes, campo, 0).Texto});
+    c.Erradas.push_back(
+        {campo, 0, *digitado, certo, std::nullopt, DicaDaFigura(e, definicoes, campo, 0).Texto});
   }
   return c;
 }

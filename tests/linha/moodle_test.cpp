@@ -54,9 +54,23 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // Texts that the grammar of a blank or XML would take for syntax.
-const char* const TextosHostis[] = {"a}b", "a#b", "a~b", "x*y", "a<b&c>d", "a\\b", "fim\\", "\\}",
-                                    "\\#", "]]>", "\"aspas\" e 'apóstrofo'", "&#126;", "&amp;",
-                                    "=%50%", "~*#", "{1:NUMERICAL:=1}", "T. Espera − 2 = 0"};
+const char* const TextosHostis[] = {"a}b",
+                                    "a#b",
+                                    "a~b",
+                                    "x*y",
+                                    "a<b&c>d",
+                                    "a\\b",
+                                    "fim\\",
+                                    "\\}",
+                                    "\\#",
+                                    "]]>",
+                                    "\"aspas\" e 'apóstrofo'",
+                                    "&#126;",
+                                    "&amp;",
+                                    "=%50%",
+                                    "~*#",
+                                    "{1:NUMERICAL:=1}",
+                                    "T. Espera − 2 = 0"};
 
 class TextoNaLacunaTeste : public testing::TestWithParam<const char*> {};
 
@@ -92,6 +106,7 @@ TEST(EscapadoNaLacuna, ComoMoodleOsEspera) {
   EXPECT_EQ(EscapadoNaLacuna("a*b"), "a*b");
   EXPECT_EQ(EscapadoNaLacuna("<&\">"), "&lt;&amp;&quot;&gt;");
   EXPECT_EQ(EscapadoXml("]]>'\x01"), "]]&gt;&apos;\\u0001");
+  EXPECT_EQ(EscapadoXml("é\xFF\xEF\xBF\xBE"), "é\\xFF\\uFFFE");
 }
 
 // The text of the first `elemento` inside `xml`, its XML entities decoded.
@@ -125,7 +140,8 @@ class QuestaoTeste : public testing::TestWithParam<std::tuple<CasoQuestao, Defin
 // The practice's hint of every figure, as Confere gives it to answers all wrong.
 std::map<std::pair<int, int>, std::string> Dicas(const ExecucaoConferida& e, Definicoes d) {
   RespostasAluno todasErradas;
-  for (auto& campo : todasErradas.Campos) campo = RespostasCampo{"999999", "999999", "999999", "999999", "999999", "999999"};
+  for (auto& campo : todasErradas.Campos)
+    campo = RespostasCampo{"999999", "999999", "999999", "999999", "999999", "999999"};
   todasErradas.Medias = {"999999", "999999", "999999"};
   std::map<std::pair<int, int>, std::string> dicas;
   for (const FiguraErrada& f : Confere(e, d, todasErradas).Erradas)
@@ -149,7 +165,8 @@ TEST_P(QuestaoTeste, LacunasSaoAsFigurasComAsDicas) {
   for (size_t i = 0; i + 1 < leitura.Lacunas.size(); ++i) {
     const int processo = i < 24 ? static_cast<int>(i / 4) + 1 : 0;
     const auto campo = static_cast<CampoResultado>(i % 4);
-    const double certo = processo ? FiguraCerta(e, definicoes, campo, processo) : MediaCerta(e, definicoes, campo);
+    const double certo =
+        processo ? FiguraCerta(e, definicoes, campo, processo) : MediaCerta(e, definicoes, campo);
     const LacunaCloze& l = leitura.Lacunas[i];
     SCOPED_TRACE("lacuna " + std::to_string(i));
     ASSERT_EQ(l.Tipo, "NUMERICAL");
@@ -164,7 +181,8 @@ TEST_P(QuestaoTeste, LacunasSaoAsFigurasComAsDicas) {
                             1e-13 * std::max(1.0, std::fabs(centesimosDoCerto));
     EXPECT_EQ(valor.substr(doisPontos + 1), centesimos ? "0" : "0.005") << valor;
     EXPECT_EQ(l.Alternativas[1].Resposta, "*");
-    EXPECT_EQ(DecodificaHtml(l.Alternativas[1].Retorno.value_or("")), dicas.at({static_cast<int>(campo), processo}));
+    EXPECT_EQ(DecodificaHtml(l.Alternativas[1].Retorno.value_or("")),
+              dicas.at({static_cast<int>(campo), processo}));
   }
   const LacunaCloze& ordem = leitura.Lacunas.back();
   ASSERT_EQ(ordem.Tipo, "SHORTANSWER");
@@ -215,15 +233,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasoNome{"sorteio", "", 42, 2, -1, Definicoes::Simulador, Criterio::SJF, 3,
                  "sjf, nível 2, semente 42, nº 3", "$course$/top/Escalonamento de CPU/semente 42, nível 2"},
-        CasoNome{"sorteio_de_um_criterio_padrao",
-                 "", 7, 3, static_cast<int>(Criterio::RoundRobin), Definicoes::Padrao, Criterio::RoundRobin, 1,
-                 "rr, nível 3, semente 7, nº 1",
+        CasoNome{"sorteio_de_um_criterio_padrao", "", 7, 3, static_cast<int>(Criterio::RoundRobin),
+                 Definicoes::Padrao, Criterio::RoundRobin, 1, "rr, nível 3, semente 7, nº 1",
                  "$course$/top/Escalonamento de CPU/semente 7, nível 3, rr, padrão"},
-        CasoNome{"arquivo_numa_pasta",
-                 "aulas/turma.csv", 0, 0, -1, Definicoes::Simulador, Criterio::SJFPreemptivo, 5,
-                 "srtf, turma.csv, linha 5", "$course$/top/Escalonamento de CPU/turma.csv"},
-        CasoNome{"arquivo_de_nome_longo",
-                 std::string(99, 'x') + "éé.csv", 0, 0, -1, Definicoes::Simulador,
+        CasoNome{"arquivo_numa_pasta", "aulas/turma.csv", 0, 0, -1, Definicoes::Simulador,
+                 Criterio::SJFPreemptivo, 5, "srtf, turma.csv, linha 5",
+                 "$course$/top/Escalonamento de CPU/turma.csv"},
+        CasoNome{"arquivo_de_nome_longo", std::string(99, 'x') + "éé.csv", 0, 0, -1, Definicoes::Simulador,
                  Criterio::FCFS, 2, "fcfs, " + std::string(99, 'x') + "é…, linha 2",
                  "$course$/top/Escalonamento de CPU/" + std::string(99, 'x') + "é…"}),
     [](const auto& info) { return std::string(info.param.Nome); });

@@ -26,6 +26,30 @@ std::string NomeCurto(std::string_view caminho) {
   return bytes < nome.size() ? std::string(nome.substr(0, bytes)) + "…" : std::string(nome);
 }
 
+// The entity HTML writes `c` as; none for a character written as it is.
+const char* EntidadeHtml(char c) {
+  switch (c) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '"': return "&quot;";
+    default: return nullptr;
+  }
+}
+
+// `texto` with every character that `troca` gives a text for replaced by it.
+template <typename Troca>
+std::string Trocado(std::string_view texto, Troca troca) {
+  std::string saida;
+  for (char c : texto) {
+    if (const char* t = troca(c))
+      saida += t;
+    else
+      saida += c;
+  }
+  return saida;
+}
+
 std::string Celula(const std::string& tag, const std::string& html) {
   return "<" + tag + ">" + html + "</" + tag + ">";
 }
@@ -169,19 +193,7 @@ std::string ToleranciaMoodle(double x) {
   return ponto == std::string::npos || texto.size() - ponto - 1 <= 2 ? "0" : "0.005";
 }
 
-std::string EscapadoHtml(std::string_view texto) {
-  std::string html;
-  for (char c : texto) {
-    switch (c) {
-      case '&': html += "&amp;"; break;
-      case '<': html += "&lt;"; break;
-      case '>': html += "&gt;"; break;
-      case '"': html += "&quot;"; break;
-      default: html += c;
-    }
-  }
-  return html;
-}
+std::string EscapadoHtml(std::string_view texto) { return Trocado(texto, EntidadeHtml); }
 
 std::string EscapadoXml(std::string_view texto) {
   std::string xml;
@@ -207,18 +219,16 @@ std::string EscapadoXml(std::string_view texto) {
 }
 
 std::string EscapadoNaLacuna(std::string_view texto, bool curta) {
-  std::string lacuna;
-  for (char c : texto) {
+  return Trocado(texto, [curta](char c) -> const char* {
     switch (c) {
-      case '\\': lacuna += "&#92;"; break;
-      case '~': lacuna += "&#126;"; break;
-      case '}': lacuna += "\\}"; break;
-      case '#': lacuna += "\\#"; break;
-      case '*': lacuna += curta ? "\\*" : "*"; break;
-      default: lacuna += EscapadoHtml(std::string_view(&c, 1));
+      case '\\': return "&#92;";
+      case '~': return "&#126;";  // "\~" would keep its backslash
+      case '}': return "\\}";
+      case '#': return "\\#";
+      case '*': return curta ? "\\*" : nullptr;
+      default: return EntidadeHtml(c);
     }
-  }
-  return lacuna;
+  });
 }
 
 // Moodle shows the feedback as HTML after reading it as a blank's text.

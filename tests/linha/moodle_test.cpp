@@ -22,36 +22,27 @@ struct CasoNumero {
   const char* Tolerancia;
 };
 
-void PrintTo(const CasoNumero& c, std::ostream* os) { *os << c.Nome; }
-
-class NumeroMoodleTeste : public testing::TestWithParam<CasoNumero> {};
-
-TEST_P(NumeroMoodleTeste, PontoCatorzeAlgarismosETolerancia) {
-  const CasoNumero& c = GetParam();
-  EXPECT_EQ(NumeroMoodle(c.Valor), c.Texto);
-  EXPECT_EQ(ToleranciaMoodle(c.Valor), c.Tolerancia);
+// Rows checked by hand: 14 significant digits, rounded to nearest.
+TEST(NumeroMoodle, PontoCatorzeAlgarismosETolerancia) {
+  const CasoNumero casos[] = {{"inteiro", 12, "12", "0"},
+                              {"zero", 0, "0", "0"},
+                              {"zero negativo", -0.0, "0", "0"},
+                              {"negativo", -32768.5, "-32768.5", "0"},
+                              {"duas casas", 2.25, "2.25", "0"},
+                              {"quatro tercos", 4.0 / 3, "1.3333333333333", "0.005"},
+                              {"vinte tercos arredonda para cima", 20.0 / 3, "6.6666666666667", "0.005"},
+                              {"erro de representacao", 0.1 + 0.2, "0.3", "0"},
+                              {"tres casas", 2.675, "2.675", "0.005"},
+                              {"nove em quinze algarismos vai a dez", 9.99999999999999, "10", "0"},
+                              {"pequeno sem expoente", 1e-5 / 3, "0.0000033333333333333", "0.005"},
+                              {"grande sem expoente", 123456789012346.0, "123456789012350", "0"},
+                              {"media de sextos", 55.0 / 6, "9.1666666666667", "0.005"}};
+  for (const CasoNumero& c : casos) {
+    SCOPED_TRACE(c.Nome);
+    EXPECT_EQ(NumeroMoodle(c.Valor), c.Texto);
+    EXPECT_EQ(ToleranciaMoodle(c.Valor), c.Tolerancia);
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Casos, NumeroMoodleTeste,
-    testing::Values(CasoNumero{"inteiro", 12, "12", "0"}, CasoNumero{"zero", 0, "0", "0"},
-                    CasoNumero{"zero negativo", -0.0, "0", "0"},
-                    CasoNumero{"negativo", -32768.5, "-32768.5", "0"},
-                    CasoNumero{"duas casas", 2.25, "2.25", "0"},
-                    CasoNumero{"quatro tercos", 4.0 / 3, "1.3333333333333", "0.005"},
-                    CasoNumero{"vinte tercos arredonda para cima", 20.0 / 3, "6.6666666666667", "0.005"},
-                    CasoNumero{"erro de representacao", 0.1 + 0.2, "0.3", "0"},
-                    CasoNumero{"tres casas", 2.675, "2.675", "0.005"},
-                    CasoNumero{"nove em quinze algarismos vai a dez", 9.99999999999999, "10", "0"},
-                    CasoNumero{"pequeno sem expoente", 1e-5 / 3, "0.0000033333333333333", "0.005"},
-                    CasoNumero{"grande sem expoente", 123456789012346.0, "123456789012350", "0"},
-                    CasoNumero{"media de sextos", 55.0 / 6, "9.1666666666667", "0.005"}),
-    [](const auto& info) {
-      std::string nome = info.param.Nome;
-      for (char& c : nome)
-        if (c == ' ') c = '_';
-      return nome;
-    });
 
 // Texts that the grammar of a blank or XML would take for syntax.
 const char* const TextosHostis[] = {"a}b",
@@ -215,33 +206,26 @@ struct CasoNome {
   std::string Categoria;
 };
 
-void PrintTo(const CasoNome& c, std::ostream* os) { *os << c.Nome; }
-
-class NomeTeste : public testing::TestWithParam<CasoNome> {};
-
-TEST_P(NomeTeste, NomeECategoriaDizemDeOndeVemATabela) {
-  const CasoNome& c = GetParam();
-  OrigemQuiz origem{std::nullopt, c.Semente, c.Nivel, std::nullopt, c.Usadas};
-  if (!c.Arquivo.empty()) origem.Arquivo = c.Arquivo;
-  if (c.SoCriterio >= 0) origem.SoCriterio = static_cast<Criterio>(c.SoCriterio);
-  EXPECT_EQ(NomeQuestaoMoodle(origem, c.Escolhido, c.Numero), c.Questao);
-  EXPECT_EQ(CategoriaMoodle(origem), c.Categoria);
+TEST(NomeQuestaoMoodle, NomeECategoriaDizemDeOndeVemATabela) {
+  const CasoNome casos[] = {
+      {"sorteio", "", 42, 2, -1, Definicoes::Simulador, Criterio::SJF, 3, "sjf, nível 2, semente 42, nº 3",
+       "$course$/top/Escalonamento de CPU/semente 42, nível 2"},
+      {"sorteio_de_um_criterio_padrao", "", 7, 3, static_cast<int>(Criterio::RoundRobin), Definicoes::Padrao,
+       Criterio::RoundRobin, 1, "rr, nível 3, semente 7, nº 1",
+       "$course$/top/Escalonamento de CPU/semente 7, nível 3, rr, padrão"},
+      {"arquivo_numa_pasta", "aulas/turma.csv", 0, 0, -1, Definicoes::Simulador, Criterio::SJFPreemptivo, 5,
+       "srtf, turma.csv, linha 5", "$course$/top/Escalonamento de CPU/turma.csv"},
+      {"arquivo_de_nome_longo", std::string(99, 'x') + "éé.csv", 0, 0, -1, Definicoes::Simulador,
+       Criterio::FCFS, 2, "fcfs, " + std::string(99, 'x') + "é…, linha 2",
+       "$course$/top/Escalonamento de CPU/" + std::string(99, 'x') + "é…"}};
+  for (const CasoNome& c : casos) {
+    SCOPED_TRACE(c.Nome);
+    OrigemQuiz origem{std::nullopt, c.Semente, c.Nivel, std::nullopt, c.Usadas};
+    if (!c.Arquivo.empty()) origem.Arquivo = c.Arquivo;
+    if (c.SoCriterio >= 0) origem.SoCriterio = static_cast<Criterio>(c.SoCriterio);
+    EXPECT_EQ(NomeQuestaoMoodle(origem, c.Escolhido, c.Numero), c.Questao);
+    EXPECT_EQ(CategoriaMoodle(origem), c.Categoria);
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Casos, NomeTeste,
-    testing::Values(
-        CasoNome{"sorteio", "", 42, 2, -1, Definicoes::Simulador, Criterio::SJF, 3,
-                 "sjf, nível 2, semente 42, nº 3", "$course$/top/Escalonamento de CPU/semente 42, nível 2"},
-        CasoNome{"sorteio_de_um_criterio_padrao", "", 7, 3, static_cast<int>(Criterio::RoundRobin),
-                 Definicoes::Padrao, Criterio::RoundRobin, 1, "rr, nível 3, semente 7, nº 1",
-                 "$course$/top/Escalonamento de CPU/semente 7, nível 3, rr, padrão"},
-        CasoNome{"arquivo_numa_pasta", "aulas/turma.csv", 0, 0, -1, Definicoes::Simulador,
-                 Criterio::SJFPreemptivo, 5, "srtf, turma.csv, linha 5",
-                 "$course$/top/Escalonamento de CPU/turma.csv"},
-        CasoNome{"arquivo_de_nome_longo", std::string(99, 'x') + "éé.csv", 0, 0, -1, Definicoes::Simulador,
-                 Criterio::FCFS, 2, "fcfs, " + std::string(99, 'x') + "é…, linha 2",
-                 "$course$/top/Escalonamento de CPU/" + std::string(99, 'x') + "é…"}),
-    [](const auto& info) { return std::string(info.param.Nome); });
 
 }  // namespace

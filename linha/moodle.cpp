@@ -58,8 +58,8 @@ std::string Celula(const std::string& tag, const std::string& html) {
 // criterion and its quantum, as the exercise sheet shows them.
 std::string TabelaHtml(const Resposta& r) {
   const bool prioridade = r.Criterio.criterio == Criterio::Prioridades;
-  std::string html =
-      "<p>Critério: " + EscapadoHtml(NomeDaExecucao(r.Criterio.criterio, r.Estado.Quantum)) + ".</p>\n";
+  std::string html = "<p>Critério: " + EscapadoHtml(NomeDaExecucao(r.Criterio.criterio, r.Estado.Quantum)) +
+                     (prioridade ? " (o menor número é a maior prioridade)" : "") + ".</p>\n";
   html +=
       "<table border=\"1\" cellpadding=\"4\"><tr><th>Processo</th><th>Tempo de CPU</th>"
       "<th>Chegada</th>";

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <ostream>
@@ -177,12 +178,18 @@ TEST_P(QuestaoTeste, LacunasSaoAsFigurasComAsDicas) {
   }
   const LacunaCloze& ordem = leitura.Lacunas.back();
   ASSERT_EQ(ordem.Tipo, "SHORTANSWER");
-  EXPECT_EQ(ordem.Alternativas[0].Resposta, OrdemDoCronograma(r.Estado));
-  for (const AlternativaCloze& a : ordem.Alternativas)
-    if (a.Fracao == "=") {
-      EXPECT_FALSE(ConfereOrdem(r.Estado, a.Resposta).Diferenca) << a.Resposta;
-    }
+  const std::string certa = OrdemDoCronograma(r.Estado);
+  EXPECT_EQ(ordem.Alternativas[0].Resposta, certa);
+  EXPECT_FALSE(ConfereOrdem(r.Estado, certa).Diferenca);
+  // The same with a decimal comma, where a run's length has a decimal.
+  std::string comVirgula = certa;
+  std::replace(comVirgula.begin(), comVirgula.end(), '.', ',');
+  ASSERT_EQ(ordem.Alternativas.size(), comVirgula == certa ? 2u : 3u);
+  if (comVirgula != certa) {
+    EXPECT_EQ(ordem.Alternativas[1].Resposta, comVirgula);
+  }
   EXPECT_EQ(ordem.Alternativas.back().Resposta, "*");
+  EXPECT_EQ(ordem.Alternativas.back().Fracao, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, QuestaoTeste,
@@ -192,6 +199,32 @@ INSTANTIATE_TEST_SUITE_P(Casos, QuestaoTeste,
                            return std::string(std::get<0>(info.param).Nome) +
                                   (std::get<1>(info.param) == Definicoes::Padrao ? "_padrao" : "_simulador");
                          });
+
+// The table as the student reads it: criterion and quantum, times with the
+// course's decimal comma, priorities where they decide.
+TEST(QuestaoMoodle, MostraATabela) {
+  const struct {
+    Pedido Tabela;
+    std::vector<std::string> Trechos;
+  } casos[] = {
+      {{"prioridades", "3,2,1,4,2,1", "0,1,2,3,4,5", "2,1,3,1,2,0", "2"},
+       {"Critério: Prioridades, quantum 2 (o menor número é a maior prioridade).", "<th>Prioridade</th></tr>",
+        "<tr><td>A</td><td>3</td><td>0</td><td>2</td></tr>",
+        "<tr><td>F</td><td>1</td><td>5</td><td>0</td></tr>", "Definições do simulador para Prioridades"}},
+      {{"rr", "3,2,1,4,2,1", "0,1,2,3,12,12", std::nullopt, std::nullopt},
+       {"Critério: Round Robin, quantum 22.", "<th>Chegada</th></tr>",
+        "<tr><td>E</td><td>2</td><td>12</td></tr>"}},
+      {{"fcfs", "0.5,1.5,1,1,1,1", "0,-2.25,0,0,0,0", "9,9,9,9,9,9", std::nullopt},
+       {"Critério: FCFS.", "<th>Chegada</th></tr>", "<tr><td>B</td><td>1,5</td><td>-2,25</td></tr>",
+        "T. Contexto: sempre 0 no FCFS"}},
+  };
+  for (const auto& c : casos) {
+    const Resposta r = Responde(c.Tabela, NomesDosCampos(), true);
+    ASSERT_TRUE(r.Aceita) << r.Mensagem;
+    const std::string html = TextoDe(QuestaoMoodle("q", r, Definicoes::Simulador), "questiontext");
+    for (const std::string& trecho : c.Trechos) EXPECT_NE(html.find(trecho), std::string::npos) << trecho;
+  }
+}
 
 struct CasoNome {
   const char* Nome;

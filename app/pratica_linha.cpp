@@ -11,12 +11,15 @@
 #include "core/conversoes.h"
 #include "core/texto_escapado.h"
 #include "desenho/folha.h"
+#include "desenho/grava_arquivo.h"
 #include "app/confere_linha.h"
+#include "pratica/definicoes.h"
 #include "linha/arquivo_tabela.h"
 #include "linha/formato.h"
 #include "linha/pedido.h"
 #include "linha/resposta.h"
 #include "linha/linha_sorteada.h"
+#include "linha/moodle.h"
 
 namespace {
 
@@ -33,25 +36,47 @@ std::optional<uint64_t> Inteiro(const QCommandLineParser& opcoes, const char* no
   return n;
 }
 
-// The tables of --tabela or --sorteia, answered, for the sheets.
+// The Moodle questions into the file of --moodle; false when it failed.
+bool GravaMoodle(const QCommandLineParser& opcoes, const OrigemQuiz& origem,
+                 const std::vector<std::string>& questoes) {
+  const std::string xml = ArquivoMoodle(CategoriaMoodle(origem), questoes);
+  QString erro;
+  if (GravaArquivo(opcoes.value("moodle"), "xml", QByteArray::fromStdString(xml), &erro)) return true;
+  std::cerr << Texto(erro) << "\n";
+  return false;
+}
+
+// The tables of --tabela or --sorteia (numbered as `origem` says), answered,
+// for the sheets and the Moodle questions.
 int Folhas(const QCommandLineParser& opcoes, const std::vector<Pedido>& pedidos,
-           std::vector<int> numeros, bool padrao, int& argc, char** argv) {
+           std::vector<int> numeros, int& argc, char** argv, OrigemQuiz origem) {
+  const bool moodle = opcoes.isSet("moodle");
+  if (moodle)
+    if (const auto erro = DestinoDoArquivo(opcoes.value("moodle"), "xml").Erro) return Recusa(Texto(*erro));
+  const bool padrao = origem.Usadas == Definicoes::Padrao;
   std::vector<Exercicio> respostas;
+  std::vector<std::string> questoes;
   bool recusada = false;
   for (size_t i = 0; i < pedidos.size(); ++i) {
-    Resposta r = Responde(pedidos[i], NomesDosCampos());
+    Resposta r = Responde(pedidos[i], NomesDosCampos(), moodle);
     if (!r.Aceita) {
       recusada = true;
-      Recusa("linha " + std::to_string(numeros[i]) + ": " + r.Mensagem);
+      Recusa((origem.Arquivo ? *origem.Arquivo + ", " : "") + "linha " + std::to_string(numeros[i]) + ": " +
+             r.Mensagem);
       continue;
     }
-    respostas.push_back(
-        {std::move(r.Estado), r.Criterio.criterio, std::string(r.Criterio.Descricao), padrao});
+    const int numero = origem.Arquivo ? numeros[i] : static_cast<int>(i) + 1;
+    if (moodle)
+      questoes.push_back(
+          QuestaoMoodle(NomeQuestaoMoodle(origem, r.Criterio.criterio, numero), r, origem.Usadas));
+    respostas.push_back({std::move(r.Estado), r.Criterio.criterio, std::string(r.Criterio.Descricao),
+                         padrao, DefinicoesEmDuasLinhas(r.Criterio.criterio, origem.Usadas)});
   }
+  bool gravou = !moodle || GravaMoodle(opcoes, origem, questoes);
+  if (!opcoes.isSet("folha") && !opcoes.isSet("gabarito")) return recusada ? 2 : gravou ? 0 : 1;
   // No display: the pages need fonts and painting, not a screen.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication aplicacao(argc, argv);
-  bool gravou = true;
   for (const auto& [opcao, gabarito] : {std::pair{"folha", false}, std::pair{"gabarito", true}}) {
     if (!opcoes.isSet(opcao)) continue;
     QString erro;
@@ -82,32 +107,38 @@ QList<QCommandLineOption> OpcoesPratica() {
        "TResp;TEsp;TRet;TC (listas de seis; um campo vazio não é conferido).",
        "arquivo"},
       {"definicoes",
-       "As definições da conferência, da folha e do gabarito: simulador (as das listas) ou padrao.",
+       "As definições da conferência, da folha, do gabarito e das perguntas do Moodle: simulador (as "
+       "das listas) ou padrao.",
        "nome"},
       {"folha", "Grava a folha de exercícios (PDF, A4) das tabelas de --tabela ou --sorteia.",
        "arquivo"},
       {"gabarito", "Grava o gabarito (PDF, A4) das tabelas de --tabela ou --sorteia.", "arquivo"},
+      {"moodle",
+       "Grava as tabelas de --tabela ou --sorteia como perguntas do Moodle (XML: uma pergunta de "
+       "respostas embutidas, Cloze, por tabela, com as dicas), pelas definições de --definicoes.",
+       "arquivo"},
   };
 }
 
 std::optional<int> ExecutaPratica(const QCommandLineParser& opcoes, int& argc, char** argv) {
-  const bool folhas = opcoes.isSet("folha") || opcoes.isSet("gabarito");
+  const bool folhas = opcoes.isSet("folha") || opcoes.isSet("gabarito") || opcoes.isSet("moodle");
   if (opcoes.isSet("confere")) {
-    for (const char* outra : {"sorteia", "tabela", "cpu", "chegada", "folha", "gabarito"})
+    for (const char* outra : {"sorteia", "tabela", "cpu", "chegada", "folha", "gabarito", "moodle"})
       if (opcoes.isSet(outra))
         return Recusa(std::string("--confere: não se combina com --") + outra + ".");
     return ConfereRespostas(opcoes);
   }
   if (opcoes.isSet("definicoes") && !folhas)
-    return Recusa("--definicoes: só se usa com --confere, --folha ou --gabarito.");
+    return Recusa("--definicoes: só se usa com --confere, --folha, --gabarito ou --moodle.");
   const std::optional<Definicoes> definicoes = DefinicoesDaOpcao(opcoes);
   if (!definicoes) return 2;
-  const bool padrao = *definicoes == Definicoes::Padrao;
   if (!opcoes.isSet("sorteia")) {
     for (const char* so : {"semente", "nivel"})
       if (opcoes.isSet(so)) return Recusa(std::string("--") + so + ": só se usa com --sorteia.");
     if (!folhas) return std::nullopt;
-    if (!opcoes.isSet("tabela")) return Recusa("--folha e --gabarito pedem --tabela ou --sorteia.");
+    if (!opcoes.isSet("tabela"))
+      return Recusa(opcoes.isSet("moodle") ? "--moodle pede --tabela ou --sorteia."
+                                           : "--folha e --gabarito pedem --tabela ou --sorteia.");
     const ArquivoTabela arquivo = LeArquivoTabela(Texto(opcoes.value("tabela")));
     if (!arquivo.Erro.empty()) return Recusa(arquivo.Erro);
     std::vector<Pedido> pedidos;
@@ -122,7 +153,8 @@ std::optional<int> ExecutaPratica(const QCommandLineParser& opcoes, int& argc, c
       pedidos.push_back(l.Tabela);
       numeros.push_back(l.Numero);
     }
-    const int status = Folhas(opcoes, pedidos, numeros, padrao, argc, argv);
+    const int status = Folhas(opcoes, pedidos, numeros, argc, argv,
+                              {NomeArquivoTabela(Texto(opcoes.value("tabela"))), 0, 0, std::nullopt, *definicoes});
     return recusada ? 2 : status;
   }
 
@@ -174,5 +206,5 @@ std::optional<int> ExecutaPratica(const QCommandLineParser& opcoes, int& argc, c
     pedidos.push_back(l.Tabela);
     numeros.push_back(l.Numero);
   }
-  return Folhas(opcoes, pedidos, numeros, padrao, argc, argv);
+  return Folhas(opcoes, pedidos, numeros, argc, argv, {std::nullopt, semente, nivel, criterio, *definicoes});
 }

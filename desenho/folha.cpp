@@ -92,57 +92,6 @@ QList<QStringList> GradeDasFiguras(const Exercicio& r, bool gabarito) {
   return linhas;
 }
 
-QString TemposDosLivros() {
-  return QStringLiteral(
-      "Resposta = primeiro início − chegada; espera = retorno − tempo de CPU; retorno = fim − "
-      "chegada.");
-}
-
-// The simulator's three times under each criterion, as its lists show them.
-QString TemposDoSimulador(Criterio c) {
-  switch (c) {
-    case Criterio::FCFS:
-    case Criterio::SJF:
-      return QStringLiteral("Resposta = espera = início − chegada; retorno = fim − chegada.");
-    case Criterio::SJFPreemptivo:
-      return QStringLiteral(
-          "Resposta = espera = retorno − tempo de CPU (a espera inteira); retorno = fim − "
-          "chegada.");
-    case Criterio::RoundRobin:
-      break;
-    case Criterio::Prioridades:
-      return QStringLiteral(
-          "Resposta = primeiro início − chegada; espera = fim − chegada (o tempo de CPU não é "
-          "descontado); retorno = tempo de CPU + resposta.");
-  }
-  return TemposDosLivros();  // round robin's are the textbook's
-}
-
-// How each criterion counts a process's context switches.
-QString TrocasDoSimulador(Criterio c) {
-  switch (c) {
-    case Criterio::FCFS:
-      return QStringLiteral("sempre 0.");
-    case Criterio::SJF:
-      return QStringLiteral(
-          "quantas execuções de outros processos o processo esperou, inteiras ou em parte.");
-    case Criterio::SJFPreemptivo:
-      return QStringLiteral(
-          "as trocas contadas até a última unidade do processo, sem a troca desta, menos a sua "
-          "marca (as trocas contadas na unidade em que ele é visto chegado, mais 1 se o escolhido "
-          "até ele nessa unidade executou na anterior; quem é visto na primeira unidade é marcado "
-          "na seguinte); nunca menos que 0.");
-    case Criterio::RoundRobin:
-      break;
-    case Criterio::Prioridades:
-      return QStringLiteral(
-          "as unidades, da chegada do processo até a sua última, em que a CPU passou a outro "
-          "processo, menos 1.");
-  }
-  return QStringLiteral(
-      "as trocas desde a chegada do processo até o início da sua última fatia, sem a troca desta; "
-      "se ele chegou no meio de uma fatia, a troca dessa fatia também conta.");
-}
 
 QString TextoDuasCasas(long long centesimos) {
   const long long modulo = std::llabs(centesimos);
@@ -278,12 +227,6 @@ EixoFolha EixoDaFolha(const Simulacao& s, const QRectF& livre, double alturaBarr
   return eixo;
 }
 
-QString DefinicoesDaFolha(Criterio c, bool padrao) {
-  return (padrao ? TemposDosLivros() : TemposDoSimulador(c)) +
-         (padrao ? QStringLiteral("\nT. Contexto, como o simulador conta: ")
-                 : QStringLiteral("\nT. Contexto: ")) +
-         TrocasDoSimulador(c);
-}
 
 QString MediaDaFolha(double soma) {
   const double media = soma / NumeroProcessos;
@@ -326,7 +269,7 @@ void DesenhaFolha(QPainter& pintor, const QRectF& area, const Exercicio& r, int 
   pagina.Texto(gabarito ? QStringLiteral("Resultados %1:").arg(definicoes)
                         : QStringLiteral("Calcule os resultados %1:").arg(definicoes),
                0.25);
-  pagina.Texto(DefinicoesDaFolha(r.Escolhido, r.DefinicoesPadrao), 0.5);
+  pagina.Texto(QString::fromStdString(r.Definicoes), 0.5);
   pagina.Grade(GradeDasFiguras(r, gabarito), 1);
   pagina.Texto(gabarito ? QStringLiteral("Gráfico de Gantt:")
                         : QStringLiteral("Desenhe o gráfico de Gantt:"),

@@ -26,6 +26,8 @@ struct Exercicio {
   Criterio Escolhido = Criterio::FCFS;
   std::string Descricao;
   bool DefinicoesPadrao = false;
+  // Those definitions in words, as the page prints them (two lines).
+  std::string Definicoes;
 };
 
 // Draws the page of `e`, exercise number `numero`, inside `area`.
@@ -56,10 +58,6 @@ struct EixoFolha {
 // The chart of the run `s` across `livre` from its top, with bars
 // `alturaBarras` tall; half a unit is left on either side for the labels.
 EixoFolha EixoDaFolha(const Simulacao& s, const QRectF& livre, double alturaBarras);
-
-// The definitions a page asks for, in two lines: the three times, then how
-// the context switches are counted under criterion `c`.
-QString DefinicoesDaFolha(Criterio c, bool padrao);
 
 // An average as the key writes it from the sum of its six figures: a whole
 // number as it is ("2"); any other with two decimals, rounded, and a comma,

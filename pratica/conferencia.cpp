@@ -119,6 +119,23 @@ double MediaCerta(const ExecucaoConferida& e, Definicoes definicoes, CampoResult
   return soma / 6;
 }
 
+DicaFigura DicaDaFigura(const ExecucaoConferida& e, Definicoes definicoes, CampoResultado campo, int k) {
+  if (k == 0) return {"Média de " + NomeDoCampo(campo) + ": a soma dos seis dividida por 6.", std::nullopt};
+  DicaFigura dica;
+  const std::string letra = LetraProcesso(k);
+  dica.Texto = NomeDoCampo(campo) + " de " + letra;
+  const Momento m = MomentoDaFigura(e.Escolhido, definicoes, campo);
+  if (const Passo* p = PassoDe(e.Passos, k, m)) {
+    dica.Instante = p->Instante;
+    dica.Texto += ": veja t=" + NumeroPasso(p->Instante) + ", quando " + letra +
+                  (m == Momento::Inicio ? " começa." : " termina.");
+  } else {
+    dica.Texto += ".";
+  }
+  if (definicoes == Definicoes::Simulador) dica.Texto += Regra(e, campo, k);
+  return dica;
+}
+
 Conferencia Confere(const ExecucaoConferida& e, Definicoes definicoes,
                     const RespostasAluno& respostas, char separador) {
   Conferencia c;
@@ -140,19 +157,8 @@ Conferencia Confere(const ExecucaoConferida& e, Definicoes definicoes,
       const double certo = FiguraCerta(e, definicoes, campo, k);
       const auto digitado = confere((*respostas.Campos[i])[k - 1], certo, c.Marcas[i][k - 1]);
       if (!digitado) continue;
-      FiguraErrada f{campo, k, *digitado, certo, std::nullopt, {}};
-      const std::string letra = LetraProcesso(k);
-      f.Dica = NomeDoCampo(campo) + " de " + letra;
-      const Momento m = MomentoDaFigura(e.Escolhido, definicoes, campo);
-      if (const Passo* p = PassoDe(e.Passos, k, m)) {
-        f.Instante = p->Instante;
-        f.Dica += ": veja t=" + NumeroPasso(p->Instante) + ", quando " + letra +
-                  (m == Momento::Inicio ? " começa." : " termina.");
-      } else {
-        f.Dica += ".";
-      }
-      if (definicoes == Definicoes::Simulador) f.Dica += Regra(e, campo, k);
-      c.Erradas.push_back(std::move(f));
+      DicaFigura dica = DicaDaFigura(e, definicoes, campo, k);
+      c.Erradas.push_back({campo, k, *digitado, certo, dica.Instante, std::move(dica.Texto)});
     }
   }
   for (int i = 0; i < 3; ++i) {
@@ -160,8 +166,8 @@ Conferencia Confere(const ExecucaoConferida& e, Definicoes definicoes,
     const double certo = MediaCerta(e, definicoes, campo);
     const auto digitado = confere(respostas.Medias[i], certo, c.MarcasMedias[i]);
     if (!digitado) continue;
-    c.Erradas.push_back({campo, 0, *digitado, certo, std::nullopt,
-                         "Média de " + NomeDoCampo(campo) + ": a soma dos seis dividida por 6."});
+    c.Erradas.push_back(
+        {campo, 0, *digitado, certo, std::nullopt, DicaDaFigura(e, definicoes, campo, 0).Texto});
   }
   return c;
 }

@@ -64,6 +64,16 @@ double MediaCerta(const ExecucaoConferida& e, Definicoes definicoes, CampoResult
 // The caption of a result as the window's buttons name it: "T. Resposta" ...
 std::string NomeDoCampo(CampoResultado campo);
 
+// The hint of a wrong figure of `campo` for process k, 1 .. 6, or for its
+// average (k 0): "T. Espera de B: veja t=4, quando B termina.", with the
+// instant of the step it names, when it names one. What Confere gives each
+// wrong figure; the same without a student's answer.
+struct DicaFigura {
+  std::string Texto;
+  std::optional<double> Instante;
+};
+DicaFigura DicaDaFigura(const ExecucaoConferida& e, Definicoes definicoes, CampoResultado campo, int k);
+
 // Checks the answers. A text is read as the boxes read it (LeNumero with the
 // separator `separador` also taken for "."); a figure is right when it
 // equals the right one.

@@ -14,7 +14,7 @@
 set -euo pipefail
 
 pacotes=(cmake g++ make qt6-base-dev qt6-svg-dev libfontconfig-dev libgtest-dev libbenchmark-dev fonts-liberation locales
-         desktop-file-utils appstream librsvg2-bin poppler-utils qt6-translations-l10n)
+         desktop-file-utils appstream librsvg2-bin poppler-utils qt6-translations-l10n libxml2-utils)
 for grupo in "$@"; do
   case "$grupo" in
     verificacao) pacotes+=(clang libclang-rt-14-dev) ;;

@@ -113,7 +113,7 @@ class TestePratica : public QObject {
                                        << "--nivel: só se usa com --sorteia.";
     QTest::newRow("definicoes sem folha nem conferencia")
         << QStringList{"--sorteia", "1", "--definicoes", "padrao"}
-        << "--definicoes: só se usa com --confere, --folha ou --gabarito.";
+        << "--definicoes: só se usa com --confere, --folha, --gabarito ou --moodle.";
     QTest::newRow("definicoes desconhecidas para a folha")
         << QStringList{"--sorteia", "1", "--semente", "1", "--definicoes", "livro", "--folha",
                        "nao-gravada.pdf"}

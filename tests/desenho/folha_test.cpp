@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "desenho/folha.h"
+#include "pratica/definicoes.h"
 #include "desenho/grade.h"
 #include "escalonamento/escalonamento.h"
 
@@ -32,6 +33,7 @@ Exercicio Executado(const Tabela& t) {
   e.Estado.Quantum = t.Quantum;
   e.Escolhido = t.Escolhido;
   e.Descricao = "exercício";
+  e.Definicoes = DefinicoesEmDuasLinhas(t.Escolhido, Definicoes::Simulador);
   const ResultadoExecucao r = MostraGrafico(e.Estado, t.Escolhido);
   if (r.Resultado != ResultadoExecucao::Tipo::Executou) qFatal("%s", r.Mensagem.c_str());
   return e;

@@ -318,7 +318,9 @@ void PassoAPasso::FixaAlturas() {
   maior->ensurePolished();
   fila_->setFixedHeight(maior->sizeHint().height());
   delete maior;
-  lista_->setMinimumHeight(LinhasMinimasDaLista * (lista_->fontMetrics().lineSpacing() + 4) +
+  // Each line of the list with the few pixels of margin its view gives an item.
+  constexpr int MargemDaLinha = 4;
+  lista_->setMinimumHeight(LinhasMinimasDaLista * (lista_->fontMetrics().lineSpacing() + MargemDaLinha) +
                            2 * lista_->frameWidth());
 }
 

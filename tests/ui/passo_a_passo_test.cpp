@@ -279,17 +279,11 @@ class TestePassoAPasso : public QObject {
   // Every step of a long run, its longest sentence and its full queue
   // included, leaves the buttons where the first step put them, and no part
   // of the window over another.
-  void botoesNoMesmoLugar_data() {
-    QTest::addColumn<double>("escala");
-    QTest::newRow("100 %") << 1.0;
-    QTest::newRow("300 %") << 3.0;
-  }
+  void botoesNoMesmoLugar_data() { Escalas(); }
   void botoesNoMesmoLugar() {
     QFETCH(double, escala);
     const CorridaLonga corrida;
-    janela_->DefineEscala(escala);
-    janela_->Mostra(corrida.Estado, corrida.Passos);
-    Assenta();
+    MostraNaEscala(corrida, escala);
     const QList<QRect> lugares = LugaresDosBotoes(*janela_);
     // All of it fits on the screen.
     const QSize tela = janela_->screen()->availableGeometry().size();
@@ -331,17 +325,11 @@ class TestePassoAPasso : public QObject {
   // view shows the marker at 63 and F's bar from 62, and back at the first
   // the marker at 0. A time t stands 120 + 240 t twips from the page's left,
   // 15 twips a pixel at 100 %: 0 at 8 px, 62 at 1000 px, 63 at 1016 px.
-  void graficoSegueOMarcador_data() {
-    QTest::addColumn<double>("escala");
-    QTest::newRow("100 %") << 1.0;
-    QTest::newRow("300 %") << 3.0;
-  }
+  void graficoSegueOMarcador_data() { Escalas(); }
   void graficoSegueOMarcador() {
     QFETCH(double, escala);
     const CorridaLonga corrida;
-    janela_->DefineEscala(escala);
-    janela_->Mostra(corrida.Estado, corrida.Passos);
-    Assenta();
+    MostraNaEscala(corrida, escala);
     const auto* rolagem = Achar<QScrollArea>(*janela_, "RolagemGraficoPasso");
     const int visivel = rolagem->viewport()->width();
     QVERIFY(Achar<QWidget>(*janela_, "GraficoPasso")->width() > visivel);
@@ -446,6 +434,20 @@ class TestePassoAPasso : public QObject {
   }
 
  private:
+  // The zooms the projector's layout is checked at.
+  static void Escalas() {
+    QTest::addColumn<double>("escala");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("300 %") << 3.0;
+  }
+
+  // The long run in the window at zoom `escala`, laid out.
+  void MostraNaEscala(const CorridaLonga& corrida, double escala) {
+    janela_->DefineEscala(escala);
+    janela_->Mostra(corrida.Estado, corrida.Passos);
+    Assenta();
+  }
+
   std::unique_ptr<PassoAPasso> janela_;
 };
 

@@ -276,6 +276,7 @@ void PassoAPasso::Mostra(const Simulacao& estado, std::vector<Passo> passos) {
     Esvazia();
     return;
   }
+  frases_ = {};
   AjustaMotivo();
   VaiPara(0);
 }
@@ -288,6 +289,7 @@ void PassoAPasso::Esvazia() {
   grafico_->Define(nullptr, 0, escala_);
   MostraFila(Passo{});
   Anuncia(QString::fromUtf8(MensagemSemExecucao));
+  frases_ = {};
   AjustaMotivo();
   AjustaBotoes();
 }
@@ -297,6 +299,7 @@ void PassoAPasso::DefineEscala(double escala) {
   setFont(FonteDoControle(0, escala));
   motivo_->setFont(FonteDoControle(PontosMotivo, escala));
   lista_->setFont(FonteDoControle(0, escala));
+  frases_ = {};
   if (atual_ >= 0)
     MostraAtual();
   else
@@ -328,9 +331,16 @@ void PassoAPasso::AjustaMotivo() {
   const QMargins margens = coluna_->contentsMargins();
   const int largura = width() - margens.left() - margens.right() -
                       rolagemMotivo_->verticalScrollBar()->sizeHint().width();
-  int maior = AlturaDoTexto(motivo_->font(), largura, motivo_->text());
-  for (int i = 0; i < lista_->count(); ++i)
-    maior = std::max(maior, AlturaDoTexto(motivo_->font(), largura, lista_->item(i)->text()));
+  if (largura != frases_.Largura) {
+    // Every step's sentence, or the message of no run.
+    const auto altura = [&](const QString& texto) {
+      return AlturaDoTexto(motivo_->font(), largura, texto);
+    };
+    frases_ = {largura, lista_->count() == 0 ? altura(motivo_->text()) : 0};
+    for (int i = 0; i < lista_->count(); ++i)
+      frases_.Altura = std::max(frases_.Altura, altura(lista_->item(i)->text()));
+  }
+  const int maior = frases_.Altura;
   const int linha = motivo_->fontMetrics().lineSpacing();
   const int livre = height() - margens.top() - margens.bottom() - 4 * coluna_->spacing() -
                     rolagemGrafico_->minimumHeight() - fila_->minimumHeight() -

@@ -132,4 +132,10 @@ class PassoAPasso : public QWidget {
   QTimer* relogio_;
   QHBoxLayout* botoes_;
   QVBoxLayout* coluna_;
+  // The height of the run's longest sentence at a width of the sentence's
+  // area: measured again only when the width, the font or the run changes.
+  struct MedidaDasFrases {
+    int Largura = -1;
+    int Altura = 0;
+  } frases_;
 };

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QKeySequence>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -14,15 +13,13 @@
 namespace {
 
 // The help's size and reading font at 100 %; the zoom multiplies both.
-constexpr int LarguraAjuda = 760;
-constexpr int AlturaAjuda = 620;
+constexpr QSize TamanhoAjuda(760, 620);
 constexpr double PontosAjuda = 10;
 
 }  // namespace
 
 QSize TamanhoDaAjuda(double escala, const QSize& tela) {
-  const QSize tamanho(qRound(LarguraAjuda * escala), qRound(AlturaAjuda * escala));
-  return tela.isEmpty() ? tamanho : tamanho.boundedTo(tela);
+  return TamanhoNaEscala(TamanhoAjuda, escala, tela);
 }
 
 Ajuda::Ajuda(QWidget& janela, Zoom& zoom) : QObject(&janela), janela_(janela), zoom_(zoom) {
@@ -66,6 +63,5 @@ void Ajuda::AplicaEscala(double escala) {
   texto_->setFont(fonte);
   // The page's own sizes are relative to this font; it lays out again.
   texto_->document()->setDefaultFont(fonte);
-  const QScreen* tela = janelaAjuda_->screen();
-  janelaAjuda_->resize(TamanhoDaAjuda(escala, tela ? tela->availableGeometry().size() : QSize()));
+  DimensionaNaEscala(*janelaAjuda_, TamanhoAjuda, escala);
 }

@@ -21,6 +21,11 @@ W* Tipado(const ControlesJanela& c, IdControle id) {
   return w;
 }
 
+// The six boxes read a number as the table's reader does: a point is its
+// decimal sign whatever the system's, and a comma ends it.
+constexpr const char* DicaDecimais =
+    "Decimais com ponto: 2.5. A vírgula termina o número: 2,5 é lido como 2.";
+
 }  // namespace
 
 ControlesJanela CriaControlesJanela(QWidget* cliente) {
@@ -35,7 +40,10 @@ ControlesJanela CriaControlesJanela(QWidget* cliente) {
   c.opcaoTempoChegada = Tipado<QRadioButton>(c, I::Option7);
   c.opcaoPrioridades = Tipado<QRadioButton>(c, I::Option6);
   constexpr I caixas[NumeroProcessos] = {I::Combo1, I::Combo2, I::Combo3, I::Combo4, I::Combo5, I::Combo6};
-  for (int k = 0; k < NumeroProcessos; ++k) c.caixaCpu[k] = Tipado<QComboBox>(c, caixas[k]);
+  for (int k = 0; k < NumeroProcessos; ++k) {
+    c.caixaCpu[k] = Tipado<QComboBox>(c, caixas[k]);
+    c.caixaCpu[k]->setToolTip(QString::fromUtf8(DicaDecimais));
+  }
   c.opcaoNaoPreemptivo = Tipado<QRadioButton>(c, I::Option2);
   c.opcaoPreemptivo = Tipado<QRadioButton>(c, I::Option1);
   c.caixaQuantum = Tipado<QComboBox>(c, I::Combo7);

@@ -1,6 +1,7 @@
 #include "ui/passo_a_passo.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <QAccessible>
@@ -23,6 +24,7 @@
 #include "escalonamento/relato_passos.h"
 #include "ui/controles.h"
 #include "ui/paletas_janela.h"
+#include "ui/zoom.h"
 
 // The chart of the run as it stood at the step's instant, drawn by the same
 // code as the saved chart, at the window's zoom.
@@ -63,6 +65,10 @@ namespace {
 constexpr int IntervaloReproducao = 1000;  // ms: one step a second
 constexpr double PontosMotivo = 16;        // the sentence, legible from the back of a room
 constexpr double PontosFila = 12;
+// Time units of the chart kept in view beyond the marker and the bar before it.
+constexpr double UnidadesDeMargem = 2;
+// The list keeps at least this many lines of its own in view.
+constexpr int LinhasMinimasDaLista = 2;
 
 QPushButton* NovoBotao(QWidget* pai, const char* nome, const char* legenda, const char* acessivel) {
   auto* botao = new QPushButton(QString::fromUtf8(legenda), pai);
@@ -73,32 +79,108 @@ QPushButton* NovoBotao(QWidget* pai, const char* nome, const char* legenda, cons
 
 QString Numero(double x) { return QString::fromStdString(NumeroPasso(x)); }
 
+// A process of the queue as a box in its colour: its letter over its
+// remaining time, the running one marked by "▶" and a thick border.
+QLabel* NovaCaixa(QWidget* pai, const ProcessoNaFila& p, bool executa, double escala) {
+  const QColor fundo = CorQt(CorDoProcesso(p.Processo));
+  const QColor letra = fundo.lightness() < 128 ? Qt::white : Qt::black;
+  const QString nome = QString::fromStdString(LetraProcesso(p.Processo));
+  auto* caixa = new QLabel(pai);
+  caixa->setObjectName(QStringLiteral("FilaProcesso") + nome);
+  caixa->setText((executa ? QStringLiteral("▶ ") : QString()) + nome + QStringLiteral("\n") +
+                 Numero(p.Restante));
+  caixa->setAlignment(Qt::AlignCenter);
+  caixa->setFont(FonteDoControle(PontosFila, escala));
+  const int borda = qRound((executa ? 4 : 1) * escala);
+  caixa->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: %3px solid "
+                                      "black; padding: %4px; }")
+                           .arg(fundo.name(), QColor(letra).name())
+                           .arg(borda)
+                           .arg(qRound(4 * escala)));
+  caixa->setAccessibleName(
+      nome + (executa ? QString::fromUtf8(": executando, restam ") :
+                        QString::fromUtf8(": na fila, restam ")) +
+      Numero(p.Restante) + QString::fromUtf8(", chegou em ") + Numero(p.Chegada) +
+      QString::fromUtf8(", prioridade ") + QString::number(p.Prioridade));
+  caixa->setToolTip(caixa->accessibleName());
+  return caixa;
+}
+
+// The height of `texto` wrapped at `largura` pixels in `fonte`, as a label
+// with word wrap lays it out.
+int AlturaDoTexto(const QFont& fonte, int largura, const QString& texto) {
+  return QFontMetrics(fonte)
+      .boundingRect(QRect(0, 0, std::max(1, largura), std::numeric_limits<int>::max() / 2),
+                    Qt::AlignLeft | Qt::TextWordWrap, texto)
+      .height();
+}
+
 }  // namespace
+
+int RolagemDoMarcador(int atual, int visivel, int maximo, int inicio, int marcador, int margem) {
+  if (visivel <= 0) return atual;
+  const int esquerda = inicio - margem;
+  const int direita = marcador + margem;
+  int valor = atual;
+  if (direita - esquerda > visivel || direita > atual + visivel)
+    valor = direita - visivel;
+  else if (esquerda < atual)
+    valor = esquerda;
+  return std::clamp(valor, 0, std::max(0, maximo));
+}
 
 PassoAPasso::PassoAPasso(QWidget* dono) : QWidget(dono, Qt::Window) {
   setObjectName(QStringLiteral("PassoAPasso"));
   setWindowTitle(QStringLiteral("Passo a passo"));
   setAccessibleName(QStringLiteral("Passo a passo"));
+  CriaGrafico();
+  CriaFila();
+  CriaMotivo();
+  CriaLista();
+  CriaBotoes();
+  CriaAtalhos();
+  CriaRelogio();
+  MontaLeiaute();
+  DefineEscala(1);
+  Esvazia();
+}
 
+void PassoAPasso::CriaGrafico() {
   rolagemGrafico_ = new QScrollArea(this);
   rolagemGrafico_->setObjectName(QStringLiteral("RolagemGraficoPasso"));
   rolagemGrafico_->setFocusPolicy(Qt::NoFocus);
   rolagemGrafico_->setWidgetResizable(false);
+  rolagemGrafico_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grafico_ = new VistaPassoGantt(rolagemGrafico_);
   rolagemGrafico_->setWidget(grafico_);
+}
 
+void PassoAPasso::CriaFila() {
   fila_ = new QWidget(this);
   fila_->setObjectName(QStringLiteral("FilaPasso"));
   fila_->setAccessibleName(QString::fromUtf8("Fila no instante do passo"));
   new QHBoxLayout(fila_);
   fila_->layout()->setContentsMargins(0, 0, 0, 0);
+}
 
-  motivo_ = new QLabel(this);
+// The sentence scrolls inside its area when the window is too short for it;
+// the list holds every sentence whole for the keyboard.
+void PassoAPasso::CriaMotivo() {
+  rolagemMotivo_ = new QScrollArea(this);
+  rolagemMotivo_->setObjectName(QStringLiteral("RolagemMotivoPasso"));
+  rolagemMotivo_->setFocusPolicy(Qt::NoFocus);
+  rolagemMotivo_->setFrameShape(QFrame::NoFrame);
+  rolagemMotivo_->setWidgetResizable(true);
+  rolagemMotivo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  motivo_ = new QLabel(rolagemMotivo_);
   motivo_->setObjectName(QStringLiteral("MotivoPasso"));
   motivo_->setWordWrap(true);
   motivo_->setTextFormat(Qt::PlainText);
-  motivo_->setMinimumHeight(1);
+  motivo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  rolagemMotivo_->setWidget(motivo_);
+}
 
+void PassoAPasso::CriaLista() {
   lista_ = new QListWidget(this);
   lista_->setObjectName(QStringLiteral("ListaPassos"));
   lista_->setAccessibleName(QStringLiteral("Passos"));
@@ -107,7 +189,9 @@ PassoAPasso::PassoAPasso(QWidget* dono) : QWidget(dono, Qt::Window) {
   connect(lista_, &QListWidget::currentRowChanged, this, [this](int linha) {
     if (linha >= 0 && linha != atual_) VaiPara(linha);
   });
+}
 
+void PassoAPasso::CriaBotoes() {
   primeiro_ = NovoBotao(this, "BotaoPrimeiro", "Primeiro", "Primeiro passo");
   anterior_ = NovoBotao(this, "BotaoAnterior", "Anterior", "Passo anterior");
   proximo_ = NovoBotao(this, "BotaoProximo", "Próximo", "Próximo passo");
@@ -120,9 +204,11 @@ PassoAPasso::PassoAPasso(QWidget* dono) : QWidget(dono, Qt::Window) {
   connect(ultimo_, &QPushButton::clicked, this, &PassoAPasso::Ultimo);
   connect(reproduz_, &QPushButton::clicked, this, &PassoAPasso::ReproduzOuPausa);
   connect(copia_, &QPushButton::clicked, this, &PassoAPasso::CopiaPassos);
+}
 
-  // The keys of the buttons anywhere in the window; the list's own Up, Down,
-  // Home and End move its current line, which moves the step the same way.
+// The keys of the buttons anywhere in the window; the list's own Up, Down,
+// Home and End move its current line, which moves the step the same way.
+void PassoAPasso::CriaAtalhos() {
   const struct {
     QKeySequence Tecla;
     void (PassoAPasso::*Acao)();
@@ -138,7 +224,9 @@ PassoAPasso::PassoAPasso(QWidget* dono) : QWidget(dono, Qt::Window) {
     atalho->setContext(Qt::WindowShortcut);
     connect(atalho, &QShortcut::activated, this, a.Acao);
   }
+}
 
+void PassoAPasso::CriaRelogio() {
   relogio_ = new QTimer(this);
   relogio_->setInterval(IntervaloReproducao);
   connect(relogio_, &QTimer::timeout, this, [this] {
@@ -149,18 +237,22 @@ PassoAPasso::PassoAPasso(QWidget* dono) : QWidget(dono, Qt::Window) {
     Proximo();
     if (atual_ + 1 >= static_cast<int>(passos_.size())) Pausa();
   });
+}
 
-  auto* botoes = new QHBoxLayout;
-  for (QPushButton* b : {primeiro_, anterior_, proximo_, ultimo_, reproduz_}) botoes->addWidget(b);
-  botoes->addStretch();
-  botoes->addWidget(copia_);
+// From top to bottom: the chart, the queue, the sentence, the buttons and the
+// list, which alone takes the height the window grows by.
+void PassoAPasso::MontaLeiaute() {
+  botoes_ = new QHBoxLayout;
+  for (QPushButton* b : {primeiro_, anterior_, proximo_, ultimo_, reproduz_}) botoes_->addWidget(b);
+  botoes_->addStretch();
+  botoes_->addWidget(copia_);
 
-  auto* coluna = new QVBoxLayout(this);
-  coluna->addWidget(rolagemGrafico_);
-  coluna->addWidget(fila_);
-  coluna->addWidget(motivo_);
-  coluna->addLayout(botoes);
-  coluna->addWidget(lista_, 1);
+  coluna_ = new QVBoxLayout(this);
+  coluna_->addWidget(rolagemGrafico_);
+  coluna_->addWidget(fila_);
+  coluna_->addWidget(rolagemMotivo_);
+  coluna_->addLayout(botoes_);
+  coluna_->addWidget(lista_, 1);
 
   setTabOrder(primeiro_, anterior_);
   setTabOrder(anterior_, proximo_);
@@ -168,10 +260,6 @@ PassoAPasso::PassoAPasso(QWidget* dono) : QWidget(dono, Qt::Window) {
   setTabOrder(ultimo_, reproduz_);
   setTabOrder(reproduz_, copia_);
   setTabOrder(copia_, lista_);
-
-  DefineEscala(1);
-  Esvazia();
-  resize(900, 600);
 }
 
 void PassoAPasso::Mostra(const Simulacao& estado, std::vector<Passo> passos) {
@@ -188,6 +276,8 @@ void PassoAPasso::Mostra(const Simulacao& estado, std::vector<Passo> passos) {
     Esvazia();
     return;
   }
+  frases_ = {};
+  AjustaMotivo();
   VaiPara(0);
 }
 
@@ -199,6 +289,8 @@ void PassoAPasso::Esvazia() {
   grafico_->Define(nullptr, 0, escala_);
   MostraFila(Passo{});
   Anuncia(QString::fromUtf8(MensagemSemExecucao));
+  frases_ = {};
+  AjustaMotivo();
   AjustaBotoes();
 }
 
@@ -207,12 +299,86 @@ void PassoAPasso::DefineEscala(double escala) {
   setFont(FonteDoControle(0, escala));
   motivo_->setFont(FonteDoControle(PontosMotivo, escala));
   lista_->setFont(FonteDoControle(0, escala));
+  frases_ = {};
   if (atual_ >= 0)
     MostraAtual();
   else
     grafico_->Define(nullptr, 0, escala_);
+  FixaAlturas();
+  // The window's least size at this zoom before it is resized, the sentence's
+  // area one line tall meanwhile: a larger zoom's must not hold it.
+  rolagemMotivo_->setFixedHeight(motivo_->fontMetrics().lineSpacing());
+  coluna_->activate();
+  DimensionaNaEscala(*this, TamanhoPassoAPasso, escala_);
+  AjustaMotivo();
+}
+
+void PassoAPasso::FixaAlturas() {
   rolagemGrafico_->setFixedHeight(grafico_->height() + 2 * rolagemGrafico_->frameWidth() +
                                   rolagemGrafico_->horizontalScrollBar()->sizeHint().height());
+  // The tallest box: the running one, with the widest remaining time.
+  QLabel* maior = NovaCaixa(fila_, {1, 0, 888, 0}, true, escala_);
+  maior->ensurePolished();
+  fila_->setFixedHeight(maior->sizeHint().height());
+  delete maior;
+  // Each line of the list with the few pixels of margin its view gives an item.
+  constexpr int MargemDaLinha = 4;
+  lista_->setMinimumHeight(LinhasMinimasDaLista * (lista_->fontMetrics().lineSpacing() + MargemDaLinha) +
+                           2 * lista_->frameWidth());
+}
+
+void PassoAPasso::AjustaMotivo() {
+  const QMargins margens = coluna_->contentsMargins();
+  const int largura = width() - margens.left() - margens.right() -
+                      rolagemMotivo_->verticalScrollBar()->sizeHint().width();
+  if (largura != frases_.Largura) {
+    // Every step's sentence, or the message of no run.
+    const auto altura = [&](const QString& texto) {
+      return AlturaDoTexto(motivo_->font(), largura, texto);
+    };
+    frases_ = {largura, lista_->count() == 0 ? altura(motivo_->text()) : 0};
+    for (int i = 0; i < lista_->count(); ++i)
+      frases_.Altura = std::max(frases_.Altura, altura(lista_->item(i)->text()));
+  }
+  const int maior = frases_.Altura;
+  const int linha = motivo_->fontMetrics().lineSpacing();
+  const int livre = height() - margens.top() - margens.bottom() - 4 * coluna_->spacing() -
+                    rolagemGrafico_->minimumHeight() - fila_->minimumHeight() -
+                    botoes_->sizeHint().height() - lista_->minimumHeight();
+  int altura = std::max(maior, linha);
+  // Too tall for the room left: whole lines of it, and the rest scrolls.
+  if (altura > livre) altura = std::max(1, livre / linha) * linha;
+  rolagemMotivo_->setFixedHeight(altura);
+}
+
+void PassoAPasso::resizeEvent(QResizeEvent* evento) {
+  QWidget::resizeEvent(evento);
+  AjustaMotivo();
+  SegueMarcador();
+}
+
+void PassoAPasso::showEvent(QShowEvent* evento) {
+  QWidget::showEvent(evento);
+  SegueMarcador();
+}
+
+void PassoAPasso::SegueMarcador() {
+  if (atual_ < 0) return;
+  const double instante = passos_[atual_].Instante;
+  // The bar that leads up to the marker: the last to start before it.
+  double inicio = instante;
+  bool achou = false;
+  for (const BarraCronograma& b : estado_.Cronograma) {
+    if (b.Processo == 0 || !std::isfinite(b.Inicio) || b.Inicio >= instante) continue;
+    if (!achou || b.Inicio > inicio) inicio = b.Inicio;
+    achou = true;
+  }
+  const EscalaGantt eixo = EscalaDoCronograma(estado_);
+  const auto x = [&](double t) { return qRound(Pixels(TwipsDoTempo(eixo, t)) * escala_); };
+  QScrollBar* barra = rolagemGrafico_->horizontalScrollBar();
+  barra->setValue(RolagemDoMarcador(barra->value(), rolagemGrafico_->viewport()->width(),
+                                    barra->maximum(), x(inicio), x(instante),
+                                    qRound(Pixels(UnidadesDeMargem * TwipsPorUnidade) * escala_)));
 }
 
 // A screen reader hears each new sentence, not only sees it change.
@@ -244,6 +410,7 @@ void PassoAPasso::VaiParaInstante(double instante) {
 void PassoAPasso::MostraAtual() {
   const Passo& passo = passos_[atual_];
   grafico_->Define(&estado_, passo.Instante, escala_);
+  SegueMarcador();
   MostraFila(passo);
   const QString texto = QString::fromStdString(LinhaDoPasso(passo, atual_ + 1 == static_cast<int>(passos_.size())));
   Anuncia(texto);
@@ -265,31 +432,8 @@ void PassoAPasso::MostraFila(const Passo& passo) {
     vazia->setFont(FonteDoControle(PontosFila, escala_));
     linha->addWidget(vazia);
   }
-  for (const ProcessoNaFila& p : passo.Fila) {
-    const bool executa = p.Processo == passo.Executa;
-    const QColor fundo = CorQt(CorDoProcesso(p.Processo));
-    const QColor letra = fundo.lightness() < 128 ? Qt::white : Qt::black;
-    const QString nome = QString::fromStdString(LetraProcesso(p.Processo));
-    auto* caixa = new QLabel(fila_);
-    caixa->setObjectName(QStringLiteral("FilaProcesso") + nome);
-    caixa->setText((executa ? QStringLiteral("▶ ") : QString()) + nome + QStringLiteral("\n") +
-                   Numero(p.Restante));
-    caixa->setAlignment(Qt::AlignCenter);
-    caixa->setFont(FonteDoControle(PontosFila, escala_));
-    const int borda = qRound((executa ? 4 : 1) * escala_);
-    caixa->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: %3px solid "
-                                        "black; padding: %4px; }")
-                             .arg(fundo.name(), QColor(letra).name())
-                             .arg(borda)
-                             .arg(qRound(4 * escala_)));
-    caixa->setAccessibleName(
-        nome + (executa ? QString::fromUtf8(": executando, restam ") :
-                          QString::fromUtf8(": na fila, restam ")) +
-        Numero(p.Restante) + QString::fromUtf8(", chegou em ") + Numero(p.Chegada) +
-        QString::fromUtf8(", prioridade ") + QString::number(p.Prioridade));
-    caixa->setToolTip(caixa->accessibleName());
-    linha->addWidget(caixa);
-  }
+  for (const ProcessoNaFila& p : passo.Fila)
+    linha->addWidget(NovaCaixa(fila_, p, p.Processo == passo.Executa, escala_));
   static_cast<QHBoxLayout*>(linha)->addStretch();
 }
 

@@ -4,24 +4,43 @@
 // boxes in the processes' colours (the running one first and marked), the
 // step's sentence in large type, and the list of every step. It shows what it
 // is given and computes nothing about schedules.
+//
+// Made for a projector: its layout stays put from one step to the next (the
+// chart, the queue's row and the sentence's area keep their heights for the
+// whole run, so the buttons never move under the pointer), it grows with the
+// zoom up to the screen, and the chart scrolls to keep the step's marker, and
+// the bar that leads up to it, in view.
 #pragma once
 
 #include <vector>
 
+#include <QSize>
 #include <QWidget>
 
 #include "core/passo.h"
 #include "core/simulacao.h"
 
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QScrollArea;
 class QTimer;
+class QVBoxLayout;
 class VistaPassoGantt;
 
 inline constexpr const char* MensagemSemExecucao =
     "Nenhuma execução: pressione MOSTRAR GRAFICO.";
+
+// The window's size at 100 %; the zoom multiplies it, up to the screen.
+inline constexpr QSize TamanhoPassoAPasso(900, 600);
+
+// Where a chart `visivel` pixels wide in view, scrolled to `atual` (0 ..
+// `maximo`), scrolls to show a step's marker at x = `marcador` with the bar
+// that leads up to it from x = `inicio`, `margem` pixels beyond both: nowhere
+// when all of it is in view already; else as little as shows it all; else,
+// when it is wider than the view, the marker at the right with its margin.
+int RolagemDoMarcador(int atual, int visivel, int maximo, int inicio, int marcador, int margem);
 
 class PassoAPasso : public QWidget {
   Q_OBJECT
@@ -64,9 +83,31 @@ class PassoAPasso : public QWidget {
   // NameChanged event of the sentence's label), with its new text.
   void Anunciado(const QString& texto);
 
+ protected:
+  void resizeEvent(QResizeEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
+
  private:
+  // The parts of the window, built in this order.
+  void CriaGrafico();
+  void CriaFila();
+  void CriaMotivo();
+  void CriaLista();
+  void CriaBotoes();
+  void CriaAtalhos();
+  void CriaRelogio();
+  void MontaLeiaute();
+
   void MostraAtual();
   void MostraFila(const Passo& passo);
+  // The chart scrolled to the marker of the step shown.
+  void SegueMarcador();
+  // The heights that stay put through a run at this zoom: the chart's, the
+  // queue's row (as tall as its tallest box) and the list's least.
+  void FixaAlturas();
+  // The sentence's area as tall as the run's longest sentence at the
+  // window's width, as far as the window leaves room; beyond that it scrolls.
+  void AjustaMotivo();
   void Pausa();
   void AjustaBotoes();
   void Anuncia(const QString& texto);
@@ -79,6 +120,7 @@ class PassoAPasso : public QWidget {
   VistaPassoGantt* grafico_;
   QScrollArea* rolagemGrafico_;
   QWidget* fila_;
+  QScrollArea* rolagemMotivo_;
   QLabel* motivo_;
   QListWidget* lista_;
   QPushButton* primeiro_;
@@ -88,4 +130,12 @@ class PassoAPasso : public QWidget {
   QPushButton* reproduz_;
   QPushButton* copia_;
   QTimer* relogio_;
+  QHBoxLayout* botoes_;
+  QVBoxLayout* coluna_;
+  // The height of the run's longest sentence at a width of the sentence's
+  // area: measured again only when the width, the font or the run changes.
+  struct MedidaDasFrases {
+    int Largura = -1;
+    int Altura = 0;
+  } frases_;
 };

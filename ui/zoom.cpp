@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QRadioButton>
+#include <QScreen>
+#include <QWidget>
 
 #include "ui/controles.h"
 #include "ui/controles_janela.h"
@@ -62,6 +64,16 @@ void AmpliaOpcoes(const ControlesJanela& controles, QPointer<QStyle>& estilo, do
 }
 
 }  // namespace
+
+QSize TamanhoNaEscala(const QSize& base, double escala, const QSize& tela) {
+  const QSize tamanho(qRound(base.width() * escala), qRound(base.height() * escala));
+  return tela.isEmpty() ? tamanho : tamanho.boundedTo(tela);
+}
+
+void DimensionaNaEscala(QWidget& janela, const QSize& base, double escala) {
+  const QScreen* tela = janela.screen();
+  janela.resize(TamanhoNaEscala(base, escala, tela ? tela->availableGeometry().size() : QSize()));
+}
 
 void Zoom::AplicaEscala() {
   AmpliaOpcoes(controles_, estilo_, escala_);

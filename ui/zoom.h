@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 
 class QAction;
 class QStyle;
@@ -17,6 +18,15 @@ struct ControlesJanela;
 inline constexpr double EscalaMinima = 1;
 inline constexpr double EscalaMaxima = 3;
 inline constexpr double PassoEscala = 0.25;
+
+// The size at zoom `escala` of a window that is `base` at 100 %: grown with
+// the zoom, but never past `tela`, the screen's free area (none when empty),
+// so that its contents fit inside the screen instead of running off it.
+QSize TamanhoNaEscala(const QSize& base, double escala, const QSize& tela);
+
+// Resizes `janela`, a window of its own, to TamanhoNaEscala within the free
+// area of its screen.
+void DimensionaNaEscala(QWidget& janela, const QSize& base, double escala);
 
 class Zoom : public QObject {
   Q_OBJECT

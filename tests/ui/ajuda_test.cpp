@@ -1,12 +1,19 @@
 // The help window: opened by F1 from anywhere in the window and by "Ajuda"
 // in the context menu, never by the menu "Instrucoes"; closed by Esc; its
 // page from the program's resources, every link inside it reaching its
-// place; its worked example the figures a run of the window gives; and its
-// size and font following the zoom.
+// place; its worked example the figures a run of the window gives; its
+// sections on the windows and sheets added to the simulator, naming what
+// those windows show; the boxes' tooltip; and its size and font following
+// the zoom.
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextBrowser>
@@ -14,6 +21,7 @@
 
 #include "tests/apoio/apoio_janela.h"
 #include "core/resultados.h"
+#include "pratica/conferencia.h"
 #include "ui/ajuda.h"
 #include "ui/zoom.h"
 
@@ -36,6 +44,17 @@ QString Pagina() {
   if (!arquivo.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(arquivo.readAll()).simplified();
 }
+
+// The section of the page under the anchor `nome`, to the next heading of its
+// rank; empty when there is no such anchor.
+QString Secao(const QString& pagina, const QString& nome) {
+  const qsizetype inicio = pagina.indexOf(QStringLiteral("<a name=\"%1\"></a>").arg(nome));
+  if (inicio < 0) return {};
+  return pagina.mid(inicio, pagina.indexOf(QStringLiteral("<h2>"), inicio) - inicio);
+}
+
+// A control's caption as the page writes it: without its "&".
+QString Legenda(const QString& texto) { return QString(texto).remove(QLatin1Char('&')); }
 
 // A row of the example's table: its heading and the six figures.
 QString LinhaDaTabela(const QString& titulo, const std::vector<std::string>& valores) {
@@ -148,6 +167,86 @@ class TesteAjuda : public QObject {
                                          QString::fromStdString(medias.at(4)).trimmed(),
                                          QString::fromStdString(medias.at(7)).trimmed());
     QVERIFY2(pagina.contains(textoMedias), qPrintable(textoMedias));
+  }
+
+  // Each window added to the simulator has its section, which names what the
+  // window shows: its entry in the context menu, its buttons, its choices
+  // and columns.
+  void secoesDasJanelas() {
+    Form1 janela;
+    Abre(janela);
+    const QString pagina = Pagina();
+    const auto acao = [&](const char* nome) -> QAction& {
+      auto* a = janela.findChild<QAction*>(QString::fromUtf8(nome));
+      if (!a) throw std::runtime_error(std::string("no action ") + nome);
+      return *a;
+    };
+    const auto confere = [&](const char* secao, const QStringList& nomes) {
+      const QString texto = Secao(pagina, QString::fromUtf8(secao));
+      QVERIFY2(!texto.isEmpty(), secao);
+      for (const QString& n : nomes)
+        QVERIFY2(texto.contains(n), qPrintable(QStringLiteral("%1: %2").arg(secao, n)));
+    };
+
+    confere("letras", {Legenda(acao("AcaoLetrasNasBarras").text())});
+
+    acao("AcaoPassoAPasso").trigger();
+    QStringList passos{Legenda(acao("AcaoPassoAPasso").text()), QStringLiteral("Ctrl+Shift+P")};
+    for (const QPushButton* b : Achar<QWidget>(janela, "PassoAPasso")->findChildren<QPushButton*>())
+      passos << Legenda(b->text());
+    confere("passos", passos);
+
+    acao("AcaoPraticar").trigger();
+    const QWidget* praticar = Achar<QWidget>(janela, "Praticar");
+    QStringList pratica{Legenda(acao("AcaoPraticar").text()), QStringLiteral("Ctrl+Shift+E")};
+    for (const char* botao : {"BotaoSortear", "BotaoConferir", "BotaoMostrarRespostas"})
+      pratica << Legenda(Achar<QPushButton>(*praticar, botao)->text());
+    const auto* definicoes = Achar<QComboBox>(*praticar, "Definicoes");
+    for (int i = 0; i < definicoes->count(); ++i) pratica << definicoes->itemText(i);
+    confere("praticar", pratica);
+
+    acao("AcaoCompararCriterios").trigger();
+    const auto* tabela = Achar<QTableWidget>(janela, "TabelaComparacao");
+    QStringList colunas{Legenda(acao("AcaoCompararCriterios").text()), QStringLiteral("Ctrl+M")};
+    for (int c = 0; c < tabela->columnCount(); ++c) colunas << tabela->horizontalHeaderItem(c)->text();
+    confere("comparar", colunas);
+
+    confere("folhas", {QStringLiteral("--folha"), QStringLiteral("--gabarito"),
+                       QStringLiteral("--definicoes padrao"), QStringLiteral("--confere"),
+                       QStringLiteral("Nome: ____ Turma: ____")});
+  }
+
+  // The page's example of the order of execution is one the practice reads,
+  // and the order of the schedule it describes.
+  void exemploDaOrdemDeExecucao() {
+    const QString texto = Secao(Pagina(), QStringLiteral("praticar"));
+    const QRegularExpression exemplo(QStringLiteral("<tt>([A-F0-9 -]+)</tt>: A de 0 a 2"));
+    const QRegularExpressionMatch m = exemplo.match(texto);
+    QVERIFY(m.hasMatch());
+    Simulacao s;
+    // A 0-2, B 2-4, C 4-5, A 5-6, D 6-10, idle 10-12, E 12-14, F 14-15.
+    s.Cronograma = {{1, 0, 2}, {2, 2, 2}, {3, 4, 1}, {1, 5, 1}, {4, 6, 4}, {5, 12, 2}, {6, 14, 1}};
+    const ConferenciaOrdem ordem = ConfereOrdem(s, m.captured(1).toStdString());
+    QCOMPARE(QString::fromStdString(ordem.Erro), QString());
+    QVERIFY(!ordem.Diferenca);
+  }
+
+  // The six boxes say how they read a decimal, as the page does, and they do
+  // read it so: "2,5" is 2 and "2.5" is 2.5. The quantum's box reads no
+  // typed text, and says nothing.
+  void dicaDasCaixas() {
+    Form1 janela;
+    Abre(janela);
+    const QString pagina = Pagina();
+    const QString dica = Achar<QComboBox>(janela, "Combo1")->toolTip();
+    QVERIFY(dica.contains(QStringLiteral("2.5")));
+    QVERIFY(pagina.contains(dica));
+    for (const char* caixa : {"Combo2", "Combo3", "Combo4", "Combo5", "Combo6"})
+      QCOMPARE(Achar<QComboBox>(janela, caixa)->toolTip(), dica);
+    QCOMPARE(Achar<QComboBox>(janela, "Combo7")->toolTip(), QString());
+    QVERIFY(Preenche(janela, "Option5", {"2,5", "2.5", "1", "1", "1", "1"}));
+    const QStringList cpu = Linhas(Achar<QListWidget>(janela, "List1"));
+    QCOMPARE(cpu.mid(0, 2), (QStringList{"2", "2.5"}));
   }
 
   // The help's size grows with the zoom up to the screen's free area.

@@ -1,7 +1,11 @@
 // The "Passo a passo" window: stepping by buttons, keys and the list, what a
 // screen reader hears when the step changes, the queue's boxes, copying the
-// steps, and the window following the main one (a new run, "Limpar", a
-// refused run, the zoom).
+// steps, the window following the main one (a new run, "Limpar", a refused
+// run, the zoom), and its layout for a projector: parts that keep their
+// places through a run, a size that grows with the zoom, a chart that
+// follows its marker.
+#include <array>
+
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
@@ -9,8 +13,11 @@
 #include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QtTest>
 
 #include "escalonamento/escalonamento.h"
@@ -21,19 +28,79 @@
 
 namespace {
 
-// FCFS on the worked first-come table, A 5, B 3, C 8, D 2, E 4, F 1 arriving
-// at 0 .. 5, run by the core: the state the steps below belong to.
-Simulacao EstadoFCFS() {
+// FCFS on CPU times `cpu` arriving at 0 .. 5, run by the core, its steps told
+// to `observador` when given. By default the worked first-come table, A 5,
+// B 3, C 8, D 2, E 4, F 1: the state the four steps below belong to.
+Simulacao EstadoFCFS(const std::array<double, NumeroProcessos>& cpu = {5, 3, 8, 2, 4, 1},
+                     ObservadorPassos* observador = nullptr) {
   Simulacao s;
   CarregaTabela(s);
-  const double cpu[] = {5, 3, 8, 2, 4, 1};
   for (int k = 1; k <= NumeroProcessos; ++k) {
     s.TabelaProcessos[k].TCPU = cpu[k - 1];
     s.TabelaProcessos[k].TCheg = k - 1;
   }
-  if (MostraGrafico(s, Criterio::FCFS).Resultado != ResultadoExecucao::Tipo::Executou)
+  if (MostraGrafico(s, Criterio::FCFS, observador).Resultado != ResultadoExecucao::Tipo::Executou)
     qFatal("FCFS example refused");
   return s;
+}
+
+// FCFS on CPU 20, 20, 20, 1, 1, 1: a chart wider than the window (the last
+// bar, F's, from 62 to 63), every process in the queue at t=5 (step 5), and
+// that step's sentence made eight times as long, longer than the room for it
+// at 300 %.
+struct CorridaLonga {
+  std::vector<Passo> Passos;
+  Simulacao Estado;
+
+  CorridaLonga() {
+    ColetorPassos coletor;
+    Estado = EstadoFCFS({20, 20, 20, 1, 1, 1}, &coletor);
+    Passos = coletor.Passos;
+    std::string longa;
+    for (int i = 0; i < 8; ++i) longa += Passos.at(5).Motivo + " ";
+    Passos.at(5).Motivo = longa;
+  }
+};
+
+// Lets the window system's resizes and the layouts' posted requests arrive.
+void Assenta() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// Where each button of the steps' row stands in the window.
+QList<QRect> LugaresDosBotoes(const QWidget& janela) {
+  QList<QRect> lugares;
+  for (const char* nome : {"BotaoPrimeiro", "BotaoAnterior", "BotaoProximo", "BotaoUltimo",
+                           "BotaoReproduzir", "BotaoCopiarPassos"}) {
+    const QWidget* b = Achar<QWidget>(janela, nome);
+    lugares << QRect(b->mapTo(&janela, QPoint(0, 0)), b->size());
+  }
+  return lugares;
+}
+
+// The window's parts inside it and on no other, each box of the queue whole
+// inside the queue's row, and the whole sentence in view or reachable by
+// scrolling its area.
+void ConfereLeiaute(const QWidget& janela) {
+  QList<QRect> partes;
+  QStringList nomes{"RolagemGraficoPasso", "FilaPasso", "RolagemMotivoPasso", "ListaPassos"};
+  for (const QString& nome : nomes) {
+    const QWidget* w = Achar<QWidget>(janela, nome);
+    partes << QRect(w->mapTo(&janela, QPoint(0, 0)), w->size());
+  }
+  partes << LugaresDosBotoes(janela);
+  for (int i = 0; i < partes.size(); ++i) {
+    QVERIFY2(janela.rect().contains(partes[i]), qPrintable(QString::number(i)));
+    for (int j = i + 1; j < partes.size(); ++j)
+      QVERIFY2(!partes[i].intersects(partes[j]), qPrintable(QStringLiteral("%1 e %2").arg(i).arg(j)));
+  }
+  const auto* fila = Achar<QWidget>(janela, "FilaPasso");
+  for (const QLabel* caixa : fila->findChildren<QLabel*>())
+    QVERIFY2(fila->rect().contains(caixa->geometry()), qPrintable(caixa->objectName()));
+  const auto* area = Achar<QScrollArea>(janela, "RolagemMotivoPasso");
+  const auto* motivo = Achar<QLabel>(janela, "MotivoPasso");
+  QVERIFY(motivo->heightForWidth(motivo->width()) <=
+          area->viewport()->height() + area->verticalScrollBar()->maximum());
 }
 
 // Four steps written for the window's own checks: what it shows of any steps.
@@ -209,6 +276,100 @@ class TestePassoAPasso : public QObject {
     }
   }
 
+  // Every step of a long run, its longest sentence and its full queue
+  // included, leaves the buttons where the first step put them, and no part
+  // of the window over another.
+  void botoesNoMesmoLugar_data() { Escalas(); }
+  void botoesNoMesmoLugar() {
+    QFETCH(double, escala);
+    const CorridaLonga corrida;
+    MostraNaEscala(corrida, escala);
+    const QList<QRect> lugares = LugaresDosBotoes(*janela_);
+    // All of it fits on the screen.
+    const QSize tela = janela_->screen()->availableGeometry().size();
+    QCOMPARE(janela_->size().boundedTo(tela), janela_->size());
+    for (int i = 0; i < static_cast<int>(corrida.Passos.size()); ++i) {
+      janela_->VaiPara(i);
+      Assenta();
+      const QString passo = QStringLiteral("passo %1").arg(i);
+      QVERIFY2(LugaresDosBotoes(*janela_) == lugares, qPrintable(passo));
+      ConfereLeiaute(*janela_);
+      if (QTest::currentTestFailed()) QFAIL(qPrintable(passo));
+    }
+    QCOMPARE(janela_->findChildren<QLabel*>(QRegularExpression("^FilaProcesso")).size(), 0);
+    janela_->VaiPara(5);
+    QCOMPARE(janela_->findChildren<QLabel*>(QRegularExpression("^FilaProcesso")).size(), 6);
+  }
+
+  // The window's size grows with the zoom from 900 x 600 up to the screen's
+  // free area (the test's screen is a projector's, 1920 x 1080).
+  void cresceComOZoom_data() {
+    QTest::addColumn<double>("escala");
+    QTest::addColumn<QSize>("tamanho");
+    QTest::newRow("100 %") << 1.0 << QSize(900, 600);
+    QTest::newRow("125 %") << 1.25 << QSize(1125, 750);
+    QTest::newRow("200 %: a altura da tela") << 2.0 << QSize(1800, 1080);
+    QTest::newRow("300 %: a tela inteira") << 3.0 << QSize(1920, 1080);
+  }
+  void cresceComOZoom() {
+    QFETCH(double, escala);
+    QFETCH(QSize, tamanho);
+    QCOMPARE(janela_->screen()->availableGeometry().size(), QSize(1920, 1080));
+    janela_->DefineEscala(escala);
+    QTRY_COMPARE(janela_->size(), tamanho);
+    janela_->DefineEscala(1);
+    QTRY_COMPARE(janela_->size(), QSize(900, 600));
+  }
+
+  // The chart of the long run is wider than its view; at the last step the
+  // view shows the marker at 63 and F's bar from 62, and back at the first
+  // the marker at 0. A time t stands 120 + 240 t twips from the page's left,
+  // 15 twips a pixel at 100 %: 0 at 8 px, 62 at 1000 px, 63 at 1016 px.
+  void graficoSegueOMarcador_data() { Escalas(); }
+  void graficoSegueOMarcador() {
+    QFETCH(double, escala);
+    const CorridaLonga corrida;
+    MostraNaEscala(corrida, escala);
+    const auto* rolagem = Achar<QScrollArea>(*janela_, "RolagemGraficoPasso");
+    const int visivel = rolagem->viewport()->width();
+    QVERIFY(Achar<QWidget>(*janela_, "GraficoPasso")->width() > visivel);
+    janela_->Ultimo();
+    Assenta();
+    QCOMPARE(janela_->Passos().at(janela_->Atual()).Instante, 63.0);
+    int inicio = rolagem->horizontalScrollBar()->value();
+    QVERIFY2(inicio <= qRound(1000 * escala) && qRound(1016 * escala) < inicio + visivel,
+             qPrintable(QString::number(inicio)));
+    janela_->Primeiro();
+    Assenta();
+    inicio = rolagem->horizontalScrollBar()->value();
+    QVERIFY2(inicio <= qRound(8 * escala), qPrintable(QString::number(inicio)));
+  }
+
+  // Where the chart scrolls to show a marker and the bar before it, with the
+  // margin beside both.
+  void rolagemDoMarcador_data() {
+    QTest::addColumn<int>("atual");
+    QTest::addColumn<int>("inicio");
+    QTest::addColumn<int>("marcador");
+    QTest::addColumn<int>("maximo");
+    QTest::addColumn<int>("esperado");
+    // A view 500 wide, a margin of 20.
+    QTest::newRow("tudo a vista: fica") << 0 << 100 << 200 << 1000 << 0;
+    QTest::newRow("marcador alem da direita") << 0 << 400 << 600 << 1000 << 120;
+    QTest::newRow("barra antes da esquerda") << 300 << 100 << 200 << 1000 << 80;
+    QTest::newRow("barra maior que a vista: o marcador a direita") << 0 << 0 << 900 << 1000 << 420;
+    QTest::newRow("limitada ao maximo") << 0 << 880 << 900 << 300 << 300;
+    QTest::newRow("nunca antes do comeco") << 100 << 10 << 50 << 1000 << 0;
+  }
+  void rolagemDoMarcador() {
+    QFETCH(int, atual);
+    QFETCH(int, inicio);
+    QFETCH(int, marcador);
+    QFETCH(int, maximo);
+    QFETCH(int, esperado);
+    QCOMPARE(RolagemDoMarcador(atual, 500, maximo, inicio, marcador, 20), esperado);
+  }
+
   // From the main window: the steps of its last run, as the procedures tell
   // them; a new run, "Limpar" and a refused run reach the open window.
   void segueAJanelaPrincipal() {
@@ -273,6 +434,20 @@ class TestePassoAPasso : public QObject {
   }
 
  private:
+  // The zooms the projector's layout is checked at.
+  static void Escalas() {
+    QTest::addColumn<double>("escala");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("300 %") << 3.0;
+  }
+
+  // The long run in the window at zoom `escala`, laid out.
+  void MostraNaEscala(const CorridaLonga& corrida, double escala) {
+    janela_->DefineEscala(escala);
+    janela_->Mostra(corrida.Estado, corrida.Passos);
+    Assenta();
+  }
+
   std::unique_ptr<PassoAPasso> janela_;
 };
 

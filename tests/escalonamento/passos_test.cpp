@@ -84,8 +84,17 @@ INSTANTIATE_TEST_SUITE_P(
         // The clock starts at 0: A, arrived at -2, waits 2 units.
         CasoPassos{"fcfs_chegada_negativa", Criterio::FCFS,
                    {{{2, -2}, {1, 0}, {1, 5}, {1, 6}, {1, 7}, {1, 8}}},
-                   "0 +B >A A2 B1 / 2 -A >B B1 / 3 -B >. / 5 +C >C C1 / 6 +D -C >D D1 / "
+                   "-2 +A >. A2 / 0 +B >A A2 B1 / 2 -A >B B1 / 3 -B >. / 5 +C >C C1 / 6 +D -C >D D1 / "
                    "7 +E -D >E E1 / 8 +F -E >F F1 / 9 -F >."},
+        // Three arrivals before 0, each at a step of its own, in the order
+        // FCFS takes them; D arrives at 0, when B starts.
+        CasoPassos{"fcfs_chegadas_muito_antes_de_zero", Criterio::FCFS,
+                   {{{136.5, 32767.4}, {0.01, -32768.5}, {136.5, -2}, {0.01, 0}, {136.5, 16000},
+                     {0.01, -16000}}},
+                   "-32768.5 +B >. B0.01 / -16000 +F >. B0.01 F0.01 / -2 +C >. B0.01 F0.01 C136.5 / "
+                   "0 +D >B B0.01 F0.01 C136.5 D0.01 / 0.01 -B >F F0.01 C136.5 D0.01 / "
+                   "0.02 -F >C C136.5 D0.01 / 136.52 -C >D D0.01 / 136.53 -D >. / "
+                   "16000 +E >E E136.5 / 16136.5 -E >. / 32767.4 +A >A A136.5 / 32903.9 -A >."},
         CasoPassos{"sjf_exemplo", Criterio::SJF, Exemplo,
                    "0 +A >A A5 / 1 +B >A A4 B3 / 2 +C >A A3 C1 B3 / 3 +D >A A2 C1 D2 B3 / "
                    "4 +E >A A1 C1 D2 B3 E4 / 5 -A >C C1 D2 B3 E4 / 6 -C >D D2 B3 E4 / "
@@ -161,6 +170,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {{{2, -2}, {1, 0}, {1, 5}, {1, 6}, {1, 7}, {1, 8}}}, 0,
                    "A é o primeiro da fila: chegou em -2, antes de B (0). A começa: tempo de resposta "
                    "e de espera 0 − (-2) = 2."},
+        CasoMotivo{"fcfs_chegada_antes_do_inicio", Criterio::FCFS,
+                   {{{2, -2}, {1, 0}, {1, 5}, {1, 6}, {1, 7}, {1, 8}}}, -2,
+                   "A chega antes de t=0, quando o processador começa: espera."},
         CasoMotivo{"fcfs_arredondamento_espera", Criterio::FCFS,
                    {{{1, 2.5}, {1, 2.1}, {1, 10}, {1, 11}, {1, 12}, {1, 13}}}, 2.1,
                    "B espera, mas A vai primeiro: este FCFS só passa um processo à frente do escolhido "

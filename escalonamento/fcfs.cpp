@@ -59,7 +59,7 @@ struct FCFS {
     Relogio = ExecutaAteOFim(s, k, Relogio, barra);
     p.TC = 0;
     if (relato)
-      RelataAteOFim(relato, s, k, inicio, Relogio, Escolha(k, inicio), "",
+      RelataAteOFim(relato, s, k, inicio, Relogio, Escolha(k, inicio), Contexto(),
                     [this](double t) { return Espera(t); });
     ++Despachados;
     return true;
@@ -98,6 +98,12 @@ struct FCFS {
     for (int i : depois) outros.push_back(LetraProcesso(i) + " (" + NumeroPasso(T.Chegada[i]) + ")");
     return nome + " é o primeiro da fila: chegou em " + NumeroPasso(c) + ", antes de " +
            ListaComE(outros) + ".";
+  }
+
+  // What TC is here: 0 for every process, told at its start.
+  static const char* Contexto() {
+    return " T. Contexto 0: o FCFS nunca interrompe um processo (cada um executa do início ao "
+           "fim), e este critério dá 0 a todos.";
   }
 
   static const char* SobreArredondamento() {

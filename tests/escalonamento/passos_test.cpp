@@ -158,7 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMotivo{"fcfs_empate_pela_tabela", Criterio::FCFS,
                    {{{2, 3}, {2, 0}, {2, 0}, {2, 20}, {2, 3}, {2, 1}}}, 0,
                    "B e C chegaram juntos (em 0); B vem antes na tabela. B começa: tempo de resposta "
-                   "e de espera 0 − 0 = 0."},
+                   "e de espera 0 − 0 = 0. "
+                   "T. Contexto 0: o FCFS nunca interrompe um processo (cada um executa do início ao "
+                   "fim), e este critério dá 0 a todos."},
         CasoMotivo{"fcfs_chegadas_durante_a_execucao", Criterio::FCFS,
                    {{{2, 3}, {2, 0}, {2, 0}, {2, 20}, {2, 3}, {2, 1}}}, 3,
                    "A e E chegam e esperam: sem preempção, C segue até terminar em 4."},
@@ -169,7 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMotivo{"fcfs_chegada_negativa", Criterio::FCFS,
                    {{{2, -2}, {1, 0}, {1, 5}, {1, 6}, {1, 7}, {1, 8}}}, 0,
                    "A é o primeiro da fila: chegou em -2, antes de B (0). A começa: tempo de resposta "
-                   "e de espera 0 − (-2) = 2."},
+                   "e de espera 0 − (-2) = 2. "
+                   "T. Contexto 0: o FCFS nunca interrompe um processo (cada um executa do início ao "
+                   "fim), e este critério dá 0 a todos."},
         CasoMotivo{"fcfs_chegada_antes_do_inicio", Criterio::FCFS,
                    {{{2, -2}, {1, 0}, {1, 5}, {1, 6}, {1, 7}, {1, 8}}}, -2,
                    "A chega antes de t=0, quando o processador começa: espera."},
@@ -182,7 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {{{1, 2.5}, {1, 2.1}, {1, 10}, {1, 11}, {1, 12}, {1, 13}}}, 2.5,
                    "B chegou antes, mas A (chegada 2,5) vai primeiro: este FCFS só passa um processo à "
                    "frente do escolhido quando a chegada dele é menor que a do escolhido arredondada a "
-                   "inteiro. A começa: tempo de resposta e de espera 2,5 − 2,5 = 0."},
+                   "inteiro. A começa: tempo de resposta e de espera 2,5 − 2,5 = 0. "
+                   "T. Contexto 0: o FCFS nunca interrompe um processo (cada um executa do início ao "
+                   "fim), e este critério dá 0 a todos."},
         CasoMotivo{"sjf_menor_cpu", Criterio::SJF, Exemplo, 5,
                    "A termina: tempo de retorno 5 − 0 = 5. C tem o menor tempo de CPU (1) entre B (3), "
                    "C (1), D (2) e E (4). C começa: tempo de resposta e de espera 5 − 2 = 3. T. "
@@ -201,7 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "antes na tabela. D começa: tempo de resposta e de espera 20 − 20 = 0. T. Contexto "
                    "0: não esperou por nenhuma execução de outro processo."},
         CasoMotivo{"srtf_preempcao", Criterio::SJFPreemptivo, Exemplo, 1,
-                   "B tem o menor tempo restante (3) entre A (4) e B (3). B toma o processador de A."},
+                   "B tem o menor tempo restante (3) entre A (4) e B (3). B toma o processador de A. B "
+                   "começa: tempo de resposta padrão 1 − 1 = 0; a resposta deste critério é a espera "
+                   "inteira, dita quando B termina."},
         CasoMotivo{"srtf_fim_e_empate", Criterio::SJFPreemptivo, Exemplo, 3,
                    "C termina: tempo de retorno 3 − 2 = 1; tempo de espera 1 − 1 = 0, que este critério "
                    "também dá como tempo de resposta. T. Contexto 0: trocas de processo desde a marca de "
@@ -211,14 +219,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMotivo{"srtf_empate_toma_o_processador", Criterio::SJFPreemptivo,
                    {{{2, 2}, {4, 0}, {1, 10}, {1, 10}, {1, 10}, {1, 10}}}, 2,
                    "A e B têm o menor tempo restante (2); A vem antes na tabela. A toma o processador "
-                   "de B."},
+                   "de B. A começa: tempo de resposta padrão 2 − 2 = 0; a resposta deste critério é a "
+                   "espera inteira, dita quando A termina."},
         // E's mark is 2 (it was the candidate that had run in the unit before
         // when first marked) and one change had been counted when it ended.
         CasoMotivo{"srtf_contexto_abaixo_de_zero", Criterio::SJFPreemptivo, TodosEmZero, 2,
                    "E termina: tempo de retorno 2 − 0 = 2; tempo de espera 2 − 2 = 0, que este critério "
                    "também dá como tempo de resposta. T. Contexto 0: trocas de processo desde a marca de "
                    "E, 1 − 2 = -1, que fica em 0. D tem o menor tempo restante (3) entre A (6), B (8), "
-                   "C (7), D (3) e F (4)."},
+                   "C (7), D (3) e F (4). D começa: tempo de resposta padrão 2 − 0 = 2; a resposta deste "
+                   "critério é a espera inteira, dita quando D termina."},
         CasoMotivo{"srtf_ocio_no_inicio", Criterio::SJFPreemptivo,
                    {{{2, 3}, {1, 3}, {3, 3}, {1, 3}, {2, 3}, {1, 3}}}, 0,
                    "Nenhum processo chegou: o processador fica ocioso até 3."}),

@@ -105,23 +105,6 @@ TEST(DizAFigura, PedeONomeEOValorNaMesmaFrase) {
   for (const Caso& c : casos) EXPECT_EQ(DizAFigura(c.Motivo, c.Campo, c.Certo, 0), c.Diz) << c.Nome;
 }
 
-// A table as the boxes leave it, from a domain's texts.
-Simulacao TabelaSorteada(const Dominio& d, Gerador& g) {
-  Simulacao s;
-  CarregaTabela(s);
-  std::array<std::string, NumeroProcessos> cpu, chegada, prioridade;
-  for (int k = 1; k <= NumeroProcessos; ++k) {
-    cpu[k - 1] = d.cpu(g, k);
-    chegada[k - 1] = d.chegada(g, k);
-    prioridade[k - 1] = d.prioridade(g, k);
-  }
-  Preenche(s, ModoPreenchimento::TempoCPU, cpu, '.');
-  Preenche(s, ModoPreenchimento::TempoChegada, chegada, '.');
-  Preenche(s, ModoPreenchimento::Prioridades, prioridade, '.');
-  DefineQuantum(s, d.quantum(g, 0));
-  return s;
-}
-
 // Every figure of every process answered wrong, by at least 1.
 RespostasAluno TudoErrado(const ExecucaoConferida& e, Definicoes definicoes) {
   RespostasAluno r;
@@ -180,7 +163,7 @@ TEST_P(DicasAleatorias, CadaDicaApontaUmPassoQueDizAFigura) {
   Gerador g(d.semente);
   int dicas = 0;
   for (int i = 0; i < 1000 && !HasFailure(); ++i) {
-    const Simulacao tabela = TabelaSorteada(d, g);
+    const Simulacao tabela = TabelaDoDominio(d, g);
     for (Criterio c : CincoCriterios) dicas += ConfereDicas(tabela, c);
   }
   // Every domain simulates most of its tables by some criterion.

@@ -107,7 +107,8 @@ std::string ComparacaoTexto(const std::vector<ExecucaoComparada>& execucoes) {
          "pelas regras de cada critério.\n"
          "Soma T. Contexto: a soma de T. Contexto, que cada critério conta à sua maneira. Trocas: "
          "quantas vezes o processador passa de um processo a outro, contadas nas barras do mesmo "
-         "modo para todos os critérios (uma barra de outro processo que a anterior, com ou sem "
-         "tempo ocioso entre elas). Fim: quando termina a última barra. Ocioso: o tempo sem barra "
+         "modo para todos os critérios: uma barra de outro processo que a anterior conta uma, um "
+         "intervalo ocioso entre duas barras conta duas (o processador fica ocioso, depois toma "
+         "outro processo). Fim: quando termina a última barra. Ocioso: o tempo sem barra "
          "até o fim.\n";
 }

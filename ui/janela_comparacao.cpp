@@ -65,7 +65,8 @@ const char* const TextoDefinicoes =
     "de CPU. Médias do simulador (Média T.Resposta, Média T. Espera, Média T. Retorno): as que "
     "\"Medias\" lista, pelas regras de cada critério. Soma T. Contexto: a soma de T. Contexto, "
     "que cada critério conta à sua maneira. Trocas: quantas vezes o processador passa de um "
-    "processo a outro, contadas nas barras do mesmo modo para todos os critérios. "
+    "processo a outro, contadas nas barras do mesmo modo para todos os critérios (um "
+    "intervalo ocioso entre duas barras conta duas). "
     "Em negrito e com *: o menor valor de cada coluna padrão.";
 
 // The table compared, as the main window's columns list it.

@@ -207,8 +207,8 @@ class RoundRobin {
   }
 
   // TC: Trocas as the last slice begins, not yet counting its own switch,
-  // less the mark, which left out the switch to the slice running at the
-  // arrival.
+  // less the mark, which is one below Trocas for an arrival during a slice,
+  // so that slice counts among those the process waited through.
   std::string FraseContexto(int Atual) const {
     return "T. Contexto " + Num(P[Atual].TC.Numero()) +
            ": trocas de processo nos despachos desde a chegada de " + Letra(Atual) +

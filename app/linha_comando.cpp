@@ -262,7 +262,10 @@ QList<QCommandLineOption> OpcoesLinhaComando() {
        "Compara todos os critérios na mesma tabela (Round Robin de quantum 1 a 8). Médias "
        "padrão, iguais para todos: resposta = primeiro início - chegada, retorno = fim - "
        "chegada, espera = retorno - CPU; Média T.: as de \"Medias\", pelas regras de cada "
-       "critério."},
+       "critério; Soma T. Contexto: a soma de T. Contexto, que cada critério conta à sua "
+       "maneira; Trocas: quantas vezes o processador passa de um processo a outro nas barras, "
+       "igual para todos (um intervalo ocioso entre duas barras conta duas: ao ficar ocioso e "
+       "ao sair). Em JSON, soma_tc e trocas."},
       {"json", "Responde em JSON (uma linha por tabela com --tabela)."},
       {"passos", "Acrescenta os passos do escalonamento: cada instante em que algo acontece, e por quê."},
       {"svg", "Grava o gráfico de Gantt inteiro em SVG (com --compara, os da comparação).", "arquivo"},

@@ -40,6 +40,22 @@ double TempoOcioso(const Simulacao& s, double fim) {
 
 }  // namespace
 
+int TrocasDoCronograma(const Simulacao& s) {
+  // A bar's ends are held as the chart draws them, in twips: bars closer
+  // than a twip touch.
+  constexpr double Encostam = 1.0 / TwipsPorUnidade;
+  int trocas = 0, anterior = 0;
+  double fim = 0;
+  for (const BarraCronograma& b : s.Cronograma) {
+    if (b.Processo == 0) continue;  // a slot no bar was shown in
+    if (anterior != 0 && b.Inicio - fim > Encostam) trocas += 2;  // to idleness, and out of it
+    else if (anterior != 0 && b.Processo != anterior) ++trocas;
+    anterior = b.Processo;
+    fim = b.Fim();
+  }
+  return trocas;
+}
+
 ExecucaoComparada MedeExecucao(const Simulacao& depois, Criterio criterio,
                                std::optional<int> quantum) {
   ExecucaoComparada e;
@@ -47,7 +63,8 @@ ExecucaoComparada MedeExecucao(const Simulacao& depois, Criterio criterio,
   e.Quantum = quantum;
   e.Padrao = MediasPadrao(depois).value_or(MediasTempos{});
   e.DoSimulador = MediasDoSimulador(depois).value_or(MediasTempos{});
-  for (int k = 1; k <= NumeroProcessos; ++k) e.Trocas += depois.TabelaProcessos[k].TC.Numero();
+  for (int k = 1; k <= NumeroProcessos; ++k) e.SomaTC += depois.TabelaProcessos[k].TC.Numero();
+  e.Trocas = TrocasDoCronograma(depois);
   for (const BarraCronograma& b : depois.Cronograma)
     if (b.Processo != 0) e.Fim = std::max(e.Fim, b.Fim());
   e.Ocioso = TempoOcioso(depois, e.Fim);
@@ -114,11 +131,11 @@ std::string DescricaoComparacao(const std::vector<ExecucaoComparada>& execucoes,
     if (e.criterio != Criterio::RoundRobin || !e.Executou()) continue;
     const std::string q = "quantum " + std::to_string(e.Quantum.value_or(0)) + " ";
     esperas += (esperas.empty() ? "" : "; ") + q + NumeroCurto(e.Padrao.TEsp, separador);
-    trocas += (trocas.empty() ? "" : "; ") + q + NumeroCurto(e.Trocas, separador);
+    trocas += (trocas.empty() ? "" : "; ") + q + std::to_string(e.Trocas);
   }
   if (!esperas.empty())
-    d += "Round Robin, espera média padrão por quantum: " + esperas + ". Trocas de contexto: " +
-         trocas + ". ";
+    d += "Round Robin, espera média padrão por quantum: " + esperas +
+         ". Trocas de um processo a outro: " + trocas + ". ";
   // The refused runs, by message, in the order of their first run.
   std::vector<std::pair<std::string, std::string>> recusas;  // message, runs
   for (const ExecucaoComparada& e : execucoes) {

@@ -22,7 +22,8 @@ struct ExecucaoComparada {
   std::string Mensagem;
   MediasTempos Padrao;       // textbook averages, from the whole schedule
   MediasTempos DoSimulador;  // what "Medias" lists after this run
-  double Trocas = 0;         // the sum of TC over A to F, as the criterion counts
+  double SomaTC = 0;         // the sum of TC over A to F, as the criterion counts
+  int Trocas = 0;            // TrocasDoCronograma: counted alike for every run
   double Fim = 0;            // when the last bar ends
   double Ocioso = 0;         // time from 0 to Fim with no bar
 
@@ -33,6 +34,14 @@ struct ExecucaoComparada {
 // with the table's quantum, round robin with each quantum from QuantumMinimo
 // to QuantumMaximo.
 inline constexpr int NumeroExecucoesComparadas = 4 + (QuantumMaximo - QuantumMinimo + 1);
+
+// How many times the processor passed from one process to another in the
+// whole schedule, idleness counting as one: each bar, in slot order, whose
+// process is not that of the bar before it, and twice each idle gap between
+// two bars (into idleness and out of it); the first bar, and the idle time
+// before it, are none. The same count for every criterion, unlike the sum
+// of TC.
+int TrocasDoCronograma(const Simulacao& s);
 
 // The figures of a run that ended, from its state after the run.
 ExecucaoComparada MedeExecucao(const Simulacao& depois, Criterio criterio,
@@ -57,5 +66,6 @@ std::string NumeroCurto(double x, char separador);
 // The comparison in words, for screen readers and as the charts' text: the
 // smallest of each yardstick average and which runs reach it ("Menor espera
 // média: SJF preemptivo, 2,33."), then round robin's averages and switches
-// quantum by quantum, and the runs that refused the table.
+// quantum by quantum (the switches by TrocasDoCronograma), and the runs that
+// refused the table.
 std::string DescricaoComparacao(const std::vector<ExecucaoComparada>& execucoes, char separador);

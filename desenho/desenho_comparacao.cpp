@@ -173,18 +173,18 @@ void DesenhaBarras(QPainter& p, const std::vector<ExecucaoComparada>& execucoes,
 }
 
 void DesenhaLinhas(QPainter& p, const std::vector<ExecucaoComparada>& execucoes, char separador) {
-  Titulo(p, 330, QString::fromUtf8("Round Robin: médias padrão e trocas de contexto por quantum"));
+  Titulo(p, 330, QString::fromUtf8("Round Robin: médias padrão e trocas de processo por quantum"));
   int x = AreaLinhas.left() + 110;
   for (const Serie& s : Series) x = Legenda(p, x, 372, *s.Cor, s.Forma, false, QString::fromUtf8(s.Nome));
   Legenda(p, x, 372, CorSerieTrocas, Marca::Losango, true,
-          QString::fromUtf8("Trocas de contexto (eixo à direita)"));
+          QString::fromUtf8("Trocas (eixo à direita)"));
 
   std::vector<const ExecucaoComparada*> rr;
   for (const ExecucaoComparada& e : execucoes)
     if (e.criterio == Criterio::RoundRobin && e.Executou()) rr.push_back(&e);
   const EscalaEixo tempos = EscalaDoMaximo(MaximoPadrao(rr));
   double maxTrocas = 0;
-  for (const ExecucaoComparada* e : rr) maxTrocas = std::max(maxTrocas, e->Trocas);
+  for (const ExecucaoComparada* e : rr) maxTrocas = std::max<double>(maxTrocas, e->Trocas);
   const EscalaEixo trocas = EscalaDoMaximo(maxTrocas);
   DesenhaEixoY(p, AreaLinhas, tempos, separador, false, true);
   DesenhaEixoY(p, AreaLinhas, trocas, separador, true, false);
@@ -232,7 +232,7 @@ void DesenhaLinhas(QPainter& p, const std::vector<ExecucaoComparada>& execucoes,
   for (const Serie& s : Series)
     linha(*s.Cor, s.Forma, false, [&s](const ExecucaoComparada& e) { return ValorPadrao(e, s.Coluna); },
           tempos);
-  linha(CorSerieTrocas, Marca::Losango, true, [](const ExecucaoComparada& e) { return e.Trocas; },
+  linha(CorSerieTrocas, Marca::Losango, true, [](const ExecucaoComparada& e) { return double(e.Trocas); },
         trocas);
   p.setRenderHint(QPainter::Antialiasing, false);
 }

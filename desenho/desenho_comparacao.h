@@ -1,7 +1,7 @@
 // The comparison of the criteria drawn as two charts on one white page, for
 // the comparison window and for files alike: a grouped bar chart of the three
 // textbook ("padrão") averages of every run, and a line chart of round
-// robin's averages and context switches against the quantum. Axes, labels
+// robin's averages and switches (TrocasDoCronograma) against the quantum. Axes, labels
 // and legends are Portuguese; the series have colours of their own, none of
 // them a process's, and the lines also differ by their marks and dashes.
 #pragma once

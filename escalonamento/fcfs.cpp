@@ -1,6 +1,7 @@
 // First come, first served: each process runs to its end, in order of arrival;
 // the processor idles, without a bar, until the next arrival.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -58,7 +59,7 @@ struct FCFS {
     Relogio = ExecutaAteOFim(s, k, Relogio, barra);
     p.TC = 0;
     if (relato)
-      RelataAteOFim(relato, s, k, inicio, Relogio, Escolha(k, inicio), "",
+      RelataAteOFim(relato, s, k, inicio, Relogio, Escolha(k, inicio), Contexto(),
                     [this](double t) { return Espera(t); });
     ++Despachados;
     return true;
@@ -99,6 +100,12 @@ struct FCFS {
            ListaComE(outros) + ".";
   }
 
+  // What TC is here: 0 for every process, told at its start.
+  static const char* Contexto() {
+    return " T. Contexto 0: o FCFS nunca interrompe um processo (cada um executa do início ao "
+           "fim), e este critério dá 0 a todos.";
+  }
+
   static const char* SobreArredondamento() {
     return "este FCFS só passa um processo à frente do escolhido quando a chegada dele é menor "
            "que a do escolhido arredondada a inteiro";
@@ -124,6 +131,19 @@ struct FCFS {
     }
   }
 
+  // The clock starts at 0: a process that arrives before waits for it, at a
+  // step of its arrival's instant.
+  void RelataAntesDoInicio() {
+    for (double t : relato.ChegadasEntre(-INFINITY, 0)) {
+      Passo& passo = relato.Em(t);
+      passo.Executa = 0;
+      for (int i : Espera(t)) passo.Fila.push_back(relato.NaFila(i, T.CPU[i]));
+      const bool um = passo.Chegam.size() == 1;
+      passo.Motivo = LetrasComE(passo.Chegam) + (um ? " chega" : " chegam") +
+                     " antes de t=0, quando o processador começa: " + (um ? "espera." : "esperam.");
+    }
+  }
+
   static std::string EsperaPor(const std::vector<int>& espera, int k, double ate) {
     return LetrasComE(espera) + (espera.size() == 1 ? " espera" : " esperam") + ", mas " +
            LetraProcesso(k) + " vai primeiro: " + SobreArredondamento() +
@@ -145,6 +165,7 @@ struct FCFS {
 
 void EscalonaFCFS(Simulacao& s, ObservadorPassos* observador) {
   FCFS fcfs(s, observador);
+  if (observador) fcfs.RelataAntesDoInicio();
   for (int ProximaBarra = 0; ProximaBarra < NumeroProcessos; ++ProximaBarra)
     if (!fcfs.Passa(ProximaBarra)) return;
 }

@@ -272,7 +272,31 @@ class Prioridades {
                    ContaPasso(Relogio, Chegada[Atual], p.TEsp.Numero()) +
                    ", da chegada até o fim, e tempo de retorno " + Num(p.TCPU.Numero()) + " + " +
                    Num(p.TResp.Numero()) + " = " + Num(p.TRet.Numero()) +
-                   ", o tempo de CPU mais o de resposta.";
+                   ", o tempo de CPU mais o de resposta. " + FrasePadrao(Atual) + " " +
+                   FraseContexto(Atual);
+  }
+
+  // The textbook's wait and turnaround, which this criterion's are not.
+  std::string FrasePadrao(int Atual) const {
+    const double retorno = Relogio - Chegada[Atual];
+    const double cpu = P[Atual].TCPU.Numero();
+    return "Pela definição padrão, tempo de retorno " + ContaPasso(Relogio, Chegada[Atual], retorno) +
+           " e tempo de espera " + ContaPasso(retorno, cpu, retorno - cpu) + ".";
+  }
+
+  // TC: the changes of process counted from the scan that first found the
+  // process (its mark: the step of its arrival, as every step scans every
+  // instant up to the clock) to its last unit, whose own change is not
+  // counted yet; one less when it also ran the unit before.
+  std::string FraseContexto(int Atual) const {
+    const Processo& p = P[Atual];
+    const std::string a = Letra(Atual);
+    std::string frase = "T. Contexto " + Num(p.TC.Numero()) +
+                        ": trocas de processo desde a chegada de " + a +
+                        " até antes da sua última unidade, ";
+    if (!Mesmo(Atual, UltimoNome)) return frase + ContaPasso(Trocas, p.MarcaTC, p.TC.Numero()) + ".";
+    return frase + Num(Trocas) + " − " + Num(p.MarcaTC) + " − 1 = " + Num(p.TC.Numero()) +
+           ", menos 1 porque " + a + " já executava na unidade anterior à última.";
   }
 
   bool NaFilaAgora(int k) const {

@@ -75,7 +75,7 @@ std::string LinhaDoPasso(const Passo& passo, bool ultimo) {
   if (passo.Termina != 0) eventos.push_back("termina " + LetraProcesso(passo.Termina));
   if (passo.Executa != 0)
     eventos.push_back("executa " + LetraProcesso(passo.Executa));
-  else if (!ultimo)
+  else if (!ultimo && passo.Instante >= 0)  // before 0 the processor has not started
     eventos.push_back("ocioso");
   std::string linha = "t=" + NumeroPasso(passo.Instante) + ": ";
   for (size_t i = 0; i < eventos.size(); ++i) linha += (i ? "; " : "") + eventos[i];

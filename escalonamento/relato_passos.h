@@ -80,5 +80,6 @@ std::string FraseOcio(bool algumChegou, double ate);
 
 // A step as one line of text: "t=5: termina A; executa C. " and its motivo.
 // The events are the arrivals ("chega B", "chegam B e C"), the finish and the
-// process that runs, or "ocioso" when none runs and `ultimo` is false.
+// process that runs, or "ocioso" when none runs, `ultimo` is false and the
+// instant is not before 0, when the processor starts.
 std::string LinhaDoPasso(const Passo& passo, bool ultimo);

@@ -202,7 +202,18 @@ class RoundRobin {
     if (Pendente.Termina)
       Pendente.Frase = Letra(Atual) + " termina em " + Num(Pendente.Fim) + ": tempo de retorno " +
                        ContaPasso(Pendente.Fim, Chegada[Atual], Retorno) + ", tempo de espera " +
-                       ContaPasso(Retorno, P[Atual].TCPU.Numero(), Espera) + ".";
+                       ContaPasso(Retorno, P[Atual].TCPU.Numero(), Espera) + ". " +
+                       FraseContexto(Atual);
+  }
+
+  // TC: Trocas as the last slice begins, not yet counting its own switch,
+  // less the mark, which is one below Trocas for an arrival during a slice,
+  // so that slice counts among those the process waited through.
+  std::string FraseContexto(int Atual) const {
+    return "T. Contexto " + Num(P[Atual].TC.Numero()) +
+           ": trocas de processo nos despachos desde a chegada de " + Letra(Atual) +
+           " (contando a fatia que executava nela) até antes da sua última fatia, " +
+           ContaPasso(Trocas, P[Atual].MarcaTC, P[Atual].TC.Numero()) + ".";
   }
 
   // The queue as it stands, from cell `de`, with the remaining times.

@@ -155,7 +155,16 @@ struct SJFPreemptivo {
       frase += Mesmo(k, UltimoNome) ? " " + LetraProcesso(k) + " continua."
                                     : " " + LetraProcesso(k) + " toma o processador de " +
                                           LetraProcesso(UltimoNome) + ".";
+    if (T.Restante[k] == T.CPU[k]) frase += Comeco(k);
     passo.Motivo += (passo.Motivo.empty() ? "" : " ") + frase;
+  }
+
+  // k's first unit: the textbook's response, which this criterion's is not.
+  std::string Comeco(int k) const {
+    const std::string nome = LetraProcesso(k);
+    return " " + nome + " começa: tempo de resposta padrão " +
+           ContaPasso(Relogio, T.Chegada[k], Relogio - T.Chegada[k]) +
+           "; a resposta deste critério é a espera inteira, dita quando " + nome + " termina.";
   }
 
   // The rule with the values compared, and the tie-break by index.

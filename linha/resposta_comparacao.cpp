@@ -57,7 +57,8 @@ std::string ComparacaoJson(const std::vector<ExecucaoComparada>& execucoes, int 
       continue;
     }
     j += ", \"medias\": " + MediasJson(e.DoSimulador) + ", \"medias_padrao\": " +
-         MediasJson(e.Padrao) + ", \"trocas\": " + NumeroJson(e.Trocas) +
+         MediasJson(e.Padrao) + ", \"soma_tc\": " + NumeroJson(e.SomaTC) +
+         ", \"trocas\": " + std::to_string(e.Trocas) +
          ", \"fim\": " + NumeroJson(e.Fim) + ", \"ocioso\": " + NumeroJson(e.Ocioso) + "}";
   }
   return j + "]";
@@ -66,7 +67,8 @@ std::string ComparacaoJson(const std::vector<ExecucaoComparada>& execucoes, int 
 std::string ComparacaoTexto(const std::vector<ExecucaoComparada>& execucoes) {
   std::vector<std::vector<std::string>> linhas{
       {"Critério", "Quantum", "Resposta padrão", "Espera padrão", "Retorno padrão",
-       "Média T.Resposta", "Média T. Espera", "Média T. Retorno", "Trocas", "Fim", "Ocioso"}};
+       "Média T.Resposta", "Média T. Espera", "Média T. Retorno", "Soma T. Contexto", "Trocas",
+       "Fim", "Ocioso"}};
   for (size_t i = 0; i < execucoes.size(); ++i) {
     const ExecucaoComparada& e = execucoes[i];
     std::vector<std::string> celulas{TituloDoCriterio(e.criterio), QuantumTexto(e)};
@@ -76,14 +78,14 @@ std::string ComparacaoTexto(const std::vector<ExecucaoComparada>& execucoes) {
       for (ColunaPadrao c : ColunasPadrao)
         celulas.push_back(NumeroJson(ValorPadrao(e, c)) +
                           (MelhorValor(execucoes, i, c) ? "*" : " "));
-      for (double x : {e.DoSimulador.TResp, e.DoSimulador.TEsp, e.DoSimulador.TRet, e.Trocas,
-                       e.Fim, e.Ocioso})
+      for (double x : {e.DoSimulador.TResp, e.DoSimulador.TEsp, e.DoSimulador.TRet, e.SomaTC,
+                       double(e.Trocas), e.Fim, e.Ocioso})
         celulas.push_back(NumeroJson(x));
     }
     linhas.push_back(celulas);
   }
   const std::string tabela =
-      AlinhaColunas(linhas, {false, true, true, true, true, true, true, true, true, true, true});
+      AlinhaColunas(linhas, {false, true, true, true, true, true, true, true, true, true, true, true});
 
   // A refused run's message follows its criterion and quantum.
   std::string t;
@@ -103,6 +105,10 @@ std::string ComparacaoTexto(const std::vector<ExecucaoComparada>& execucoes) {
          "retorno = fim - chegada, espera = retorno - tempo de CPU.\n"
          "Média T.Resposta, Média T. Espera, Média T. Retorno: as médias que \"Medias\" lista, "
          "pelas regras de cada critério.\n"
-         "Trocas: a soma de T. Contexto. Fim: quando termina a última barra. Ocioso: o tempo "
-         "sem barra até o fim.\n";
+         "Soma T. Contexto: a soma de T. Contexto, que cada critério conta à sua maneira. Trocas: "
+         "quantas vezes o processador passa de um processo a outro, contadas nas barras do mesmo "
+         "modo para todos os critérios: uma barra de outro processo que a anterior conta uma, um "
+         "intervalo ocioso entre duas barras conta duas (o processador fica ocioso, depois toma "
+         "outro processo). Fim: quando termina a última barra. Ocioso: o tempo sem barra "
+         "até o fim.\n";
 }

@@ -21,7 +21,8 @@ RespostaComparacao Compara(const Pedido& pedido, const NomesCampos& nomes);
 
 // The runs as one JSON array on one line: per run {"criterio": "rr",
 // "quantum": 3, "medias": {"TResp": .., "TEsp": .., "TRet": ..},
-// "medias_padrao": {..}, "trocas": .., "fim": .., "ocioso": ..}, "quantum"
+// "medias_padrao": {..}, "soma_tc": .., "trocas": .., "fim": .., "ocioso": ..}:
+// "soma_tc" the sum of TC, "trocas" the switches by TrocasDoCronograma; "quantum"
 // null for the criteria without one; a refused run holds "mensagem" in place
 // of its figures. A `linha` above 0 comes first in each object, as "linha".
 std::string ComparacaoJson(const std::vector<ExecucaoComparada>& execucoes, int linha = 0);

@@ -9,28 +9,44 @@
 
 namespace {
 
-// Where a figure is decided: at the process's first dispatch or at its finish.
+// Which step tells a figure: the process's first dispatch or its finish.
 enum class Momento { Inicio, Fim };
 
 Momento MomentoDaFigura(Criterio c, Definicoes d, CampoResultado campo) {
-  if (campo == CampoResultado::TC) return Momento::Fim;
-  if (d == Definicoes::Padrao || c == Criterio::RoundRobin)
-    return campo == CampoResultado::TResp ? Momento::Inicio : Momento::Fim;
-  switch (c) {
-    case Criterio::FCFS:
-    case Criterio::SJF:  // start − arrival, both
-      return campo == CampoResultado::TRet ? Momento::Fim : Momento::Inicio;
-    case Criterio::SJFPreemptivo:  // the response is the whole wait
-      return Momento::Fim;
-    default:  // priorities: the turnaround is CPU time + response
-      return campo == CampoResultado::TEsp ? Momento::Fim : Momento::Inicio;
+  // Without preemption the start fixes the wait, both definitions' (start −
+  // arrival), and the context switches.
+  const bool semPreempcao = c == Criterio::FCFS || c == Criterio::SJF;
+  switch (campo) {
+    case CampoResultado::TResp:  // under SJF with preemption this simulator's is the whole wait
+      return d == Definicoes::Simulador && c == Criterio::SJFPreemptivo ? Momento::Fim
+                                                                        : Momento::Inicio;
+    case CampoResultado::TEsp:
+    case CampoResultado::TC:
+      return semPreempcao ? Momento::Inicio : Momento::Fim;
+    case CampoResultado::TRet:
+      break;
   }
+  return Momento::Fim;
 }
 
-// The step at which the process starts (its first dispatch) or finishes.
+bool NaFila(const Passo& p, int k) {
+  return std::any_of(p.Fila.begin(), p.Fila.end(),
+                     [k](const ProcessoNaFila& f) { return f.Processo == k; });
+}
+
+// The step at which the process starts (its first dispatch) or finishes. A
+// run too short to move the clock (FCFS) starts and finishes at one step,
+// which may tell another process's finish: the step at which the process,
+// arrived, has left the queue of the unfinished.
 const Passo* PassoDe(const std::vector<Passo>& passos, int k, Momento m) {
   for (const Passo& p : passos)
     if (m == Momento::Inicio ? p.Executa == k : p.Termina == k) return &p;
+  bool chegou = false;
+  for (const Passo& p : passos) {
+    chegou = chegou || NaFila(p, k) ||
+             std::find(p.Chegam.begin(), p.Chegam.end(), k) != p.Chegam.end();
+    if (chegou && !NaFila(p, k)) return &p;
+  }
   return nullptr;
 }
 

@@ -35,12 +35,13 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The table's columns: criterion, quantum, the yardstick's three averages,
-// the simulator's three, switches, end and idle time.
+// the simulator's three and its sum of T. Contexto, the switches counted
+// alike for every run, end and idle time.
 const char* const Cabecalhos[] = {
     "Critério",         "Quantum",          "Resposta padrão",  "Espera padrão",
     "Retorno padrão",   "Média T.Resposta", "Média T. Espera",  "Média T. Retorno",
-    "Trocas",           "Fim",              "Ocioso"};
-constexpr int NumeroColunas = 11;
+    "Soma T. Contexto", "Trocas",           "Fim",              "Ocioso"};
+constexpr int NumeroColunas = 12;
 constexpr int PrimeiraFigura = 2;
 constexpr ColunaPadrao ColunasPadrao[] = {ColunaPadrao::TResp, ColunaPadrao::TEsp,
                                           ColunaPadrao::TRet};
@@ -50,7 +51,8 @@ constexpr ColunaPadrao ColunasPadrao[] = {ColunaPadrao::TResp, ColunaPadrao::TEs
 std::vector<double> Figuras(const ExecucaoComparada& e) {
   return {e.Padrao.TResp,      e.Padrao.TEsp,      e.Padrao.TRet,
           e.DoSimulador.TResp, e.DoSimulador.TEsp, e.DoSimulador.TRet,
-          e.Trocas,            e.Fim,              e.Ocioso};
+          e.SomaTC,            double(e.Trocas),   e.Fim,
+          e.Ocioso};
 }
 
 QString QuantumTexto(const ExecucaoComparada& e) {
@@ -61,7 +63,10 @@ const char* const TextoDefinicoes =
     "Médias padrão, as mesmas para todos os critérios, tiradas do cronograma inteiro: "
     "resposta = primeiro início − chegada; retorno = fim − chegada; espera = retorno − tempo "
     "de CPU. Médias do simulador (Média T.Resposta, Média T. Espera, Média T. Retorno): as que "
-    "\"Medias\" lista, pelas regras de cada critério. Trocas: a soma de T. Contexto. "
+    "\"Medias\" lista, pelas regras de cada critério. Soma T. Contexto: a soma de T. Contexto, "
+    "que cada critério conta à sua maneira. Trocas: quantas vezes o processador passa de um "
+    "processo a outro, contadas nas barras do mesmo modo para todos os critérios (um "
+    "intervalo ocioso entre duas barras conta duas). "
     "Em negrito e com *: o menor valor de cada coluna padrão.";
 
 // The table compared, as the main window's columns list it.

@@ -1,5 +1,6 @@
 #include "tests/apoio/geradores.h"
 
+#include "core/entrada.h"
 #include "core/simulacao.h"
 
 int Sorteia(Gerador& g, int de, int ate) { return std::uniform_int_distribution<int>(de, ate)(g); }
@@ -78,4 +79,20 @@ std::vector<std::string> Tabela(const Dominio& d, Gerador& g, bool primeira) {
   if (Chance(g, 0.3)) linhas.push_back(std::string(Chance(g, 0.5) ? "R " : "r ") + "1234"[Sorteia(g, 0, 3)]);
   if (Chance(g, 0.3)) linhas.push_back("M");
   return linhas;
+}
+
+Simulacao TabelaDoDominio(const Dominio& d, Gerador& g) {
+  Simulacao s;
+  CarregaTabela(s);
+  std::array<std::string, NumeroProcessos> cpu, chegada, prioridade;
+  for (int k = 1; k <= NumeroProcessos; ++k) {
+    cpu[k - 1] = d.cpu(g, k);
+    chegada[k - 1] = d.chegada(g, k);
+    prioridade[k - 1] = d.prioridade(g, k);
+  }
+  Preenche(s, ModoPreenchimento::TempoCPU, cpu, '.');
+  Preenche(s, ModoPreenchimento::TempoChegada, chegada, '.');
+  Preenche(s, ModoPreenchimento::Prioridades, prioridade, '.');
+  DefineQuantum(s, d.quantum(g, 0));
+  return s;
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/simulacao.h"
+
 using Gerador = std::mt19937_64;
 
 // A whole number drawn evenly from de to ate, both included.
@@ -42,6 +44,10 @@ Dominio Largos();
 
 // Short jobs crowded at the start: many ties of arrival, CPU time and priority.
 Dominio Juntos();
+
+// A table as "Preencher" and the quantum box leave it, from the domain's
+// texts: the loaded window, the three columns filled, the quantum chosen.
+Simulacao TabelaDoDominio(const Dominio& d, Gerador& g);
 
 // One table's actions: the three columns filled (a column left as it was now
 // and then), sometimes a "Limpar" or a quantum first, the five criteria run on

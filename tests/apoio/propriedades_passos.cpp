@@ -191,12 +191,11 @@ Falhas ConferePassos(const Simulacao& depois, Criterio c, const std::vector<Pass
       falha(!p.Fila.empty() && p.Fila.front().Processo == p.Executa,
             [&] { return onde() + "the process that runs is not the first of the queue"; });
     else
-      falha(p.Fila.empty() || (fcfs && !chegadasInteiras),
+      falha(p.Fila.empty() || (fcfs && !chegadasInteiras) || t < 0,
             [&] { return onde() + "idle while a process waits"; });
   }
   for (int k = 1; k <= NumeroProcessos; ++k) {
     const double chegada = T[k].TCheg.Numero();
-    if (chegada < passos.front().Instante) continue;
     bool contada = false;
     for (const Passo& p : passos) contada = contada || p.Instante == chegada;
     falha(contada, [&] { return LetraProcesso(k) + "'s arrival at " + Num(chegada) + " has no step"; });

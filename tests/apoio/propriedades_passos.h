@@ -25,15 +25,16 @@ inline bool ContaPassos(Criterio c) {
 // Faults of the steps told by a run that simulated the table and left
 // `depois`:
 //  - the instants only grow; each step's `chegam` is exactly the processes
-//    whose arrival time is its instant, and every arrival from the first
-//    step's instant on has its step;
+//    whose arrival time is its instant, and every arrival has its step,
+//    those before 0 (FCFS) included;
 //  - every finish in the results has its step (`termina`), and only those;
 //    the last step is the finish of the last process, with nothing to run;
 //  - `fila` is exactly the set of arrived, unfinished processes, each with
 //    its arrival, its priority and its true remaining time (its CPU time
 //    less what the whole schedule ran of it before the instant), and
 //    `executa` is its first; none runs only while none waits (FCFS with
-//    fractional arrivals aside, which may wait for a later arrival);
+//    fractional arrivals aside, which may wait for a later arrival, and
+//    before 0, when the processor starts);
 //  - the steps rebuild exactly the whole schedule: their stretches of one
 //    process (from a step to the next whose `executa` differs) are the
 //    stretches of the bars, and every bar starts at a step whose `executa`

@@ -833,19 +833,19 @@ class LinhaComandoTeste : public QObject {
     QCOMPARE(ErroSemAvisos(s.Erro), QString());
     QCOMPARE(s.Status, 0);
     const QString esperado = QString::fromUtf8(
-        "Critério            Quantum    Resposta padrão      Espera padrão     Retorno padrão  Média T.Resposta   Média T. Espera  Média T. Retorno  Trocas  Fim  Ocioso\n"
-        "FCFS                      -  3.83333333333333   3.83333333333333   6.66666666666667   3.83333333333333  3.83333333333333  6.66666666666667       0   22       5\n"
-        "SJF não preemptivo        -  3.33333333333333   3.33333333333333   6.16666666666667   3.33333333333333  3.33333333333333  6.16666666666667      10   22       5\n"
-        "SJF preemptivo            -               1.5   2.66666666666667*               5.5*  2.66666666666667  2.66666666666667               5.5      12   22       5\n"
-        "Prioridades               0  2.83333333333333                3.5   6.33333333333333   2.83333333333333  6.33333333333333  5.66666666666667       8   22       5\n"
-        "Round Robin               1                 1*  4.33333333333333   7.16666666666667                  1  4.33333333333333  7.16666666666667      37   22       5\n"
-        "Round Robin               2                 2   4.83333333333333   7.66666666666667                  2  4.83333333333333  7.66666666666667      23   22       5\n"
-        "Round Robin               3  2.83333333333333   3.83333333333333   6.66666666666667   2.83333333333333  3.83333333333333  6.66666666666667      14   22       5\n"
-        "Round Robin               4  3.16666666666667   4.83333333333333   7.66666666666667   3.16666666666667  4.83333333333333  7.66666666666667      14   22       5\n"
-        "Round Robin               5  3.83333333333333   3.83333333333333   6.66666666666667   3.83333333333333  3.83333333333333  6.66666666666667      10   22       5\n"
-        "Round Robin               6  3.83333333333333   3.83333333333333   6.66666666666667   3.83333333333333  3.83333333333333  6.66666666666667      10   22       5\n"
-        "Round Robin               7  3.83333333333333   3.83333333333333   6.66666666666667   3.83333333333333  3.83333333333333  6.66666666666667      10   22       5\n"
-        "Round Robin               8  3.83333333333333   3.83333333333333   6.66666666666667   3.83333333333333  3.83333333333333  6.66666666666667      10   22       5\n"
+        "Critério            Quantum    Resposta padrão      Espera padrão     Retorno padrão  Média T.Resposta   Média T. Espera  Média T. Retorno  Soma T. Contexto  Trocas  Fim  Ocioso\n"
+        "FCFS                      -  3.83333333333333   3.83333333333333   6.66666666666667   3.83333333333333  3.83333333333333  6.66666666666667                 0       6   22       5\n"
+        "SJF não preemptivo        -  3.33333333333333   3.33333333333333   6.16666666666667   3.33333333333333  3.33333333333333  6.16666666666667                10       6   22       5\n"
+        "SJF preemptivo            -               1.5   2.66666666666667*               5.5*  2.66666666666667  2.66666666666667               5.5                12       8   22       5\n"
+        "Prioridades               0  2.83333333333333                3.5   6.33333333333333   2.83333333333333  6.33333333333333  5.66666666666667                 8       7   22       5\n"
+        "Round Robin               1                 1*  4.33333333333333   7.16666666666667                  1  4.33333333333333  7.16666666666667                37      15   22       5\n"
+        "Round Robin               2                 2   4.83333333333333   7.66666666666667                  2  4.83333333333333  7.66666666666667                23      10   22       5\n"
+        "Round Robin               3  2.83333333333333   3.83333333333333   6.66666666666667   2.83333333333333  3.83333333333333  6.66666666666667                14       7   22       5\n"
+        "Round Robin               4  3.16666666666667   4.83333333333333   7.66666666666667   3.16666666666667  4.83333333333333  7.66666666666667                14       7   22       5\n"
+        "Round Robin               5  3.83333333333333   3.83333333333333   6.66666666666667   3.83333333333333  3.83333333333333  6.66666666666667                10       6   22       5\n"
+        "Round Robin               6  3.83333333333333   3.83333333333333   6.66666666666667   3.83333333333333  3.83333333333333  6.66666666666667                10       6   22       5\n"
+        "Round Robin               7  3.83333333333333   3.83333333333333   6.66666666666667   3.83333333333333  3.83333333333333  6.66666666666667                10       6   22       5\n"
+        "Round Robin               8  3.83333333333333   3.83333333333333   6.66666666666667   3.83333333333333  3.83333333333333  6.66666666666667                10       6   22       5\n"
         "\n"
         "* o menor valor da coluna.\n");
     QVERIFY2(QString::fromUtf8(s.Padrao).startsWith(esperado), s.Padrao.constData());
@@ -867,29 +867,34 @@ class LinhaComandoTeste : public QObject {
       const char* Criterio;
       int Quantum;  // -1: null
       double Simulador[3], Padrao[3];
-      double Trocas, Fim, Ocioso;
+      double SomaTC, Trocas, Fim, Ocioso;
     };
+    // Trocas from the bars: the changes of process and, twice, the idle gap
+    // from 15 to 20 (FCFS A B C D E . F; SJF A C D B E . F; SJF preemptivo
+    // A B C B D A E . F; priorities A B C A E D . F; round robin 1
+    // A B A C B D A E B D A E A E E . F F, 2 A B C A D E B A E . F).
     const Esperada esperadas[] = {
-        {"fcfs", -1, {23, 23, 40}, {23, 23, 40}, 0, 22, 5},
-        {"sjf", -1, {20, 20, 37}, {20, 20, 37}, 10, 22, 5},
-        {"srtf", -1, {16, 16, 33}, {9, 16, 33}, 12, 22, 5},
+        {"fcfs", -1, {23, 23, 40}, {23, 23, 40}, 0, 6, 22, 5},
+        {"sjf", -1, {20, 20, 37}, {20, 20, 37}, 10, 6, 22, 5},
+        {"srtf", -1, {16, 16, 33}, {9, 16, 33}, 12, 8, 22, 5},
         // Every priority differs, so the quantum changes no turn.
-        {"prioridades", 2, {17, 38, 34}, {17, 21, 38}, 8, 22, 5},
-        {"rr", 1, {6, 26, 43}, {6, 26, 43}, 37, 22, 5},
-        {"rr", 2, {12, 29, 46}, {12, 29, 46}, 23, 22, 5},
+        {"prioridades", 2, {17, 38, 34}, {17, 21, 38}, 8, 7, 22, 5},
+        {"rr", 1, {6, 26, 43}, {6, 26, 43}, 37, 15, 22, 5},
+        {"rr", 2, {12, 29, 46}, {12, 29, 46}, 23, 10, 22, 5},
     };
     const char* medias[] = {"TResp", "TEsp", "TRet"};
     for (int i = 0; i < int(std::size(esperadas)); ++i) {
       const Esperada& e = esperadas[i];
       const QJsonObject o = linhas[i].toObject();
       QCOMPARE(o.keys(), (QStringList{"criterio", "fim", "medias", "medias_padrao", "ocioso",
-                                      "quantum", "trocas"}));
+                                      "quantum", "soma_tc", "trocas"}));
       QCOMPARE(o["criterio"].toString(), QString(e.Criterio));
       QCOMPARE(o["quantum"].isNull() ? -1 : o["quantum"].toInt(), e.Quantum);
       for (int c = 0; c < 3; ++c) {
         QCOMPARE(o["medias"][medias[c]].toDouble(), e.Simulador[c] / 6);
         QCOMPARE(o["medias_padrao"][medias[c]].toDouble(), e.Padrao[c] / 6);
       }
+      QCOMPARE(o["soma_tc"].toDouble(), e.SomaTC);
       QCOMPARE(o["trocas"].toDouble(), e.Trocas);
       QCOMPARE(o["fim"].toDouble(), e.Fim);
       QCOMPARE(o["ocioso"].toDouble(), e.Ocioso);

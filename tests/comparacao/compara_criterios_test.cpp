@@ -32,7 +32,9 @@ struct CasoComparado {
   Criterio criterio;
   std::optional<int> QuantumDaLinha;  // the comparison's row of this run
   MediasTempos Padrao, DoSimulador;
-  double Trocas, Fim, Ocioso;
+  double SomaTC;  // the sum of TC
+  int Trocas;     // passages from a process to another, idleness counting as one
+  double Fim, Ocioso;
 };
 
 void PrintTo(const CasoComparado& c, std::ostream* os) { *os << c.Nome; }
@@ -59,7 +61,8 @@ TEST_P(ComparacaoExemplos, FigurasDaLinha) {
   EXPECT_DOUBLE_EQ(e->DoSimulador.TResp, c.DoSimulador.TResp);
   EXPECT_DOUBLE_EQ(e->DoSimulador.TEsp, c.DoSimulador.TEsp);
   EXPECT_DOUBLE_EQ(e->DoSimulador.TRet, c.DoSimulador.TRet);
-  EXPECT_DOUBLE_EQ(e->Trocas, c.Trocas);
+  EXPECT_DOUBLE_EQ(e->SomaTC, c.SomaTC);
+  EXPECT_EQ(e->Trocas, c.Trocas);
   EXPECT_DOUBLE_EQ(e->Fim, c.Fim);
   EXPECT_DOUBLE_EQ(e->Ocioso, c.Ocioso);
 }
@@ -70,28 +73,29 @@ INSTANTIATE_TEST_SUITE_P(
     Exemplos, ComparacaoExemplos,
     testing::Values(
         // A B C D E F back to back from 0 to 23: waits 0 4 6 13 14 17, turnarounds
-        // 5 7 14 15 18 18; both sets agree.
+        // 5 7 14 15 18 18; both sets agree. Five passages, and two more below
+        // for each idle gap between bars.
         CasoComparado{"fcfs_em_ordem",
                       {{{5, 0}, {3, 1}, {8, 2}, {2, 3}, {4, 4}, {1, 5}}},
                       0, Criterio::FCFS, std::nullopt,
                       {54 / 6.0, 54 / 6.0, 77 / 6.0}, {54 / 6.0, 54 / 6.0, 77 / 6.0},
-                      0, 23, 0},
+                      0, 5, 23, 0},
         // B C F A E from 0 to 10, idle 10..20, D 20..22.
         CasoComparado{"fcfs_com_ociosidade",
                       {{{2, 3}, {2, 0}, {2, 0}, {2, 20}, {2, 3}, {2, 1}}},
                       0, Criterio::FCFS, std::nullopt,
                       {13 / 6.0, 13 / 6.0, 25 / 6.0}, {13 / 6.0, 13 / 6.0, 25 / 6.0},
-                      0, 22, 10},
+                      0, 6, 22, 10},
         // A 0-5 C 5-6 D 6-8 B 8-11 E 11-15, idle, F 20-22; TC 0 3 1 2 4 0.
         CasoComparado{"sjf", Escalonadas, 0, Criterio::SJF, std::nullopt,
                       {20 / 6.0, 20 / 6.0, 37 / 6.0}, {20 / 6.0, 20 / 6.0, 37 / 6.0},
-                      10, 22, 5},
+                      10, 6, 22, 5},
         // A 0-1 B 1-2 C 2-3 B 3-5 D 5-7 A 7-11 E 11-15 F 20-22: first starts
         // 0 1 2 5 11 20 give responses 0 0 0 2 7 0, where the simulator lists
         // the waits 6 1 0 2 7 0; turnarounds 11 4 1 4 11 2; TC 4 3 0 2 2 1.
         CasoComparado{"sjf_preemptivo", Escalonadas, 0, Criterio::SJFPreemptivo, std::nullopt,
                       {9 / 6.0, 16 / 6.0, 33 / 6.0}, {16 / 6.0, 16 / 6.0, 33 / 6.0},
-                      12, 22, 5},
+                      12, 8, 22, 5},
         // A 0-1 B 1-3 D 3-4 C 4-6 B 6-7 A 7-10, idle, F 13-15 E 15-17: ends
         // 10 7 6 4 17 15 give turnarounds 10 6 4 1 4 2 and waits 6 3 2 0 2 0;
         // the simulator's waits run to completion (10 6 4 1 4 2) and its
@@ -100,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {{{4, 0, 3}, {3, 1, 2}, {2, 2, 2}, {1, 3, 1}, {2, 13, 3}, {2, 13, 3}}},
                       2, Criterio::Prioridades, 2,
                       {4 / 6.0, 13 / 6.0, 27 / 6.0}, {4 / 6.0, 27 / 6.0, 18 / 6.0},
-                      10, 17, 3},
+                      10, 8, 17, 3},
         // F E D C B A, one unit each from 0: responses 5 4 3 2 1 0, turnarounds
         // 6 5 4 3 2 1, waits 5 4 3 2 1 0; the simulator's waits are the
         // turnarounds; TC 5 4 3 2 1 0.
@@ -108,22 +112,67 @@ INSTANTIATE_TEST_SUITE_P(
                       {{{1, 0, 1}, {1, 0, 1}, {1, 0, 1}, {1, 0, 1}, {1, 0, 1}, {1, 0, 1}}},
                       0, Criterio::Prioridades, 0,
                       {15 / 6.0, 15 / 6.0, 21 / 6.0}, {15 / 6.0, 21 / 6.0, 21 / 6.0},
-                      15, 6, 0},
+                      15, 5, 6, 0},
         // A 0-2 B 2-4 C 4-5 A 5-6 D 6-10, idle, E 12-14 F 14-15: both sets agree;
         // TC 3 1 1 4 0 1.
         CasoComparado{"round_robin_quantum_2",
                       {{{3, 0}, {2, 1}, {1, 2}, {4, 3}, {2, 12}, {1, 12}}},
                       0, Criterio::RoundRobin, 2,
                       {8 / 6.0, 11 / 6.0, 24 / 6.0}, {8 / 6.0, 11 / 6.0, 24 / 6.0},
-                      10, 15, 2},
+                      10, 7, 15, 2},
         // Six of 3 units from 0 with quantum 3, each in one slice: A 0-3 .. F
         // 15-18; responses and waits 0 3 6 9 12 15, turnarounds 3 .. 18; TC 0 .. 5.
         CasoComparado{"round_robin_quantum_3_sem_cortes",
                       {{{3, 0}, {3, 0}, {3, 0}, {3, 0}, {3, 0}, {3, 0}}},
                       0, Criterio::RoundRobin, 3,
                       {45 / 6.0, 45 / 6.0, 63 / 6.0}, {45 / 6.0, 45 / 6.0, 63 / 6.0},
-                      15, 18, 0}),
+                      15, 5, 18, 0}),
     [](const testing::TestParamInfo<CasoComparado>& info) { return std::string(info.param.Nome); });
+
+// The passages of the processor counted on the bars, for schedules written
+// as timelines: a change of process, or twice an idle gap between two bars;
+// nothing before the first bar.
+TEST(Comparacao, TrocasPelasBarras) {
+  const std::vector<std::pair<const char*, int>> casos{
+      {"", 0},
+      {"AAAA", 0},
+      {"AA|AA|A", 0},  // cut while alone: new bars, no passage
+      {"AABB", 1},
+      {"ABAB", 3},
+      {"...AABB", 1},
+      {"AA..BB", 2},
+      {"AAAAACDDBBBEEEE.....FF", 6},
+      {"A.B.C", 4},
+  };
+  for (const auto& [linha, trocas] : casos) {
+    Simulacao s;
+    for (const BarraEsperada& b : TodasAsBarrasDaLinha(linha, 1))
+      MostraBarra(s, b.Slot, b.De, b.Ate - b.De, b.Processo);
+    EXPECT_EQ(TrocasDoCronograma(s), trocas) << linha;
+  }
+}
+
+// CPU 8 2 7 6 8 5, arrivals 4 0 28 0 22 4: round robin with quantum 1 runs
+// B D B D A F D A F D A F D A F D A F AAA, idle 21-22, EEEEEE C E C E CCCCC:
+// 23 changes of process and the idle gap, twice. Both SJF give B D F A,
+// idle, E C: 4 changes and the gap, where their sums of TC differ.
+TEST(Comparacao, TrocasIguaisParaOMesmoCronograma) {
+  const Simulacao tabela =
+      TabelaCom({{{8, 4}, {2, 0}, {7, 28}, {6, 0}, {8, 22}, {5, 4}}}, 1);
+  const std::vector<ExecucaoComparada> linhas = ComparaCriterios(tabela);
+  const ExecucaoComparada* rr = Linha(linhas, Criterio::RoundRobin, 1);
+  ASSERT_NE(rr, nullptr);
+  EXPECT_EQ(rr->Trocas, 25);
+  EXPECT_DOUBLE_EQ(rr->SomaTC, 54);
+  const ExecucaoComparada* sjf = Linha(linhas, Criterio::SJF, std::nullopt);
+  const ExecucaoComparada* srtf = Linha(linhas, Criterio::SJFPreemptivo, std::nullopt);
+  ASSERT_NE(sjf, nullptr);
+  ASSERT_NE(srtf, nullptr);
+  EXPECT_EQ(sjf->Trocas, 6);
+  EXPECT_EQ(srtf->Trocas, 6);
+  EXPECT_DOUBLE_EQ(sjf->SomaTC, 5);
+  EXPECT_DOUBLE_EQ(srtf->SomaTC, 4);
+}
 
 TEST(Comparacao, LinhasNaOrdemEComOQuantumDeCada) {
   const Simulacao tabela = TabelaCom(Escalonadas, 5);
@@ -158,7 +207,8 @@ TEST(Comparacao, RecusasPorLinha) {
               "O tempo de CPU do processo B deve ser um número inteiro de 1 a 136.")
         << i;
     EXPECT_DOUBLE_EQ(linhas[i].Padrao.TRet, 0) << i;
-    EXPECT_DOUBLE_EQ(linhas[i].Trocas, 0) << i;
+    EXPECT_DOUBLE_EQ(linhas[i].SomaTC, 0) << i;
+    EXPECT_EQ(linhas[i].Trocas, 0) << i;
   }
 
   Entradas zero = Escalonadas;
@@ -210,27 +260,11 @@ TEST(Comparacao, DescricaoEmPalavras) {
             "Menor espera média: SJF preemptivo, 2,33. "
             "Menor retorno médio: SJF preemptivo, 5,5. "
             "Round Robin, espera média padrão por quantum: quantum 1 4; quantum 2 4,5. "
-            "Trocas de contexto: quantum 1 37; quantum 2 23. "
+            "Trocas de um processo a outro: quantum 1 37; quantum 2 23. "
             "Não simulado: FCFS. Os tempos de CPUS estão com valores zeros. Favor preenche-lo");
 }
 
 // ---- Random tables -------------------------------------------------------
-
-Simulacao TabelaSorteada(const Dominio& d, Gerador& g) {
-  Simulacao s;
-  CarregaTabela(s);
-  std::array<std::string, NumeroProcessos> cpu, chegada, prioridade;
-  for (int k = 1; k <= NumeroProcessos; ++k) {
-    cpu[k - 1] = d.cpu(g, k);
-    chegada[k - 1] = d.chegada(g, k);
-    prioridade[k - 1] = d.prioridade(g, k);
-  }
-  Preenche(s, ModoPreenchimento::TempoCPU, cpu, '.');
-  Preenche(s, ModoPreenchimento::TempoChegada, chegada, '.');
-  Preenche(s, ModoPreenchimento::Prioridades, prioridade, '.');
-  DefineQuantum(s, d.quantum(g, 0));
-  return s;
-}
 
 // The bars are recorded as the chart draws them, from twips in single
 // precision: exact for whole times, not for a fraction such as an arrival at
@@ -286,7 +320,7 @@ TEST_P(ComparacaoAleatoria, CadaLinhaIgualAoCriterioSozinho) {
   const int tabelas = std::min(5000, d.tabelas / 4);
   int medidas = 0;
   for (int i = 0; i < tabelas; ++i) {
-    const Simulacao tabela = TabelaSorteada(d, g);
+    const Simulacao tabela = TabelaDoDominio(d, g);
     SCOPED_TRACE("tabela " + std::to_string(i));
     const Simulacao antes = tabela;
     const std::vector<ExecucaoComparada> linhas = ComparaCriterios(tabela);
@@ -312,7 +346,7 @@ TEST_P(ComparacaoAleatoria, CadaLinhaIgualAoCriterioSozinho) {
         trocas += sozinho.TabelaProcessos[k].TC.Numero();
         cpu += sozinho.TabelaProcessos[k].TCPU.Numero();
       }
-      EXPECT_DOUBLE_EQ(e.Trocas, trocas);
+      EXPECT_DOUBLE_EQ(e.SomaTC, trocas);
       EXPECT_GE(e.Ocioso, 0);
       if (TemposInteiros(tabela)) {
         // Every unit of CPU time runs once, each bar in its own time.

@@ -40,7 +40,7 @@ SvgLido Le(const QByteArray& svg) {
 }
 
 ExecucaoComparada Linha(Criterio c, std::optional<int> quantum, MediasTempos padrao,
-                        double trocas = 0) {
+                        int trocas = 0) {
   ExecucaoComparada e;
   e.criterio = c;
   e.Quantum = quantum;
@@ -104,7 +104,7 @@ class DesenhoComparacaoTeste : public QObject {
     const QString textos = lido.Textos.join(' ');
     for (const char* texto :
          {"Médias padrão de cada execução", "Resposta", "Espera", "Retorno", "FCFS", "recusado",
-          "tempo médio", "quantum", "trocas", "Trocas de contexto (eixo à direita)",
+          "tempo médio", "quantum", "trocas", "Trocas (eixo à direita)",
           "O Round Robin não simulou esta tabela."})
       QVERIFY2(textos.contains(QString::fromUtf8(texto)), texto);
     // Wrapped or not, the long names are there word by word.

@@ -108,6 +108,16 @@ const CasoPassos Casos[] = {
       {2, "B é o primeiro da fila e começa: tempo de resposta 2 − 1 = 1."},
       {3, "D chega e entra no fim da fila; B continua executando e termina em 4."},
       {4, "B termina em 4: tempo de retorno 4 − 1 = 3, tempo de espera 3 − 2 = 1."},
+      // T. Contexto: the marks A 0, D 1, F 5; the switches counted before A's
+      // last slice (A, B, C), D's (and A, D) and F's (and E).
+      {6,
+       "T. Contexto 3: trocas de processo nos despachos desde a chegada de A (contando a "
+       "fatia que executava nela) até antes da sua última fatia, 3 − 0 = 3."},
+      {10, "T. Contexto 4: trocas de processo nos despachos desde a chegada de D"},
+      {10, "até antes da sua última fatia, 5 − 1 = 4."},
+      {15, "F termina em 15: tempo de retorno 15 − 12 = 3, tempo de espera 3 − 1 = 2. T. "
+           "Contexto 1: trocas"},
+      {15, "6 − 5 = 1."},
       {5, "A é o primeiro da fila e volta a executar, com 1 por fazer."},
       {8, "D usou seu quantum de 2 e, sozinho na fila, executa de novo, numa nova barra."},
       {10, "Nenhum processo espera: o processador fica ocioso até 12."},
@@ -170,11 +180,21 @@ const CasoPassos Casos[] = {
       {3, "D chega com prioridade 1, melhor que a 2 de B: D toma o processador."},
       {4,
        "D termina em 4: tempo de espera 4 − 3 = 1, da chegada até o fim, e tempo de retorno "
-       "1 + 0 = 1, o tempo de CPU mais o de resposta."},
+       "1 + 0 = 1, o tempo de CPU mais o de resposta. Pela definição padrão, tempo de retorno "
+       "4 − 3 = 1 e tempo de espera 1 − 1 = 0. T. Contexto 0: trocas de processo desde a "
+       "chegada de D até antes da sua última unidade, 3 − 3 = 0."},
       {4, "C tem a prioridade 2, a mesma de B, e entra à frente dele"},
       {7, "A é o único processo pronto. A volta a executar, com 3 por fazer."},
       {9, "A usou sua fatia de 2, mas é o único da sua prioridade na fila: continua executando"},
       {10, "A termina em 10: tempo de espera 10 − 0 = 10"},
+      // Marks A 1, E 7; 7 and 9 changes counted before A's and E's last
+      // units, each of which ran the unit before too.
+      {10,
+       "Pela definição padrão, tempo de retorno 10 − 0 = 10 e tempo de espera 10 − 4 = 6. T. "
+       "Contexto 5: trocas de processo desde a chegada de A até antes da sua última unidade, "
+       "7 − 1 − 1 = 5, menos 1 porque A já executava na unidade anterior à última."},
+      {17, "T. Contexto 1: trocas de processo desde a chegada de E até antes da sua última "
+           "unidade, 9 − 7 − 1 = 1"},
       {10, "Nenhum processo espera: o processador fica ocioso até 13."},
       {13, "F tem a prioridade 3, a mesma de E, e entra à frente dele"},
       {15, "E é o próximo da fila (prioridade 3). E começa: tempo de resposta 15 − 13 = 2."}}},

@@ -84,8 +84,17 @@ INSTANTIATE_TEST_SUITE_P(
         // The clock starts at 0: A, arrived at -2, waits 2 units.
         CasoPassos{"fcfs_chegada_negativa", Criterio::FCFS,
                    {{{2, -2}, {1, 0}, {1, 5}, {1, 6}, {1, 7}, {1, 8}}},
-                   "0 +B >A A2 B1 / 2 -A >B B1 / 3 -B >. / 5 +C >C C1 / 6 +D -C >D D1 / "
+                   "-2 +A >. A2 / 0 +B >A A2 B1 / 2 -A >B B1 / 3 -B >. / 5 +C >C C1 / 6 +D -C >D D1 / "
                    "7 +E -D >E E1 / 8 +F -E >F F1 / 9 -F >."},
+        // Three arrivals before 0, each at a step of its own, in the order
+        // FCFS takes them; D arrives at 0, when B starts.
+        CasoPassos{"fcfs_chegadas_muito_antes_de_zero", Criterio::FCFS,
+                   {{{136.5, 32767.4}, {0.01, -32768.5}, {136.5, -2}, {0.01, 0}, {136.5, 16000},
+                     {0.01, -16000}}},
+                   "-32768.5 +B >. B0.01 / -16000 +F >. B0.01 F0.01 / -2 +C >. B0.01 F0.01 C136.5 / "
+                   "0 +D >B B0.01 F0.01 C136.5 D0.01 / 0.01 -B >F F0.01 C136.5 D0.01 / "
+                   "0.02 -F >C C136.5 D0.01 / 136.52 -C >D D0.01 / 136.53 -D >. / "
+                   "16000 +E >E E136.5 / 16136.5 -E >. / 32767.4 +A >A A136.5 / 32903.9 -A >."},
         CasoPassos{"sjf_exemplo", Criterio::SJF, Exemplo,
                    "0 +A >A A5 / 1 +B >A A4 B3 / 2 +C >A A3 C1 B3 / 3 +D >A A2 C1 D2 B3 / "
                    "4 +E >A A1 C1 D2 B3 E4 / 5 -A >C C1 D2 B3 E4 / 6 -C >D D2 B3 E4 / "
@@ -149,7 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMotivo{"fcfs_empate_pela_tabela", Criterio::FCFS,
                    {{{2, 3}, {2, 0}, {2, 0}, {2, 20}, {2, 3}, {2, 1}}}, 0,
                    "B e C chegaram juntos (em 0); B vem antes na tabela. B começa: tempo de resposta "
-                   "e de espera 0 − 0 = 0."},
+                   "e de espera 0 − 0 = 0. "
+                   "T. Contexto 0: o FCFS nunca interrompe um processo (cada um executa do início ao "
+                   "fim), e este critério dá 0 a todos."},
         CasoMotivo{"fcfs_chegadas_durante_a_execucao", Criterio::FCFS,
                    {{{2, 3}, {2, 0}, {2, 0}, {2, 20}, {2, 3}, {2, 1}}}, 3,
                    "A e E chegam e esperam: sem preempção, C segue até terminar em 4."},
@@ -160,7 +171,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMotivo{"fcfs_chegada_negativa", Criterio::FCFS,
                    {{{2, -2}, {1, 0}, {1, 5}, {1, 6}, {1, 7}, {1, 8}}}, 0,
                    "A é o primeiro da fila: chegou em -2, antes de B (0). A começa: tempo de resposta "
-                   "e de espera 0 − (-2) = 2."},
+                   "e de espera 0 − (-2) = 2. "
+                   "T. Contexto 0: o FCFS nunca interrompe um processo (cada um executa do início ao "
+                   "fim), e este critério dá 0 a todos."},
+        CasoMotivo{"fcfs_chegada_antes_do_inicio", Criterio::FCFS,
+                   {{{2, -2}, {1, 0}, {1, 5}, {1, 6}, {1, 7}, {1, 8}}}, -2,
+                   "A chega antes de t=0, quando o processador começa: espera."},
         CasoMotivo{"fcfs_arredondamento_espera", Criterio::FCFS,
                    {{{1, 2.5}, {1, 2.1}, {1, 10}, {1, 11}, {1, 12}, {1, 13}}}, 2.1,
                    "B espera, mas A vai primeiro: este FCFS só passa um processo à frente do escolhido "
@@ -170,7 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {{{1, 2.5}, {1, 2.1}, {1, 10}, {1, 11}, {1, 12}, {1, 13}}}, 2.5,
                    "B chegou antes, mas A (chegada 2,5) vai primeiro: este FCFS só passa um processo à "
                    "frente do escolhido quando a chegada dele é menor que a do escolhido arredondada a "
-                   "inteiro. A começa: tempo de resposta e de espera 2,5 − 2,5 = 0."},
+                   "inteiro. A começa: tempo de resposta e de espera 2,5 − 2,5 = 0. "
+                   "T. Contexto 0: o FCFS nunca interrompe um processo (cada um executa do início ao "
+                   "fim), e este critério dá 0 a todos."},
         CasoMotivo{"sjf_menor_cpu", Criterio::SJF, Exemplo, 5,
                    "A termina: tempo de retorno 5 − 0 = 5. C tem o menor tempo de CPU (1) entre B (3), "
                    "C (1), D (2) e E (4). C começa: tempo de resposta e de espera 5 − 2 = 3. T. "
@@ -189,7 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "antes na tabela. D começa: tempo de resposta e de espera 20 − 20 = 0. T. Contexto "
                    "0: não esperou por nenhuma execução de outro processo."},
         CasoMotivo{"srtf_preempcao", Criterio::SJFPreemptivo, Exemplo, 1,
-                   "B tem o menor tempo restante (3) entre A (4) e B (3). B toma o processador de A."},
+                   "B tem o menor tempo restante (3) entre A (4) e B (3). B toma o processador de A. B "
+                   "começa: tempo de resposta padrão 1 − 1 = 0; a resposta deste critério é a espera "
+                   "inteira, dita quando B termina."},
         CasoMotivo{"srtf_fim_e_empate", Criterio::SJFPreemptivo, Exemplo, 3,
                    "C termina: tempo de retorno 3 − 2 = 1; tempo de espera 1 − 1 = 0, que este critério "
                    "também dá como tempo de resposta. T. Contexto 0: trocas de processo desde a marca de "
@@ -199,14 +219,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMotivo{"srtf_empate_toma_o_processador", Criterio::SJFPreemptivo,
                    {{{2, 2}, {4, 0}, {1, 10}, {1, 10}, {1, 10}, {1, 10}}}, 2,
                    "A e B têm o menor tempo restante (2); A vem antes na tabela. A toma o processador "
-                   "de B."},
+                   "de B. A começa: tempo de resposta padrão 2 − 2 = 0; a resposta deste critério é a "
+                   "espera inteira, dita quando A termina."},
         // E's mark is 2 (it was the candidate that had run in the unit before
         // when first marked) and one change had been counted when it ended.
         CasoMotivo{"srtf_contexto_abaixo_de_zero", Criterio::SJFPreemptivo, TodosEmZero, 2,
                    "E termina: tempo de retorno 2 − 0 = 2; tempo de espera 2 − 2 = 0, que este critério "
                    "também dá como tempo de resposta. T. Contexto 0: trocas de processo desde a marca de "
                    "E, 1 − 2 = -1, que fica em 0. D tem o menor tempo restante (3) entre A (6), B (8), "
-                   "C (7), D (3) e F (4)."},
+                   "C (7), D (3) e F (4). D começa: tempo de resposta padrão 2 − 0 = 2; a resposta deste "
+                   "critério é a espera inteira, dita quando D termina."},
         CasoMotivo{"srtf_ocio_no_inicio", Criterio::SJFPreemptivo,
                    {{{2, 3}, {1, 3}, {3, 3}, {1, 3}, {2, 3}, {1, 3}}}, 0,
                    "Nenhum processo chegou: o processador fica ocioso até 3."}),

@@ -114,15 +114,16 @@ class TesteComparacao : public QObject {
     JanelaComparacao* c = janela.AbreComparacao();
     QVERIFY(Identico(janela.Estado(), antes));
     QCOMPARE(Tabela(*c)->rowCount(), 12);
-    QCOMPARE(Tabela(*c)->columnCount(), 11);
+    QCOMPARE(Tabela(*c)->columnCount(), 12);
     QCOMPARE(Tabela(*c)->horizontalHeaderItem(2)->text(), QString::fromUtf8("Resposta padrão"));
     QCOMPARE(Tabela(*c)->horizontalHeaderItem(5)->text(), QString::fromUtf8("Média T.Resposta"));
-    const QStringList fcfs{"FCFS", "-", "3.83", "3.83", "6.67", "3.83", "3.83", "6.67", "0", "22", "5"};
+    const QStringList fcfs{"FCFS", "-", "3.83", "3.83", "6.67", "3.83", "3.83", "6.67", "0", "6", "22",
+                            "5"};
     const QStringList srtf{"SJF preemptivo", "-", "1.5", "2.67 *", "5.5 *", "2.67", "2.67", "5.5",
-                           "12", "22", "5"};
+                           "12", "8", "22", "5"};
     const QStringList rr1{"Round Robin", "1", "1 *", "4.33", "7.17", "1", "4.33", "7.17", "37",
-                          "22", "5"};
-    for (int coluna = 0; coluna < 11; ++coluna) {
+                          "15", "22", "5"};
+    for (int coluna = 0; coluna < 12; ++coluna) {
       QCOMPARE(Celula(*c, 0, coluna), fcfs[coluna]);
       QCOMPARE(Celula(*c, 2, coluna), srtf[coluna]);
       QCOMPARE(Celula(*c, 4, coluna), rr1[coluna]);
@@ -148,19 +149,19 @@ class TesteComparacao : public QObject {
     Form1 janela;
     PreencheTabela(janela, CPU, Chegada, Prioridades);
     JanelaComparacao* c = janela.AbreComparacao();
-    QCOMPARE(Celula(*c, 0, 9), QStringLiteral("22"));
+    QCOMPARE(Celula(*c, 0, 10), QStringLiteral("22"));
 
     // F arrives at 10 instead of 20: FCFS then ends at 17 with no idle time.
     QVERIFY(Preenche(janela, "Option7", {"0", "1", "2", "3", "4", "10"}));
-    QCOMPARE(Celula(*c, 0, 9), QStringLiteral("22"));
+    QCOMPARE(Celula(*c, 0, 10), QStringLiteral("22"));
     QVERIFY(ClicaSemCaixa(Achar<QPushButton>(*c, QStringLiteral("BotaoAtualizar"))));
-    QCOMPARE(Celula(*c, 0, 9), QStringLiteral("17"));
-    QCOMPARE(Celula(*c, 0, 10), QStringLiteral("0"));
+    QCOMPARE(Celula(*c, 0, 10), QStringLiteral("17"));
+    QCOMPARE(Celula(*c, 0, 11), QStringLiteral("0"));
 
     // A CPU time of 6 for A and a click on "MOSTRAR GRAFICO": FCFS ends at 18.
     QVERIFY(Preenche(janela, "Option5", {"6", "3", "1", "2", "4", "2"}));
     QVERIFY(ClicaSemCaixa(Botao(janela, "BotaoMostraGrafico")));
-    QCOMPARE(Celula(*c, 0, 9), QStringLiteral("18"));
+    QCOMPARE(Celula(*c, 0, 10), QStringLiteral("18"));
   }
 
   // The comparison holds the main window's "MOSTRAR GRAFICO" and zoom
@@ -185,7 +186,7 @@ class TesteComparacao : public QObject {
     if (acoes) RenomeiaAcoes(janela);
     JanelaComparacao* c = janela.AbreComparacao();
     QVERIFY(QTest::qWaitForWindowExposed(c));
-    QCOMPARE(Celula(*c, 0, 9), QStringLiteral("22"));
+    QCOMPARE(Celula(*c, 0, 10), QStringLiteral("22"));
 
     // A CPU time of 6 for A and F arriving at 10, typed in through the
     // window's own members, and a click on "MOSTRAR GRAFICO": FCFS ends at 18.
@@ -195,9 +196,9 @@ class TesteComparacao : public QObject {
     tabela.Chegada = {0, 1, 2, 3, 4, 10};
     tabela.Prioridade = std::array<int, NumeroProcessos>{3, 1, 2, 5, 4, 6};
     janela.PreencheExercicio(tabela);
-    QCOMPARE(Celula(*c, 0, 9), QStringLiteral("22"));
+    QCOMPARE(Celula(*c, 0, 10), QStringLiteral("22"));
     janela.ClicaMostraGrafico();
-    QCOMPARE(Celula(*c, 0, 9), QStringLiteral("18"));
+    QCOMPARE(Celula(*c, 0, 10), QStringLiteral("18"));
 
     c->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(c));
@@ -215,14 +216,14 @@ class TesteComparacao : public QObject {
     const QString zeros = QString::fromUtf8(MensagemCPUZero);
     for (int linha = 0; linha < 12; ++linha) {
       QCOMPARE(Celula(*c, linha, 2), zeros);
-      QCOMPARE(Tabela(*c)->columnSpan(linha, 2), 9);
+      QCOMPARE(Tabela(*c)->columnSpan(linha, 2), 10);
     }
     QCOMPARE(Achar<QLabel>(*c, QStringLiteral("Situacao"))->text(),
              QString::fromUtf8("Nenhum critério simulou a tabela: ") + zeros);
 
     PreencheTabela(janela, {"5", "1.5", "1", "2", "4", "2"}, Chegada);
     c->Atualiza();
-    QCOMPARE(Celula(*c, 0, 9), QStringLiteral("22"));
+    QCOMPARE(Celula(*c, 0, 10), QStringLiteral("22"));
     QCOMPARE(Celula(*c, 1, 2),
              QString::fromUtf8("O tempo de CPU do processo B deve ser um número inteiro de 1 a 136."));
     QCOMPARE(Achar<QLabel>(*c, QStringLiteral("Situacao"))->text(),
@@ -240,9 +241,9 @@ class TesteComparacao : public QObject {
     QCOMPARE(linhas.size(), 13);
     QCOMPARE(linhas[0], QString::fromUtf8("Critério\tQuantum\tResposta padrão\tEspera padrão\t"
                                           "Retorno padrão\tMédia T.Resposta\tMédia T. Espera\t"
-                                          "Média T. Retorno\tTrocas\tFim\tOcioso"));
+                                          "Média T. Retorno\tSoma T. Contexto\tTrocas\tFim\tOcioso"));
     QCOMPARE(linhas[3], QString::fromUtf8("SJF preemptivo\t-\t1.5\t2.66666666666667\t5.5\t"
-                                          "2.66666666666667\t2.66666666666667\t5.5\t12\t22\t5"));
+                                          "2.66666666666667\t2.66666666666667\t5.5\t12\t8\t22\t5"));
   }
 
   // The charts saved as the button saves them, and drawn from the same rows.

@@ -11,7 +11,8 @@
 inline constexpr const char* RegraDaMarcacao =
     "Uma resposta está certa quando é o valor certo, ou o valor certo arredondado às casas "
     "decimais digitadas, com duas casas ou mais: para 4/3, 1,33 e 1,333 estão certos, 1,3 e "
-    "1,34 não; para 1,5, 1,5 e 1,50. A metade arredonda para longe do zero (2,675 dá 2,68).";
+    "1,34 não; para 1,5, 1,5 e 1,50. A metade arredonda para longe do zero (2,675 dá 2,68). "
+    "Escreva as casas depois de uma vírgula ou de um ponto.";
 
 enum class Marca {
   Certa,

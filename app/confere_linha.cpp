@@ -1,5 +1,6 @@
 #include "app/confere_linha.h"
 
+#include <array>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -24,62 +25,120 @@ namespace {
 
 std::string Texto(const QString& s) { return s.toStdString(); }
 
-// The student's four fields: lists of six texts, an empty field unchecked.
-std::optional<RespostasAluno> Respostas(const std::vector<std::string>& campos, std::string& erro) {
-  const char* const nomes[] = {"TResp", "TEsp", "TRet", "TC"};
-  RespostasAluno r;
-  for (size_t i = 0; i < 4; ++i) {
-    if (SemBrancos(campos[i]).empty()) continue;
-    const auto seis = SeparaSeis(campos[i]);
-    if (!seis) {
-      erro = std::string("campo ") + std::to_string(6 + i) + " (" + nomes[i] +
-             "): são esperados 6 números separados por vírgulas.";
-      return std::nullopt;
-    }
-    r.Campos[i] = *seis;
-  }
-  return r;
-}
-
 const char* const CamposJson[] = {"TResp", "TEsp", "TRet", "TC"};
 
-std::string TextoJson(const std::string& s) {
-  std::string j = "\"";
-  for (unsigned char c : s) {
-    if (c == '"' || c == '\\') {
-      j += '\\';
-      j += static_cast<char>(c);
-    } else if (c < 0x20) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\u%04x", c);
-      j += hex;
-    } else {
-      j += static_cast<char>(c);
+// Where the student's fields stand among those after the table's five. A file
+// without a heading, or whose heading names none of aluno, medias and ordem,
+// holds the four figures' lists in the order TResp, TEsp, TRet, TC.
+struct CamposDoAluno {
+  std::array<std::optional<size_t>, 4> Figuras{0, 1, 2, 3};
+  std::optional<size_t> Aluno, Medias, Ordem;
+  size_t Total = 4;
+};
+
+// The fields a heading names after the table's five, in any order, each once:
+// TResp, TEsp, TRet, TC, aluno, medias and ordem (any case).
+size_t LeCabecalho(const std::vector<std::string_view>& cabecalho, CamposDoAluno& campos,
+                   std::string& erro) {
+  std::vector<std::string> nomes;
+  for (size_t i = 5; i < cabecalho.size(); ++i) nomes.push_back(MinusculoSemBrancos(cabecalho[i]));
+  const auto nomeia = [&](const char* nome) {
+    return std::find(nomes.begin(), nomes.end(), nome) != nomes.end();
+  };
+  if (!nomeia("aluno") && !nomeia("medias") && !nomeia("médias") && !nomeia("ordem"))
+    return campos.Total;
+  campos = {{}, {}, {}, {}, nomes.size()};
+  for (size_t i = 0; i < nomes.size(); ++i) {
+    const std::string& n = nomes[i];
+    std::optional<size_t>* lugar = n == "aluno" ? &campos.Aluno
+                                   : n == "medias" || n == "médias" ? &campos.Medias
+                                   : n == "ordem" ? &campos.Ordem : nullptr;
+    for (size_t f = 0; f < 4; ++f)
+      if (n == MinusculoSemBrancos(CamposJson[f])) lugar = &campos.Figuras[f];
+    const std::string qual = "o campo " + std::to_string(6 + i) + " do cabeçalho, \"" +
+                             Escapado(cabecalho[5 + i]) + "\", ";
+    if (!lugar) {
+      erro = qual + "não é TResp, TEsp, TRet, TC, aluno, medias nem ordem.";
+      return 0;
     }
+    if (*lugar) {
+      erro = qual + "repete um campo.";
+      return 0;
+    }
+    *lugar = i;
   }
-  return j + "\"";
+  return campos.Total;
 }
 
-std::string ConferenciaJson(int linha, const Conferencia& c) {
-  std::string j = "{\"linha\": " + std::to_string(linha) + ", \"certos\": " +
-                  std::to_string(c.Certos) + ", \"conferidos\": " + std::to_string(c.Conferidos) +
-                  ", \"errados\": [";
+// What a student answered on one line.
+struct Aluno {
+  std::string Nome;
+  RespostasAluno Respostas;
+  std::optional<std::string> Ordem;
+};
+
+// The student's fields of a line; an empty list or order is not checked.
+std::optional<Aluno> LeAluno(const CamposDoAluno& campos, const std::vector<std::string>& extras,
+                             std::string& erro) {
+  const auto campo = [&](size_t i, const char* nome) {
+    return "campo " + std::to_string(6 + i) + " (" + nome + "): ";
+  };
+  Aluno a;
+  for (size_t f = 0; f < 4; ++f) {
+    if (!campos.Figuras[f] || SemBrancos(extras[*campos.Figuras[f]]).empty()) continue;
+    const auto seis = SeparaSeis(extras[*campos.Figuras[f]]);
+    if (!seis) {
+      erro = campo(*campos.Figuras[f], CamposJson[f]) + "são esperados 6 números separados por vírgulas.";
+      return std::nullopt;
+    }
+    a.Respostas.Campos[f] = *seis;
+  }
+  if (campos.Medias && !SemBrancos(extras[*campos.Medias]).empty()) {
+    std::string_view medias = extras[*campos.Medias];
+    for (size_t m = 0; m < 3; ++m) {
+      const size_t virgula = medias.find(',');
+      if ((m < 2) == (virgula == std::string_view::npos)) {
+        erro = campo(*campos.Medias, "medias") + "são esperados 3 números separados por vírgulas.";
+        return std::nullopt;
+      }
+      a.Respostas.Medias[m] = medias.substr(0, virgula);
+      medias.remove_prefix(m < 2 ? virgula + 1 : medias.size());
+    }
+  }
+  if (campos.Aluno) a.Nome = SemBrancos(extras[*campos.Aluno]);
+  if (campos.Ordem && !SemBrancos(extras[*campos.Ordem]).empty()) a.Ordem = extras[*campos.Ordem];
+  return a;
+}
+
+std::string ConferenciaJson(int linha, const Aluno& a, const Conferencia& c,
+                            const std::optional<VereditoOrdem>& ordem) {
+  std::string j = "{\"linha\": " + std::to_string(linha);
+  if (!a.Nome.empty()) j += ", \"aluno\": " + TextoJson(a.Nome);
+  j += ", \"certos\": " + std::to_string(c.Certos) + ", \"conferidos\": " +
+       std::to_string(c.Conferidos);
+  if (ordem)
+    j += std::string(", \"ordem\": {\"certa\": ") + (ordem->Certa ? "true" : "false") +
+         ", \"diferenca\": " + (ordem->Instante ? NumeroJson(*ordem->Instante) : "null") +
+         ", \"dica\": " + TextoJson(ordem->Dica) + "}";
+  j += ", \"errados\": [";
   for (size_t i = 0; i < c.Erradas.size(); ++i) {
     const FiguraErrada& e = c.Erradas[i];
     j += std::string(i ? ", " : "") + "{\"campo\": \"" + CamposJson[static_cast<int>(e.Campo)] +
          "\", \"processo\": \"" + LetraProcesso(e.Processo) + "\", \"digitado\": " +
-         NumeroJson(e.Digitado) + ", \"certo\": " + NumeroJson(e.Certo) +
+         (e.NaoNumero ? "null" : NumeroJson(e.Digitado)) + ", \"certo\": " + NumeroJson(e.Certo) +
          ", \"dica\": " + TextoJson(e.Dica) + "}";
   }
   return j + "]}";
 }
 
-std::string ConferenciaTexto(const std::string& onde, const Conferencia& c) {
+std::string ConferenciaTexto(const std::string& onde, const Conferencia& c,
+                             const std::optional<VereditoOrdem>& ordem) {
   std::string t = onde + std::to_string(c.Certos) + " de " + std::to_string(c.Conferidos) +
-                  " certos\n";
+                  " certos" + (ordem ? ordem->NoPlacar : "") + "\n";
   for (const FiguraErrada& e : c.Erradas)
-    t += "  " + e.Dica + " (resposta " + TextoNumero(e.Digitado, '.') + "; certo " +
-         TextoNumero(e.Certo, '.') + ")\n";
+    t += "  " + e.Dica + " (" + (e.NaoNumero ? "" : "resposta " + TextoNumero(e.Digitado, '.') + "; ") +
+         "certo " + TextoNumero(e.Certo, '.') + ")\n";
+  if (ordem && !ordem->Dica.empty()) t += "  " + ordem->Dica + "\n";
   return t;
 }
 
@@ -98,28 +157,34 @@ int ConfereRespostas(const QCommandLineParser& opcoes) {
   const std::optional<Definicoes> definicoes = DefinicoesDaOpcao(opcoes);
   if (!definicoes) return 2;
   const std::string caminho = Texto(opcoes.value("confere"));
-  const ArquivoTabela arquivo = LeArquivoTabela(caminho, 4);
+  CamposDoAluno campos;
+  const ArquivoTabela arquivo = LeArquivoTabela(
+      caminho, [&](const auto& cabecalho, std::string& erro) { return LeCabecalho(cabecalho, campos, erro); });
   if (!arquivo.Erro.empty()) return Recusa(arquivo.Erro);
   const bool json = opcoes.isSet("json");
   bool recusada = false, errada = false;
   for (const LinhaTabela& linha : arquivo.Linhas) {
-    const std::string onde = NomeArquivoTabela(caminho) + ", linha " + std::to_string(linha.Numero) + ": ";
+    std::string onde = NomeArquivoTabela(caminho) + ", linha " + std::to_string(linha.Numero);
     std::string erro = linha.Erro;
-    std::optional<RespostasAluno> respostas;
-    if (erro.empty()) respostas = Respostas(linha.Extras, erro);
+    std::optional<Aluno> aluno;
+    if (erro.empty()) aluno = LeAluno(campos, linha.Extras, erro);
+    if (aluno && !aluno->Nome.empty()) onde += " (" + Escapado(aluno->Nome) + ")";
+    onde += ": ";
     const Resposta r = erro.empty() ? Responde(linha.Tabela, NomesDosCampos(), true) : Resposta{};
     if (erro.empty() && !r.Aceita) erro = r.Mensagem;
+    Conferencia c;
+    if (erro.empty()) c = ::Confere({r.Estado, r.Criterio.criterio, *r.Passos}, *definicoes, aluno->Respostas);
+    if (erro.empty()) erro = c.Recusa;
     if (!erro.empty()) {
       recusada = true;
       Recusa(onde + erro);
       continue;
     }
-    const Conferencia c =
-        ::Confere({r.Estado, r.Criterio.criterio, *r.Passos}, *definicoes, *respostas);
-    errada = errada || !c.Erradas.empty();
-    std::cout << (json ? ConferenciaJson(linha.Numero, c) + "\n" : ConferenciaTexto(onde, c));
+    std::optional<VereditoOrdem> ordem;
+    if (aluno->Ordem) ordem = VereditoDaOrdem(r.Estado, *aluno->Ordem, '.');
+    errada = errada || !c.Erradas.empty() || (ordem && !ordem->Certa);
+    std::cout << (json ? ConferenciaJson(linha.Numero, *aluno, c, ordem) + "\n" : ConferenciaTexto(onde, c, ordem));
   }
   std::cout << std::flush;
   return recusada ? 2 : errada ? 1 : 0;
 }
-

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "pratica/conferencia.h"
-
 class QCommandLineParser;
+// The definitions figures are checked by (pratica/conferencia.h).
+enum class Definicoes;
 
 // Writes `mensagem` and a line end on standard error; the exit status 2 of a
 // refusal.

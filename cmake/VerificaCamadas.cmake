@@ -3,23 +3,30 @@ cmake_minimum_required(VERSION 3.25)
 #
 #   cmake -DRAIZ=<source tree> -P VerificaCamadas.cmake
 #
+#   cmake -DRAIZ=<source tree> -DSEM_CIRCULOS=ON -P VerificaCamadas.cmake
+#
 # Fails, listing each offending line, when a layer includes a header of a
-# layer its row does not name, when a plain layer includes Qt, or when a
-# folder of sources has no row.
+# layer its row does not name, when a layer's header includes a header of a
+# layer its target does not link PUBLIC (so that whoever links the layer gets
+# what its headers name), when a plain layer includes Qt, when a folder of
+# sources has no row, or when files of one layer include each other in a
+# circle (a.cpp includes b.h and b.cpp includes a.h; SEM_CIRCULOS skips this).
+# Where the folder's CMakeLists.txt links the target named after the layer,
+# its PUBLIC layers must be the row's fourth column.
 
-# One row per layer: "layer|layers it may include|qt or plain". A layer always
-# includes its own headers.
+# One row per layer: "layer|layers it may include|qt or plain|layers its
+# headers may include". A layer always includes its own headers.
 set(CAMADAS
-  "core||plain"
-  "escalonamento|core|plain"
-  "pratica|core escalonamento|plain"
-  "comparacao|core escalonamento|plain"
-  "linha|core escalonamento pratica comparacao|plain"
-  "desenho|core comparacao|qt"
-  "svg_impressao|desenho|qt"
-  "ui|core escalonamento pratica comparacao desenho|qt"
-  "app|core escalonamento pratica comparacao linha desenho ui|qt"
-  "web|core escalonamento pratica comparacao linha|plain"
+  "core||plain|"
+  "escalonamento|core|plain|core"
+  "pratica|core escalonamento|plain|core"
+  "comparacao|core escalonamento|plain|core"
+  "linha|core escalonamento pratica comparacao|plain|core escalonamento pratica comparacao"
+  "desenho|core comparacao|qt|core comparacao"
+  "svg_impressao|desenho|qt|"
+  "ui|core escalonamento pratica comparacao desenho|qt|core pratica comparacao desenho"
+  "app|core escalonamento pratica comparacao linha desenho ui|qt|"
+  "web|core escalonamento pratica comparacao linha|plain|"
 )
 # Folders of the tree that hold no layer: tests, benchmarks, tooling, data.
 set(FORA_DAS_CAMADAS tests bench build cmake dados scripts)
@@ -34,13 +41,48 @@ foreach(linha IN LISTS CAMADAS)
   list(GET campos 0 nome)
   list(GET campos 1 usadas)
   list(GET campos 2 tipo)
+  list(GET campos 3 publicas)
   separate_arguments(usadas UNIX_COMMAND "${usadas}")
+  separate_arguments(publicas UNIX_COMMAND "${publicas}")
   list(APPEND nomes ${nome})
   set(usadas_${nome} ${nome} ${usadas})
+  set(publicas_${nome} ${nome} ${publicas})
   set(tipo_${nome} ${tipo})
 endforeach()
 
 set(violacoes)
+
+# The row's public layers against the layers the folder's CMakeLists.txt
+# links PUBLIC to the target of the layer's name, when it links one.
+foreach(camada IN LISTS nomes)
+  set(lista "${RAIZ}/${camada}/CMakeLists.txt")
+  if(NOT EXISTS "${lista}")
+    continue()
+  endif()
+  file(READ "${lista}" texto)
+  if(NOT texto MATCHES "target_link_libraries\\([ \t\n]*${camada}[ \t\n]([^)]*)\\)")
+    continue()
+  endif()
+  string(REGEX REPLACE "[ \t\n]+" ";" palavras "${CMAKE_MATCH_1}")
+  set(modo PRIVATE)
+  set(ligadas)
+  foreach(palavra IN LISTS palavras)
+    if(palavra MATCHES "^(PUBLIC|PRIVATE|INTERFACE)$")
+      set(modo ${palavra})
+    elseif(modo STREQUAL "PUBLIC" AND palavra IN_LIST nomes)
+      list(APPEND ligadas ${palavra})
+    endif()
+  endforeach()
+  set(esperadas ${publicas_${camada}})
+  list(REMOVE_ITEM esperadas ${camada})
+  list(SORT ligadas)
+  list(SORT esperadas)
+  if(NOT "${ligadas}" STREQUAL "${esperadas}")
+    list(JOIN ligadas ", " l)
+    list(JOIN esperadas ", " e)
+    list(APPEND violacoes "${camada}/CMakeLists.txt: links PUBLIC ${l}, but the row of ${camada} says ${e}")
+  endif()
+endforeach()
 
 # Every folder with sources is a layer with a row, or is named as none.
 file(GLOB pastas RELATIVE "${RAIZ}" "${RAIZ}/*")
@@ -57,7 +99,7 @@ endforeach()
 
 # The layer a quoted or angled include names, seen from `arquivo`; empty when
 # it is no header of the tree (the standard library, Qt, a generated file).
-function(camada_do_include arquivo caminho saida)
+function(camada_do_include arquivo caminho saida unidade saida_unidade)
   get_filename_component(pasta "${arquivo}" DIRECTORY)
   set(alvo)
   if(caminho MATCHES "^\\.\\.?/")
@@ -68,13 +110,16 @@ function(camada_do_include arquivo caminho saida)
     set(alvo "${pasta}/${caminho}")
   endif()
   set(camada)
+  set(incluida)
   if(alvo)
     file(RELATIVE_PATH relativo "${RAIZ}" "${alvo}")
     if(relativo MATCHES "^([^/]+)/")
       set(camada "${CMAKE_MATCH_1}")
     endif()
+    string(REGEX REPLACE "\\.(h|cpp)$" "" incluida "${relativo}")
   endif()
   set(${saida} "${camada}" PARENT_SCOPE)
+  set(${saida_unidade} "${incluida}" PARENT_SCOPE)
 endfunction()
 
 foreach(camada IN LISTS nomes)
@@ -84,6 +129,8 @@ foreach(camada IN LISTS nomes)
   file(GLOB_RECURSE fontes "${RAIZ}/${camada}/*.h" "${RAIZ}/${camada}/*.cpp")
   foreach(arquivo IN LISTS fontes)
     file(RELATIVE_PATH nome_arquivo "${RAIZ}" "${arquivo}")
+    string(REGEX REPLACE "\\.(h|cpp)$" "" unidade "${nome_arquivo}")
+    list(APPEND unidades_${camada} "${unidade}")
     file(STRINGS "${arquivo}" linhas)
     set(numero 0)
     foreach(linha IN LISTS linhas)
@@ -99,13 +146,67 @@ foreach(camada IN LISTS nomes)
         endif()
         continue()
       endif()
-      camada_do_include("${arquivo}" "${caminho}" usada)
+      camada_do_include("${arquivo}" "${caminho}" usada "${unidade}" incluida)
       if(usada AND NOT usada IN_LIST usadas_${camada})
         list(JOIN usadas_${camada} ", " permitidas)
         list(APPEND violacoes
              "${nome_arquivo}:${numero}: includes ${caminho}, but ${camada} may include only ${permitidas}")
+      elseif(usada AND arquivo MATCHES "\\.h$" AND NOT usada IN_LIST publicas_${camada})
+        list(JOIN publicas_${camada} ", " permitidas)
+        list(APPEND violacoes
+             "${nome_arquivo}:${numero}: includes ${caminho} in a header, but ${camada} links PUBLIC only ${permitidas}")
+      endif()
+      # Within the layer: an edge between two of its files, named without
+      # their extension (a.h and a.cpp are one).
+      if(usada STREQUAL camada AND NOT incluida STREQUAL unidade)
+        string(MAKE_C_IDENTIFIER "${unidade}" id)
+        list(APPEND inclui_${id} "${incluida}")
+        list(REMOVE_DUPLICATES inclui_${id})
       endif()
     endforeach()
+  endforeach()
+endforeach()
+
+# Include circles within a layer: the files each file reaches, grown until
+# nothing new is reached; a file that reaches itself is in a circle, with
+# every file it reaches that reaches it back.
+foreach(camada IN LISTS nomes)
+  if(SEM_CIRCULOS)
+    break()
+  endif()
+  list(REMOVE_DUPLICATES unidades_${camada})
+  foreach(u IN LISTS unidades_${camada})
+    string(MAKE_C_IDENTIFIER "${u}" id)
+    set(alcanca_${id} ${inclui_${id}})
+    set(fila ${inclui_${id}})
+    while(fila)
+      list(POP_FRONT fila v)
+      string(MAKE_C_IDENTIFIER "${v}" idv)
+      foreach(w IN LISTS inclui_${idv})
+        if(NOT w IN_LIST alcanca_${id})
+          list(APPEND alcanca_${id} "${w}")
+          list(APPEND fila "${w}")
+        endif()
+      endforeach()
+    endwhile()
+  endforeach()
+  set(relatados)
+  foreach(u IN LISTS unidades_${camada})
+    string(MAKE_C_IDENTIFIER "${u}" id)
+    if(NOT u IN_LIST alcanca_${id} OR u IN_LIST relatados)
+      continue()
+    endif()
+    set(circulo "${u}")
+    foreach(v IN LISTS alcanca_${id})
+      string(MAKE_C_IDENTIFIER "${v}" idv)
+      if(NOT v STREQUAL u AND u IN_LIST alcanca_${idv})
+        list(APPEND circulo "${v}")
+      endif()
+    endforeach()
+    list(SORT circulo)
+    list(APPEND relatados ${circulo})
+    list(JOIN circulo ", " nomes_circulo)
+    list(APPEND violacoes "${camada}/: ${nomes_circulo} include each other in a circle")
   endforeach()
 endforeach()
 

@@ -23,7 +23,7 @@ void ReiniciaProcesso(Processo& p) {
   p.TRestante = p.TCPU;
 }
 
-std::string VerificaEntrada(const Simulacao& s, Criterio criterio) {
+std::string VerificaEntrada(const Simulacao& s, Criterio criterio, char separador) {
   for (int k = 1; k <= NumeroProcessos; ++k) {
     const std::string letra = LetraProcesso(k);
     const double cpu = s.TabelaProcessos[k].TCPU.Numero();
@@ -31,7 +31,7 @@ std::string VerificaEntrada(const Simulacao& s, Criterio criterio) {
     if (criterio == Criterio::FCFS) {
       // 240 x 136.5 = 32760 twips is the widest bar a 16-bit width holds.
       if (!(cpu > 0 && cpu <= 136.5))
-        return "O tempo de CPU do processo " + letra + " deve ser maior que 0 e no máximo 136,5.";
+        return "O tempo de CPU do processo " + letra + " deve ser maior que 0 e no máximo 136" + separador + "5.";
       // The procedure rounds the arrival as its status text holds it (15
       // significant digits), which can round up past the number itself.
       if (!Arredonda16SeCabe(chegada) || !Arredonda16SeCabe(LeNumero(TextoComSinal(chegada))))

@@ -50,8 +50,9 @@ inline constexpr const char* MensagemCPUZero =
 // whose times the criterion cannot simulate; empty when every time fits.
 // FCFS takes a CPU time above 0 up to 136.5 and an arrival time whose 16-bit
 // rounding fits; the other criteria whole CPU times 1 .. 136 and whole arrival
-// times 0 .. 999.
-std::string VerificaEntrada(const Simulacao& s, Criterio criterio);
+// times 0 .. 999. The decimal of a limit is written with `separador`: the
+// window's "136,5", the command line's "136.5".
+std::string VerificaEntrada(const Simulacao& s, Criterio criterio, char separador = ',');
 
 // The run's reset of one process: TResp and TEsp "", TRet, TC and MarcaTC 0,
 // Situacao the arrival time as TextoComSinal, TRestante = TCPU.

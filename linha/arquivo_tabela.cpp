@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 
 #include "core/motivo_sistema.h"
 #include "core/texto_escapado.h"
@@ -89,7 +90,13 @@ ArquivoTabela Recusa(std::string erro) {
 }  // namespace
 
 ArquivoTabela LeTabela(std::string_view conteudo, const std::string& nome, size_t extras) {
+  return LeTabela(conteudo, nome, [extras](const auto&, std::string&) { return extras; });
+}
+
+ArquivoTabela LeTabela(std::string_view conteudo, const std::string& nome,
+                       const ExtrasDoCabecalho& extrasDoCabecalho) {
   ArquivoTabela a;
+  std::optional<size_t> extras;
   constexpr std::string_view Bom = "\xEF\xBB\xBF";
   if (conteudo.substr(0, Bom.size()) == Bom) conteudo.remove_prefix(Bom.size());
   int numero = 0;
@@ -110,8 +117,15 @@ ArquivoTabela LeTabela(std::string_view conteudo, const std::string& nome, size_
     if (SemBrancos(linha).empty()) continue;
     const bool primeira = !algumaLinha;
     algumaLinha = true;
-    if (primeira && Cabecalho(Campos(linha)[0])) continue;
-    a.Linhas.push_back(LeLinha(numero, linha, extras));
+    std::string erro;
+    if (primeira && Cabecalho(Campos(linha)[0])) {
+      extras = extrasDoCabecalho(Campos(linha), erro);
+      if (!erro.empty()) return Recusa(onde + erro);
+      continue;
+    }
+    if (!extras) extras = extrasDoCabecalho({}, erro);
+    if (!erro.empty()) return Recusa(nome + ": " + erro);
+    a.Linhas.push_back(LeLinha(numero, linha, *extras));
   }
   return a;
 }
@@ -121,6 +135,10 @@ std::string NomeArquivoTabela(const std::string& caminho) {
 }
 
 ArquivoTabela LeArquivoTabela(const std::string& caminho, size_t extras) {
+  return LeArquivoTabela(caminho, [extras](const auto&, std::string&) { return extras; });
+}
+
+ArquivoTabela LeArquivoTabela(const std::string& caminho, const ExtrasDoCabecalho& extras) {
   const std::string nome = NomeArquivoTabela(caminho);
   const auto recusa = [&](const std::string& motivo) { return Recusa(nome + ": " + motivo + "."); };
   int descritor = STDIN_FILENO;

@@ -8,6 +8,7 @@
 // "\r\n"; a UTF-8 byte order mark at the start is skipped.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,12 @@ struct ArquivoTabela {
   std::vector<LinhaTabela> Linhas;  // the lines that are neither heading nor blank, in order
 };
 
+// How many fields follow a table's five, told by the heading's fields (none
+// when the file has no heading line). It may set `erro`: the file is then
+// refused with it, after the heading's line.
+using ExtrasDoCabecalho =
+    std::function<size_t(const std::vector<std::string_view>& cabecalho, std::string& erro)>;
+
 // Reads the tables of a file's bytes. Refuses the whole file when it is not
 // text (a NUL or another control character than tab, CR and LF, or bytes that
 // are not UTF-8), when a line is longer than LimiteBytesLinha bytes or when
@@ -36,6 +43,9 @@ struct ArquivoTabela {
 // A line holds the table's five fields and `extras` more (for the answers a
 // student gives to the table); a line with another number of fields is none.
 ArquivoTabela LeTabela(std::string_view conteudo, const std::string& nome, size_t extras = 0);
+// The same, the number of extra fields told by the heading.
+ArquivoTabela LeTabela(std::string_view conteudo, const std::string& nome,
+                       const ExtrasDoCabecalho& extras);
 
 // How messages name the file at `caminho`: "entrada padrão" for "-", else
 // the name with its control characters escaped.
@@ -46,3 +56,4 @@ std::string NomeArquivoTabela(const std::string& caminho);
 // read: a folder, a FIFO, a device or a socket is refused at once, without
 // waiting for it; a missing or unreadable file is refused with its reason.
 ArquivoTabela LeArquivoTabela(const std::string& caminho, size_t extras = 0);
+ArquivoTabela LeArquivoTabela(const std::string& caminho, const ExtrasDoCabecalho& extras);

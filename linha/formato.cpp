@@ -56,11 +56,6 @@ std::string DescricaoCriterio(const Resposta& r) {
 
 }  // namespace
 
-std::string NumeroJson(double x) {
-  if (!std::isfinite(x)) return "null";
-  return Texto15Algarismos(x);
-}
-
 std::string RespostaJson(const Resposta& r, int linha) {
   const Simulacao& s = r.Estado;
   std::string j = "{";

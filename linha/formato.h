@@ -6,11 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "linha/json.h"
 #include "linha/resposta.h"
-
-// A number as JSON writes it: 15 significant digits, no trailing zeros, an
-// exponent "e" where one is needed; "null" for an infinity or a NaN.
-std::string NumeroJson(double x);
 
 // One line of JSON, without its line end:
 // {"criterio": "rr", "quantum": 2, "processos": [{"nome": "A", "TResp": 0,

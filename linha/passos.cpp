@@ -1,9 +1,7 @@
 #include "linha/passos.h"
 
-#include <cstdio>
-
 #include "escalonamento/relato_passos.h"
-#include "linha/formato.h"
+#include "linha/json.h"
 
 namespace {
 
@@ -21,23 +19,6 @@ std::string FilaJson(const std::vector<ProcessoNaFila>& fila) {
 }
 
 }  // namespace
-
-std::string TextoJson(const std::string& texto) {
-  std::string j = "\"";
-  for (const char c : texto) {
-    if (c == '"' || c == '\\') {
-      j += '\\';
-      j += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-      j += escape;
-    } else {
-      j += c;
-    }
-  }
-  return j + "\"";
-}
 
 std::string PassosJson(const std::vector<Passo>& passos) {
   std::string j = "[";

@@ -6,10 +6,6 @@
 
 #include "core/passo.h"
 
-// A text as a JSON string, quotes included: `"` and `\` escaped, control
-// characters as \u00XX; UTF-8 passes through.
-std::string TextoJson(const std::string& texto);
-
 // A JSON list of the steps, one object each with exactly the keys instante,
 // chegam (letters), termina and executa (a letter or null), fila (objects
 // {"processo", "chegada", "restante", "prioridade"}) and motivo.

@@ -70,17 +70,9 @@ std::string PrimeiroNaoNumero(
   return {};
 }
 
-// The run's messages as the command line writes them: the decimal with a
-// point, as its lists of values are separated by commas.
-std::string ComPonto(std::string mensagem) {
-  const std::string virgula = "136,5";
-  if (const size_t onde = mensagem.find(virgula); onde != std::string::npos) mensagem[onde + 3] = '.';
-  return mensagem;
-}
-
 // A refusal's message after the naming of a text that is no number, if any.
 std::string DepoisDoNaoNumero(const std::string& naoNumero, const std::string& mensagem) {
-  return naoNumero.empty() ? ComPonto(mensagem) : naoNumero + " " + ComPonto(mensagem);
+  return naoNumero.empty() ? mensagem : naoNumero + " " + mensagem;
 }
 
 }  // namespace
@@ -128,6 +120,10 @@ Resposta Responde(const Pedido& pedido, const NomesCampos& nomes, bool comPassos
   ColetorPassos passos;
   const ResultadoExecucao execucao =
       MostraGrafico(r.Estado, criterio->criterio, comPassos ? &passos : nullptr);
+  // The times refused, with the decimal of a limit written with a point, as
+  // the lists of values separate theirs by commas.
+  if (execucao.Resultado == ResultadoExecucao::Tipo::EntradaInvalida)
+    return Recusa(DepoisDoNaoNumero(tabela.NaoNumero, VerificaEntrada(r.Estado, criterio->criterio, '.')));
   if (execucao.Resultado != ResultadoExecucao::Tipo::Executou)
     return Recusa(DepoisDoNaoNumero(tabela.NaoNumero, execucao.Mensagem));
   // A text that is no number is refused, with the window's own message after

@@ -5,6 +5,8 @@
 
 #include "core/conversoes.h"
 #include "core/padrao.h"
+#include "core/texto_escapado.h"
+#include "pratica/marcacao.h"
 #include "escalonamento/relato_passos.h"
 
 namespace {
@@ -83,26 +85,29 @@ std::string Regra(const ExecucaoConferida& e, CampoResultado campo, int k) {
 
 bool Vazio(const std::string& texto) { return texto.find_first_not_of(" \t") == std::string::npos; }
 
-// The text as the boxes read it: with the user's decimal sign as well as ".".
-double Le(std::string texto, char separador) {
-  if (separador != '.') std::replace(texto.begin(), texto.end(), separador, '.');
-  return LeNumero(texto);
+// A typed text in a hint: escaped, and cut where it runs long.
+std::string Eco(const std::string& texto) {
+  constexpr size_t Maximo = 40;
+  std::string_view t = texto;
+  if (t.size() > Maximo) {
+    size_t n = 0;
+    while (n < t.size()) {
+      const size_t passo = std::max<size_t>(1, LeSequenciaUtf8(t.substr(n)).Tamanho);
+      if (n + passo > Maximo) break;
+      n += passo;
+    }
+    return "\"" + Escapado(t.substr(0, n)) + "…\"";
+  }
+  return "\"" + Escapado(t) + "\"";
 }
 
-bool Igual(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); }
-
-// One unit of the schedule per entry: the process running in it, 0 idle;
-// from 0 to the last bar's end, in whole units (a fraction rounds down).
-std::vector<int> Unidades(const Simulacao& s) {
-  std::vector<int> unidades;
-  for (const BarraCronograma& b : s.Cronograma) {
-    if (b.Processo == 0) continue;
-    const double inicio = b.Inicio, fim = b.Fim();
-    if (!(inicio >= 0) || !(fim <= 100000)) continue;
-    if (unidades.size() < fim) unidades.resize(static_cast<size_t>(fim), 0);
-    for (auto t = static_cast<size_t>(inicio); t < static_cast<size_t>(fim); ++t) unidades[t] = b.Processo;
-  }
-  return unidades;
+// The hint of a wrong figure named `nome`: `dica` (DicaDaFigura's), with
+// `motivo`, why the text typed is no number, after the name when there is one:
+// "T. Resposta de A: \"?\" não é um número; veja t=0, quando A começa."
+std::string DicaComMotivo(const std::string& nome, const std::string& motivo, const std::string& dica) {
+  if (motivo.empty()) return dica;
+  const std::string resto = dica.substr(nome.size());  // ": veja …", ": a soma …" or "."
+  return nome + ": " + motivo + (resto.rfind(": ", 0) == 0 ? "; " + resto.substr(2) : resto);
 }
 
 }  // namespace
@@ -155,75 +160,48 @@ DicaFigura DicaDaFigura(const ExecucaoConferida& e, Definicoes definicoes, Campo
 Conferencia Confere(const ExecucaoConferida& e, Definicoes definicoes,
                     const RespostasAluno& respostas, char separador) {
   Conferencia c;
-  const auto confere = [&](const std::string& texto, double certo, std::optional<bool>& marca) {
-    if (Vazio(texto)) return std::optional<double>();
+  // The figure's mark; a wrong one, with the reason a text is no number
+  // leading its hint.
+  const auto confere = [&](const std::string& texto, double certo, std::optional<bool>& marca,
+                           const std::string& nome) -> std::optional<FiguraErrada> {
+    if (Vazio(texto)) return std::nullopt;
     ++c.Conferidos;
-    const double digitado = Le(texto, separador);
-    marca = Igual(digitado, certo);
+    const Marcacao m = MarcaFigura(texto, certo, separador);
+    if (m.Veredito == Marca::ForaDoAlcance && c.Recusa.empty())
+      c.Recusa = nome + ": " + Eco(texto) + " passa do maior número.";
+    marca = m.Veredito == Marca::Certa;
     if (*marca) {
       ++c.Certos;
-      return std::optional<double>();
+      return std::nullopt;
     }
-    return std::optional<double>(digitado);
+    FiguraErrada f{CampoResultado::TResp, 0, m.Digitado, certo, std::nullopt, {}, m.Veredito != Marca::Errada};
+    if (f.NaoNumero) f.Dica = Eco(texto) + " não é um número";
+    return f;
   };
   for (int i = 0; i < 4; ++i) {
     if (!respostas.Campos[i]) continue;
     const auto campo = static_cast<CampoResultado>(i);
     for (int k = 1; k <= NumeroProcessos; ++k) {
-      const double certo = FiguraCerta(e, definicoes, campo, k);
-      const auto digitado = confere((*respostas.Campos[i])[k - 1], certo, c.Marcas[i][k - 1]);
-      if (!digitado) continue;
+      const std::string nome = NomeDoCampo(campo) + " de " + LetraProcesso(k);
+      auto f = confere((*respostas.Campos[i])[k - 1], FiguraCerta(e, definicoes, campo, k),
+                       c.Marcas[i][k - 1], nome);
+      if (!f) continue;
+      f->Campo = campo;
+      f->Processo = k;
       DicaFigura dica = DicaDaFigura(e, definicoes, campo, k);
-      c.Erradas.push_back({campo, k, *digitado, certo, dica.Instante, std::move(dica.Texto)});
+      f->Instante = dica.Instante;
+      f->Dica = DicaComMotivo(nome, f->Dica, dica.Texto);
+      c.Erradas.push_back(std::move(*f));
     }
   }
   for (int i = 0; i < 3; ++i) {
     const auto campo = static_cast<CampoResultado>(i);
-    const double certo = MediaCerta(e, definicoes, campo);
-    const auto digitado = confere(respostas.Medias[i], certo, c.MarcasMedias[i]);
-    if (!digitado) continue;
-    c.Erradas.push_back(
-        {campo, 0, *digitado, certo, std::nullopt, DicaDaFigura(e, definicoes, campo, 0).Texto});
+    const std::string nome = "Média de " + NomeDoCampo(campo);
+    auto f = confere(respostas.Medias[i], MediaCerta(e, definicoes, campo), c.MarcasMedias[i], nome);
+    if (!f) continue;
+    f->Campo = campo;
+    f->Dica = DicaComMotivo(nome, f->Dica, DicaDaFigura(e, definicoes, campo, 0).Texto);
+    c.Erradas.push_back(std::move(*f));
   }
   return c;
-}
-
-ConferenciaOrdem ConfereOrdem(const Simulacao& s, std::string_view ordem) {
-  std::vector<int> digitadas;
-  size_t i = 0;
-  while (i < ordem.size()) {
-    if (ordem[i] == ' ' || ordem[i] == '\t' || ordem[i] == ',') {
-      ++i;
-      continue;
-    }
-    const char letra = static_cast<char>(ordem[i] >= 'a' && ordem[i] <= 'f' ? ordem[i] - 32 : ordem[i]);
-    if (!(letra == '-' || (letra >= 'A' && letra <= 'F')))
-      return {"Cada trecho é uma letra de A a F, ou -, seguida da duração: \"A2 -1 B3\".", {}};
-    size_t j = ++i;
-    while (j < ordem.size() && ordem[j] >= '0' && ordem[j] <= '9') ++j;
-    if (j == i || j - i > 4)
-      return {"Falta a duração depois de " + std::string(1, letra) + ": \"A2 -1 B3\".", {}};
-    const int duracao = std::stoi(std::string(ordem.substr(i, j - i)));
-    digitadas.insert(digitadas.end(), duracao, letra == '-' ? 0 : letra - 'A' + 1);
-    i = j;
-  }
-  const std::vector<int> certas = Unidades(s);
-  const size_t n = std::min(certas.size(), digitadas.size());
-  for (size_t t = 0; t < n; ++t)
-    if (certas[t] != digitadas[t]) return {{}, static_cast<double>(t)};
-  if (certas.size() != digitadas.size()) return {{}, static_cast<double>(n)};
-  return {};
-}
-
-std::string OrdemDoCronograma(const Simulacao& s) {
-  const std::vector<int> unidades = Unidades(s);
-  std::string ordem;
-  for (size_t t = 0; t < unidades.size();) {
-    size_t fim = t;
-    while (fim < unidades.size() && unidades[fim] == unidades[t]) ++fim;
-    if (!ordem.empty()) ordem += ' ';
-    ordem += (unidades[t] == 0 ? std::string("-") : LetraProcesso(unidades[t])) + std::to_string(fim - t);
-    t = fim;
-  }
-  return ordem;
 }

@@ -1,7 +1,7 @@
 // A student's answers to a run checked against the run's own figures: the
 // four results of each process and the three averages, each wrong one with
 // the right value and a hint that names the step where it is decided, and
-// the order of execution written as runs ("A2 B2 C1 A1 D4 -2 E2 F1").
+// the order of execution written as runs (pratica/ordem_execucao.h).
 #pragma once
 
 #include <array>
@@ -14,6 +14,7 @@
 #include "core/passo.h"
 #include "core/resultados.h"
 #include "core/simulacao.h"
+#include "pratica/ordem_execucao.h"
 
 // Which figures the answers are checked by. "do simulador": what the window's
 // lists show, per criterion. "padrão": the textbook's, from the whole
@@ -41,10 +42,11 @@ struct ExecucaoConferida {
 struct FiguraErrada {
   CampoResultado Campo;
   int Processo = 0;     // 1 .. 6; 0 for an average
-  double Digitado = 0;
+  double Digitado = 0;  // the typed number; 0 for a text that is no number
   double Certo = 0;
   std::optional<double> Instante;  // the step where the figure is decided
   std::string Dica;     // "T. Espera de B: veja t=4, quando B termina."
+  bool NaoNumero = false;  // the typed text is no number
 };
 
 struct Conferencia {
@@ -54,6 +56,9 @@ struct Conferencia {
   std::array<std::array<std::optional<bool>, NumeroProcessos>, 4> Marcas;
   std::array<std::optional<bool>, 3> MarcasMedias;
   std::vector<FiguraErrada> Erradas;
+  // A number past the range of a double, named with its field: then nothing
+  // is marked ("T. Espera de B: \"1e309\" passa do maior número.").
+  std::string Recusa;
 };
 
 // The right figure of `campo` for process k under the definitions.
@@ -74,21 +79,8 @@ struct DicaFigura {
 };
 DicaFigura DicaDaFigura(const ExecucaoConferida& e, Definicoes definicoes, CampoResultado campo, int k);
 
-// Checks the answers. A text is read as the boxes read it (LeNumero with the
-// separator `separador` also taken for "."); a figure is right when it
-// equals the right one.
+// Checks the answers by MarcaFigura, `separador` the decimal sign taken
+// besides ".". A text that is no number is wrong, its hint saying so.
 Conferencia Confere(const ExecucaoConferida& e, Definicoes definicoes,
                     const RespostasAluno& respostas, char separador = '.');
 
-// The order of execution checked: `ordem` is runs separated by blanks, each a
-// process letter and a length ("A2"), or "-" and a length for the processor
-// idle ("-2"). The first instant where it differs from the schedule, none
-// when it is the schedule; or, for a text that is no such order, why.
-struct ConferenciaOrdem {
-  std::string Erro;                  // the text is no order
-  std::optional<double> Diferenca;   // the first instant that differs
-};
-ConferenciaOrdem ConfereOrdem(const Simulacao& s, std::string_view ordem);
-
-// The schedule in that notation: "A2 B2 C1 A1 D4 -2 E2 F1".
-std::string OrdemDoCronograma(const Simulacao& s);

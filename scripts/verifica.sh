@@ -28,12 +28,14 @@ cmake -S "$raiz" -B "$raiz/build/fuzz" -DCMAKE_CXX_COMPILER=clang++ -DSIMULADOR_
   -DSIMULADOR_SANITIZADORES=ON -DSIMULADOR_TESTS=OFF -DSIMULADOR_UI=OFF
 cmake --build "$raiz/build/fuzz" -j"$nucleos"
 mkdir -p "$raiz/build/fuzz/artefatos"
-for alvo in le_numero roteiro tabela; do
+for alvo in le_numero roteiro tabela resposta ordem; do
   corpus="$raiz/build/fuzz/corpus/$alvo"
   mkdir -p "$corpus"
   opcoes=(-max_total_time="$segundos" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1
           -artifact_prefix="$raiz/build/fuzz/artefatos/${alvo}-")
   if [ -f "$raiz/tests/fuzz/$alvo.dict" ]; then opcoes+=(-dict="$raiz/tests/fuzz/$alvo.dict"); fi
+  # A target's own limits (the order's texts are long, its memory bounded).
+  if [ -f "$raiz/tests/fuzz/$alvo.opcoes" ]; then read -ra proprias < "$raiz/tests/fuzz/$alvo.opcoes"; opcoes+=("${proprias[@]}"); fi
   "$raiz/build/fuzz/tests/fuzz/fuzz_$alvo" "${opcoes[@]}" "$corpus" "$raiz/tests/fuzz/corpus/$alvo" \
     2> "$raiz/build/fuzz/$alvo.log" || { tail -n 60 "$raiz/build/fuzz/$alvo.log"; exit 1; }
   execucoes="$(sed -n 's/^stat::number_of_executed_units: *//p' "$raiz/build/fuzz/$alvo.log")"

@@ -16,6 +16,7 @@
 #include "desenho/fonte.h"
 #include "escalonamento/escalonamento.h"
 #include "escalonamento/relato_passos.h"
+#include "pratica/marcacao.h"
 #include "pratica/sorteio.h"
 #include "ui/form1.h"
 #include "ui/separador.h"
@@ -90,6 +91,11 @@ Praticar::Praticar(Form1& principal) : QWidget(&principal, Qt::Window), principa
     }
   }
 
+  auto* regra = new QLabel(QString::fromUtf8(RegraDaMarcacao), this);
+  regra->setObjectName(QStringLiteral("RegraDaMarcacao"));
+  regra->setWordWrap(true);
+  for (int c = 0; c < 3; ++c) celulas_[c][0]->setToolTip(regra->text());
+
   ordem_ = new QLineEdit(this);
   ordem_->setObjectName(QStringLiteral("OrdemExecucao"));
   ordem_->setAccessibleName(QString::fromUtf8("Ordem de execução"));
@@ -154,6 +160,7 @@ Praticar::Praticar(Form1& principal) : QWidget(&principal, Qt::Window), principa
   coluna->addWidget(tabela_);
   coluna->addLayout(sorteio);
   coluna->addLayout(grade);
+  coluna->addWidget(regra);
   coluna->addLayout(ordem);
   coluna->addWidget(explica);
   coluna->addLayout(botoes);
@@ -258,26 +265,21 @@ void Praticar::Confere() {
   }
 
   QString placar = QStringLiteral("%1 de %2 certos").arg(conferencia_->Certos).arg(conferencia_->Conferidos);
-  if (!ordem_->text().trimmed().isEmpty()) {
-    const ConferenciaOrdem o = ConfereOrdem(estado_, ordem_->text().toStdString());
-    if (!o.Erro.empty()) {
-      sinalOrdem_->setText(QStringLiteral("✗"));
-      ordem_->setAccessibleDescription(QString::fromStdString(o.Erro));
-      dicas_->addItem(QString::fromStdString(o.Erro));
-      instantesDicas_.push_back(-1);
-    } else if (o.Diferenca) {
-      sinalOrdem_->setText(QStringLiteral("✗"));
-      const QString dica = QString::fromUtf8("Ordem de execução: difere a partir de t=%1; veja esse passo.")
-                               .arg(Numero(*o.Diferenca));
-      ordem_->setAccessibleDescription(QStringLiteral("errada. ") + dica);
-      dicas_->addItem(dica);
-      instantesDicas_.push_back(*o.Diferenca);
-      placar += QString::fromUtf8("; a ordem difere a partir de t=%1").arg(Numero(*o.Diferenca));
-    } else {
-      sinalOrdem_->setText(QStringLiteral("✓"));
-      ordem_->setAccessibleDescription(QStringLiteral("certa"));
-      placar += QString::fromUtf8("; a ordem está certa");
+  if (!conferencia_->Recusa.empty()) {
+    LimpaMarcas();
+    dicas_->clear();
+    instantesDicas_.clear();
+    placar = QString::fromStdString(conferencia_->Recusa);
+    placar.chop(1);
+  } else if (!ordem_->text().trimmed().isEmpty()) {
+    const VereditoOrdem o = VereditoDaOrdem(estado_, ordem_->text().toStdString(), SeparadorDecimal());
+    sinalOrdem_->setText(o.Certa ? QStringLiteral("✓") : QStringLiteral("✗"));
+    ordem_->setAccessibleDescription(QString::fromStdString(o.Descricao));
+    if (!o.Dica.empty()) {
+      dicas_->addItem(QString::fromStdString(o.Dica));
+      instantesDicas_.push_back(o.Instante.value_or(-1));
     }
+    placar += QString::fromStdString(o.NoPlacar);
   }
   placar_->setText(placar + QStringLiteral("."));
   if (dicas_->count() > 0) dicas_->setCurrentRow(0);
@@ -299,7 +301,7 @@ void Praticar::MostraRespostas() {
       celulas_[c][k]->setText(Numero(FiguraCerta(e, definicoes, static_cast<CampoResultado>(c), k)));
   for (int c = 0; c < 3; ++c)
     celulas_[c][0]->setText(Numero(MediaCerta(e, definicoes, static_cast<CampoResultado>(c))));
-  ordem_->setText(QString::fromStdString(OrdemDoCronograma(estado_)));
+  ordem_->setText(QString::fromStdString(OrdemDoCronograma(estado_, SeparadorDecimal())));
   Confere();
   principal_.ClicaMostraGrafico();
 }

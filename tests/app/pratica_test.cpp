@@ -156,6 +156,22 @@ class TestePratica : public QObject {
         << 1;
     QTest::newRow("fracao lida como as caixas leem")
         << QByteArray("0.0,1,2,3,0,2;;;") << QStringList{} << "6 de 6 certos" << QStringList{} << 0;
+    QTest::newRow("textos que nao sao numeros")
+        << QByteArray("?,abc,nan,inf,0x0,\u00BD;;;") << QStringList{} << "0 de 6 certos"
+        << QStringList{
+               QString::fromUtf8("T. Resposta de A: \"?\" não é um número; veja t=0, quando A começa. (certo 0)"),
+               QString::fromUtf8("T. Resposta de B: \"abc\" não é um número; veja t=2, quando B começa. (certo 1)"),
+               QString::fromUtf8("T. Resposta de C: \"nan\" não é um número; veja t=4, quando C começa. (certo 2)"),
+               QString::fromUtf8("T. Resposta de D: \"inf\" não é um número; veja t=6, quando D começa. (certo 3)"),
+               QString::fromUtf8("T. Resposta de E: \"0x0\" não é um número; veja t=12, quando E começa. (certo 0)"),
+               QString::fromUtf8("T. Resposta de F: \"\u00BD\" não é um número; veja t=14, quando F começa. (certo 2)")}
+        << 1;
+    QTest::newRow("marcas e html nao sao zero")
+        << QByteArray(";;;\u202E3,<b>1</b>,1,4,0,1") << QStringList{} << "4 de 6 certos"
+        << QStringList{
+               QString::fromUtf8("T. Contexto de A: \"\\u202E3\" não é um número; veja t=6, quando A termina. (certo 3)"),
+               QString::fromUtf8("T. Contexto de B: \"<b>1</b>\" não é um número; veja t=4, quando B termina. (certo 1)")}
+        << 1;
     QTest::newRow("padrao: o mesmo sob round robin")
         << CertasRR << QStringList{"--definicoes", "padrao"} << "24 de 24 certos" << QStringList{} << 0;
   }
@@ -177,6 +193,112 @@ class TestePratica : public QObject {
     QCOMPARE(linhas.value(0), arquivo + ", linha 2: " + placar);
     for (QString& l : linhas) l = l.trimmed();
     QCOMPARE(linhas.mid(1), erradas);
+  }
+
+  // A heading that names its fields: the student's name, the averages and
+  // the order, in any order after the table's five. The averages of the
+  // worked example are 8/6, 11/6 and 4.
+  void camposNomeados_data() {
+    QTest::addColumn<QByteArray>("cabecalho");
+    QTest::addColumn<QByteArray>("respostas");
+    QTest::addColumn<QStringList>("saida");
+    QTest::addColumn<int>("status");
+    const QByteArray aluno = "aluno;medias;ordem";
+    QTest::newRow("tudo certo")
+        << aluno << QByteArray("Ana Souza;1.33,1.83,4;A2 B2 C1 A1 D4 -2 E2 F1")
+        << QStringList{QString::fromUtf8(" (Ana Souza): 3 de 3 certos; a ordem está certa")} << 0;
+    QTest::newRow("medias com uma casa ou mal arredondadas")
+        << aluno << QByteArray("Rui;1.3,1.84,4.00;")
+        << QStringList{" (Rui): 1 de 3 certos",
+                       QString::fromUtf8("Média de T. Resposta: a soma dos seis dividida por 6. "
+                                         "(resposta 1.3; certo 1.33333333333333)"),
+                       QString::fromUtf8("Média de T. Espera: a soma dos seis dividida por 6. "
+                                         "(resposta 1.84; certo 1.83333333333333)")}
+        << 1;
+    QTest::newRow("ordem errada")
+        << aluno << QByteArray(";;A2 B1 C1")
+        << QStringList{": 0 de 0 certos; a ordem difere a partir de t=3",
+                       QString::fromUtf8("Ordem de execução: difere a partir de t=3; veja esse passo.")}
+        << 1;
+    QTest::newRow("ordem que nao se le")
+        << aluno << QByteArray(";;A2 B")
+        << QStringList{": 0 de 0 certos",
+                       QString::fromUtf8("Falta a duração depois de B: cada trecho é uma letra de A a F, "
+                                         "ou -, seguida da duração: \"A2 -1 B3\".")}
+        << 1;
+    QTest::newRow("campos em outra ordem")
+        << QByteArray("ordem;TC;aluno") << QByteArray("A2 B2;3,1,1,4,0,1;Rui")
+        << QStringList{QString::fromUtf8(" (Rui): 6 de 6 certos; a ordem difere a partir de t=4"),
+                       QString::fromUtf8("Ordem de execução: difere a partir de t=4; veja esse passo.")}
+        << 1;
+  }
+
+  void camposNomeados() {
+    QFETCH(QByteArray, cabecalho);
+    QFETCH(QByteArray, respostas);
+    QFETCH(QStringList, saida);
+    QFETCH(int, status);
+    QTemporaryDir pasta;
+    const QString arquivo =
+        Grava(pasta, "turma.csv", "criterio;cpu;chegada;prioridades;quantum;" + cabecalho + "\n" +
+                                      TabelaRR + ";" + respostas + "\n");
+    const Saida s = Executa({"--confere", arquivo});
+    QCOMPARE(ErroSemAvisos(s.Erro), QString());
+    QCOMPARE(s.Status, status);
+    QStringList linhas = QString::fromUtf8(s.Padrao).split('\n', Qt::SkipEmptyParts);
+    QVERIFY(!linhas.isEmpty());
+    QCOMPARE(linhas[0], arquivo + ", linha 2" + saida[0]);
+    for (QString& l : linhas) l = l.trimmed();
+    QCOMPARE(linhas.mid(1), saida.mid(1));
+  }
+
+  // The same as JSON: the name, the order's verdict, a text that is no number.
+  void camposNomeadosJson() {
+    QTemporaryDir pasta;
+    const QString arquivo = Grava(pasta, "turma.csv",
+                                  "criterio;cpu;chegada;prioridades;quantum;TResp;aluno;ordem\n" +
+                                      TabelaRR + ";?,1,2,3,0,2;Zoé \"Z\";A2 B1\n");
+    const Saida s = Executa({"--confere", arquivo, "--json"});
+    QCOMPARE(s.Status, 1);
+    const QJsonObject j = QJsonDocument::fromJson(s.Padrao).object();
+    QCOMPARE(j["aluno"].toString(), QString::fromUtf8("Zoé \"Z\""));
+    QCOMPARE(j["certos"].toInt(), 5);
+    QCOMPARE(j["ordem"].toObject()["certa"].toBool(), false);
+    QCOMPARE(j["ordem"].toObject()["diferenca"].toDouble(), 3.0);
+    const QJsonObject errada = j["errados"].toArray().at(0).toObject();
+    QVERIFY(errada["digitado"].isNull());
+    QCOMPARE(errada["certo"].toDouble(), 0.0);
+  }
+
+  // A file refused as a whole, or a line refused, naming what is wrong.
+  void recusas_data() {
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<QString>("erro");
+    QTest::newRow("campo desconhecido no cabecalho")
+        << QByteArray("criterio;cpu;chegada;prioridades;quantum;aluno;notas\n" + TabelaRR + ";Ana;1\n")
+        << QString::fromUtf8(", linha 1: o campo 7 do cabeçalho, \"notas\", não é TResp, TEsp, TRet, "
+                             "TC, aluno, medias nem ordem.");
+    QTest::newRow("campo repetido no cabecalho")
+        << QByteArray("criterio;cpu;chegada;prioridades;quantum;ordem;ordem\n" + TabelaRR + ";A1;A1\n")
+        << QString::fromUtf8(", linha 1: o campo 7 do cabeçalho, \"ordem\", repete um campo.");
+    QTest::newRow("numero alem do double")
+        << QByteArray(TabelaRR + ";1e309,1,2,3,0,2;;;\n")
+        << QString::fromUtf8(", linha 1: T. Resposta de A: \"1e309\" passa do maior número.");
+    QTest::newRow("medias que nao sao tres")
+        << QByteArray("criterio;cpu;chegada;prioridades;quantum;medias\n" + TabelaRR + ";1,2\n")
+        << QString::fromUtf8(", linha 2: campo 6 (medias): são esperados 3 números separados por "
+                             "vírgulas.");
+  }
+
+  void recusas() {
+    QFETCH(QByteArray, conteudo);
+    QFETCH(QString, erro);
+    QTemporaryDir pasta;
+    const QString arquivo = Grava(pasta, "turma.csv", conteudo);
+    const Saida s = Executa({"--confere", arquivo});
+    QCOMPARE(s.Status, 2);
+    QCOMPARE(s.Padrao, QByteArray());
+    QCOMPARE(ErroSemAvisos(s.Erro), arquivo + erro);
   }
 
   // The two definitions differ under priorities: the wait runs to the finish

@@ -1,6 +1,6 @@
 cmake_minimum_required(VERSION 3.25)
-# The layer check itself, on small trees made for each case: one file with one
-# include, beside the real headers it names. A check that accepts everything,
+# The layer check itself, on small trees made for each case: a file or a few
+# ("a.cpp+b.h", their texts likewise split by "+"), beside the headers they name. A check that accepts everything,
 # or refuses everything, fails here.
 #
 #   cmake -DVERIFICADOR=<VerificaCamadas.cmake> -DTRABALHO=<scratch dir> -P casos.cmake
@@ -22,6 +22,14 @@ set(CASOS
   "app inclui ui|app/a.cpp|#include \"ui/d.h\"|accepted"
   "pasta de fontes sem linha na tabela|extra/a.cpp|int x = 0|refused"
   "testes incluem qualquer camada|tests/a.cpp|#include \"ui/d.h\"|accepted"
+  "cabecalho de ui inclui pratica que ui liga em publico|ui/a.h|#include \"pratica/f.h\"|accepted"
+  "cabecalho de ui inclui escalonamento que ui liga em privado|ui/a.h|#include \"escalonamento/c.h\"|refused"
+  "ui liga pratica em publico como sua linha diz|ui/praticar.h+ui/CMakeLists.txt|#include \"pratica/f.h\"+target_link_libraries(ui PUBLIC Qt6::Widgets desenho core pratica comparacao PRIVATE escalonamento)|accepted"
+  "ui/praticar.h inclui pratica e ui liga pratica em privado|ui/praticar.h+ui/CMakeLists.txt|#include \"pratica/f.h\"+target_link_libraries(ui PUBLIC Qt6::Widgets desenho core comparacao PRIVATE pratica escalonamento)|refused"
+  "dois arquivos de ui se incluem|ui/a.cpp+ui/a.h+ui/b.cpp+ui/b.h|#include \"ui/b.h\"+#pragma once+#include \"ui/a.h\"+#pragma once|refused"
+  "tres arquivos de ui em circulo|ui/a.cpp+ui/b.cpp+ui/c.cpp|#include \"ui/b.h\"+#include \"ui/c.h\"+#include \"ui/a.h\"|refused"
+  "arquivos de ui em cadeia sem circulo|ui/a.cpp+ui/b.cpp+ui/b.h|#include \"ui/b.h\"+#include \"ui/d.h\"+#pragma once|accepted"
+  "um arquivo que inclui o proprio cabecalho|ui/a.cpp+ui/a.h|#include \"ui/a.h\"+#pragma once|accepted"
 )
 
 set(falhas)
@@ -38,10 +46,14 @@ foreach(caso IN LISTS CASOS)
   set(arvore "${TRABALHO}/${numero}")
   file(REMOVE_RECURSE "${arvore}")
   # The headers the cases name, one per layer, each including nothing.
-  foreach(cabecalho core/b.h escalonamento/c.h ui/d.h app/e.h)
+  foreach(cabecalho core/b.h escalonamento/c.h ui/d.h app/e.h pratica/f.h ui/a.h ui/b.h ui/c.h)
     file(WRITE "${arvore}/${cabecalho}" "#pragma once\n")
   endforeach()
-  file(WRITE "${arvore}/${arquivo}" "${conteudo}\n")
+  string(REPLACE "+" ";" arquivos "${arquivo}")
+  string(REPLACE "+" ";" conteudos "${conteudo}")
+  foreach(a c IN ZIP_LISTS arquivos conteudos)
+    file(WRITE "${arvore}/${a}" "${c}\n")
+  endforeach()
 
   execute_process(COMMAND ${CMAKE_COMMAND} -DRAIZ=${arvore} -P ${VERIFICADOR}
                   RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE relato)

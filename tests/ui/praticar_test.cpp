@@ -159,6 +159,60 @@ class TestePraticar : public QObject {
     QVERIFY(Descricao(*pratica_, 1, 0).startsWith(QStringLiteral("errado.")));
   }
 
+  // Averages rounded as a student rounds them are right, a text that is no
+  // number is wrong and says so; the rule is told beside the averages.
+  void mediasArredondadas_data() {
+    QTest::addColumn<QString>("resposta");
+    QTest::addColumn<QString>("descricao");
+    QTest::newRow("duas casas com virgula") << "1,33" << "certo";
+    QTest::newRow("tres casas com ponto") << "1.333" << "certo";
+    QTest::newRow("uma casa") << "1,3"
+                              << QString::fromUtf8("errado. Média de T. Resposta: a soma dos seis dividida por 6.");
+    QTest::newRow("arredondada para cima") << "1,34"
+                                           << QString::fromUtf8("errado. Média de T. Resposta: a soma dos seis dividida por 6.");
+    QTest::newRow("nao e numero") << "abc"
+                                  << QString::fromUtf8("errado. Média de T. Resposta: \"abc\" não é um número; "
+                                                       "a soma dos seis dividida por 6.");
+  }
+
+  void mediasArredondadas() {
+    QFETCH(QString, resposta);
+    QFETCH(QString, descricao);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    Celula(*pratica_, 0, 0)->setText(resposta);  // 8/6
+    pratica_->Confere();
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(Descricao(*pratica_, 0, 0), descricao);
+    QVERIFY(Celula(*pratica_, 0, 0)->toolTip().contains(QStringLiteral("1,33")));
+    QVERIFY(Achar<QLabel>(*pratica_, "RegraDaMarcacao")->isVisible());
+  }
+
+  // A number past a double's range is not marked: the score says why.
+  void numeroAlemDoDouble() {
+    Celula(*pratica_, 1, 2)->setText("1e309");
+    Celula(*pratica_, 0, 1)->setText("0");
+    pratica_->Confere();
+    QCOMPARE(Achar<QLabel>(*pratica_, "Placar")->text(),
+             QString::fromUtf8("T. Espera de B: \"1e309\" passa do maior número."));
+    QCOMPARE(Descricao(*pratica_, 0, 1), QString());
+  }
+
+  // A fractional schedule: "Mostrar respostas" writes an order that
+  // "Conferir" calls right, and a run cut short differs where it ends.
+  void ordemFracionaria() {
+    PreencheTabela(*principal_, {"0.3", "0.3", "0.3", "0.3", "0.3", "0.3"},
+                   {"0", "0.1", "0.2", "0.3", "0.4", "0.5"});
+    Clica(Botao(*principal_, "Option3"));
+    pratica_->LeJanela();
+    QTest::mouseClick(Achar<QPushButton>(*pratica_, "BotaoMostrarRespostas"), Qt::LeftButton);
+    QCOMPARE(Achar<QLineEdit>(*pratica_, "OrdemExecucao")->text(),
+             QStringLiteral("A0.3 B0.3 C0.3 D0.3 E0.3 F0.3"));
+    QVERIFY(Achar<QLabel>(*pratica_, "Placar")->text().endsWith(QString::fromUtf8("; a ordem está certa.")));
+    Achar<QLineEdit>(*pratica_, "OrdemExecucao")->setText("D1");
+    pratica_->Confere();
+    QVERIFY(Achar<QLabel>(*pratica_, "Placar")->text().endsWith(QString::fromUtf8("; a ordem difere a partir de t=0.")));
+  }
+
   // Under the textbook's definitions the same figures are judged otherwise:
   // under priorities the wait here runs to the finish.
   void definicoes() {

@@ -9,8 +9,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include "escalonamento/escalonamento.h"
 #include "tests/apoio/apoio_janela.h"
+#include "tests/apoio/passos_da_tabela.h"
 #include "ui/exportacao.h"
 #include "ui/janela_comparacao.h"
 #include "ui/passo_a_passo.h"
@@ -36,21 +36,6 @@ class LeiturasDaComparacao {
   QTableWidget* tabela_;
   QSignalSpy espiao_;
 };
-
-// The steps of `cpu` and `chegada` run by `criterio`, as the procedures tell them.
-std::vector<Passo> PassosDe(const QStringList& cpu, const QStringList& chegada, Criterio criterio,
-                            int16_t quantum) {
-  Simulacao s;
-  CarregaTabela(s);
-  for (int k = 1; k <= NumeroProcessos; ++k) {
-    s.TabelaProcessos[k].TCPU = cpu[k - 1].toDouble();
-    s.TabelaProcessos[k].TCheg = chegada[k - 1].toDouble();
-  }
-  s.Quantum = quantum;
-  ColetorPassos coletor;
-  MostraGrafico(s, criterio, &coletor);
-  return coletor.Passos;
-}
 
 QString Situacao(const QWidget& comparacao) { return Achar<QLabel>(comparacao, "Situacao")->text(); }
 
@@ -91,7 +76,7 @@ class TesteSessao : public QObject {
     QCOMPARE(mudou.at(0).at(0).value<Sessao::Mudanca>(), Sessao::Mudanca::Executou);
     QCOMPARE(listaRefeita.count(), 1);
     QCOMPARE(leituras.Quantas(), 1);
-    QVERIFY(passos->Passos() == PassosDe(CPURoundRobin, ChegadaRoundRobin, Criterio::RoundRobin, 2));
+    QVERIFY(passos->Passos() == PassosDaTabela(CPURoundRobin, ChegadaRoundRobin, Criterio::RoundRobin, 2));
     QVERIFY(Situacao(*comparacao).startsWith(QStringLiteral("Todas as")));
 
     // The same run again: the steps start over from the first.
@@ -159,7 +144,7 @@ class TesteSessao : public QObject {
     QVERIFY(Preenche(*janela_, "Option5", CPUExemplo));
     janela_->AbrePassoAPasso();
     PassoAPasso* passos = janela_->JanelaPassos();
-    QVERIFY(passos->Passos() == PassosDe(CPURoundRobin, ChegadaRoundRobin, Criterio::RoundRobin, 2));
+    QVERIFY(passos->Passos() == PassosDaTabela(CPURoundRobin, ChegadaRoundRobin, Criterio::RoundRobin, 2));
     QCOMPARE(passos->Atual(), 0);
     QCOMPARE(janela_->findChild<Exportacao*>()->TituloDoGrafico(), QStringLiteral("Round Robin, quantum 2"));
   }

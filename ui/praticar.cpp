@@ -73,7 +73,9 @@ void Praticar::CriaTabelaDoExercicio() {
   tabelaExercicio_->setTabKeyNavigation(false);
   tabelaExercicio_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   tabelaExercicio_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // As large as its figures, whatever room the answers beside it want.
   tabelaExercicio_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  tabelaExercicio_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 QBoxLayout* Praticar::CriaSorteio() {
@@ -216,6 +218,14 @@ QLineEdit* Praticar::Celula(CampoResultado campo, int k) const {
 void Praticar::DefineEscala(double escala) {
   setFont(FonteDoControle(0, escala));
   placar_->setFont(FonteDoControle(12, escala));
+  AjustaTabelaDoExercicio();
+}
+
+void Praticar::AjustaTabelaDoExercicio() {
+  // Every figure in sight, at every size of the font.
+  tabelaExercicio_->resizeColumnsToContents();
+  tabelaExercicio_->resizeRowsToContents();
+  tabelaExercicio_->updateGeometry();
 }
 
 void Praticar::LeJanela() {
@@ -262,8 +272,7 @@ void Praticar::MostraTabelaDoExercicio() {
       tabelaExercicio_->setItem(k - 1, c, item);
     }
   }
-  tabelaExercicio_->resizeColumnsToContents();
-  tabelaExercicio_->resizeRowsToContents();
+  AjustaTabelaDoExercicio();
 }
 
 void Praticar::Sorteia() {

@@ -67,6 +67,7 @@ class Praticar : public QWidget {
   // The exercise's times (and priorities, when its criterion uses them) in
   // the read-only table.
   void MostraTabelaDoExercicio();
+  void AjustaTabelaDoExercicio();
   void LimpaRespostas();
   void Marca(QLineEdit* celula, QLabel* sinal, const std::optional<bool>& certo,
              const QString& dica);

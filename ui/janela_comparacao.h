@@ -18,7 +18,6 @@ class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QTableWidget;
-class QWidget;
 class Sessao;
 class Zoom;
 

@@ -3,14 +3,12 @@ cmake_minimum_required(VERSION 3.25)
 #
 #   cmake -DRAIZ=<source tree> -P VerificaCamadas.cmake
 #
-#   cmake -DRAIZ=<source tree> -DSEM_CIRCULOS=ON -P VerificaCamadas.cmake
-#
 # Fails, listing each offending line, when a layer includes a header of a
 # layer its row does not name, when a layer's header includes a header of a
 # layer its target does not link PUBLIC (so that whoever links the layer gets
 # what its headers name), when a plain layer includes Qt, when a folder of
 # sources has no row, or when files of one layer include each other in a
-# circle (a.cpp includes b.h and b.cpp includes a.h; SEM_CIRCULOS skips this).
+# circle (a.cpp includes b.h and b.cpp includes a.h).
 # Where the folder's CMakeLists.txt links the target named after the layer,
 # its PUBLIC layers must be the row's fourth column.
 
@@ -171,9 +169,6 @@ endforeach()
 # nothing new is reached; a file that reaches itself is in a circle, with
 # every file it reaches that reaches it back.
 foreach(camada IN LISTS nomes)
-  if(SEM_CIRCULOS)
-    break()
-  endif()
   list(REMOVE_DUPLICATES unidades_${camada})
   foreach(u IN LISTS unidades_${camada})
     string(MAKE_C_IDENTIFIER "${u}" id)

@@ -19,10 +19,10 @@
 #include "ui/mensagem.h"
 #include "ui/pagina_impressao.h"
 #include "ui/separador.h"
+#include "ui/sessao.h"
 
-Exportacao::Exportacao(QWidget& janela, const Simulacao& estado,
-                       const std::optional<ExecucaoFeita>& ultima)
-    : QObject(&janela), janela_(janela), estado_(estado), ultima_(ultima), menu_(new QMenu(&janela)) {
+Exportacao::Exportacao(QWidget& janela, const Sessao& sessao)
+    : QObject(&janela), janela_(janela), sessao_(sessao), menu_(new QMenu(&janela)) {
   setObjectName(QStringLiteral("Exportacao"));
   menu_->setObjectName(QStringLiteral("MenuExportacao"));
   // Others add their entries (the help): named for all of them.
@@ -71,14 +71,15 @@ bool Exportacao::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 Relatorio Exportacao::RelatorioAtual() const {
-  return RelatorioDaTabela(estado_, ultima_, SeparadorDecimal());
+  return RelatorioDaTabela(sessao_.Estado(), sessao_.ExecucaoDasCopias(), SeparadorDecimal());
 }
 
 QList<QStringList> Exportacao::Tabela() const { return LinhasTabela(RelatorioAtual()); }
 
 QString Exportacao::TituloDoGrafico() const {
-  return QString::fromStdString(ultima_ ? NomeDaExecucao(ultima_->criterio, ultima_->Quantum)
-                                        : TituloSemExecucao);
+  const std::optional<ExecucaoFeita>& ultima = sessao_.ExecucaoDasCopias();
+  return QString::fromStdString(ultima ? NomeDaExecucao(ultima->criterio, ultima->Quantum)
+                                       : TituloSemExecucao);
 }
 
 void Exportacao::CopiaTabela() const {
@@ -90,10 +91,10 @@ void Exportacao::CopiaTabela() const {
 void Exportacao::CopiaGrafico() const {
   auto* dados = new QMimeData;
   // A chart too wide for an image goes out as SVG alone.
-  const QImage imagem = ImagemGantt(estado_, PaletasDaJanela(), TituloDoGrafico());
+  const QImage imagem = ImagemGantt(sessao_.Estado(), PaletasDaJanela(), TituloDoGrafico());
   if (!imagem.isNull()) dados->setImageData(imagem);
   QString erro;
-  const std::optional<QByteArray> svg = SvgGantt(estado_, PaletasDaJanela(), TituloDoGrafico(), &erro);
+  const std::optional<QByteArray> svg = SvgGantt(sessao_.Estado(), PaletasDaJanela(), TituloDoGrafico(), &erro);
   if (svg) dados->setData(QStringLiteral("image/svg+xml"), *svg);
   QApplication::clipboard()->setMimeData(dados);
   if (!svg) MostraMensagem(janela_, erro);
@@ -101,7 +102,7 @@ void Exportacao::CopiaGrafico() const {
 
 bool Exportacao::SalvaGrafico(const QString& arquivo) {
   QString erro;
-  if (SalvaGantt(estado_, arquivo, &erro, PaletasDaJanela(), TituloDoGrafico())) return true;
+  if (SalvaGantt(sessao_.Estado(), arquivo, &erro, PaletasDaJanela(), TituloDoGrafico())) return true;
   MostraMensagem(janela_, erro);
   return false;
 }
@@ -146,7 +147,7 @@ bool Exportacao::Imprime(QPrinter& impressora) {
 QRectF Exportacao::DesenhaPagina(QPainter& pintor, const QRect& area) const {
   const Relatorio relatorio = RelatorioAtual();
   // A table changed since its run is printed without that run's bars.
-  Simulacao grafico = estado_;
+  Simulacao grafico = sessao_.Estado();
   if (!relatorio.ComResultados) EscondeBarras(grafico);
   return ::DesenhaPagina(pintor, area, QString::fromStdString(relatorio.Titulo),
                          LinhasTabela(relatorio), grafico);

@@ -3,8 +3,6 @@
 // chart, save the chart and print the table, results and chart on one page.
 #pragma once
 
-#include <optional>
-
 #include <QKeySequence>
 #include <QObject>
 #include <QRectF>
@@ -19,6 +17,7 @@ class QMenu;
 class QPainter;
 class QPrinter;
 class QWidget;
+class Sessao;
 
 class Exportacao : public QObject {
   Q_OBJECT
@@ -28,10 +27,10 @@ class Exportacao : public QObject {
   // menu wherever a right click or the menu key reaches the window: the
   // chart, the lists, the buttons, the frames; a combo box's text field keeps
   // its own editing menu. Reads the table, the results and the chart from
-  // `estado`, the window's own state, and the run that made them from
-  // `ultima` (none before the first run and after "Limpar"); never from the
-  // lists. Lives as long as the window.
-  Exportacao(QWidget& janela, const Simulacao& estado, const std::optional<ExecucaoFeita>& ultima);
+  // `sessao`, the record of the window's work, and the run that made them
+  // from its ExecucaoDasCopias (none before the first run and after
+  // "Limpar"); never from the lists. Lives as long as the window.
+  Exportacao(QWidget& janela, const Sessao& sessao);
 
   // The table and the results of the last run, when they are still this
   // table's (RelatorioDaTabela).
@@ -78,8 +77,7 @@ class Exportacao : public QObject {
   QAction* NovaAcao(const char* nome, const char* legenda, QKeySequence::StandardKey atalho);
 
   QWidget& janela_;
-  const Simulacao& estado_;
-  const std::optional<ExecucaoFeita>& ultima_;
+  const Sessao& sessao_;
   QMenu* menu_;
   QString pastaGrafico_;  // where the last chart was saved, offered again
 };

@@ -17,8 +17,6 @@
 #include <QScrollArea>
 
 #include "core/entrada.h"
-#include "core/execucao.h"
-#include "escalonamento/escalonamento.h"
 #include "ui/acessibilidade.h"
 #include "ui/barras_grafico.h"
 #include "ui/ajuda.h"
@@ -32,6 +30,7 @@
 #include "ui/separador.h"
 #include "pratica/sorteio.h"
 #include "ui/passo_a_passo.h"
+#include "ui/posicao_janela.h"
 #include "ui/praticar.h"
 #include "ui/teclado.h"
 #include "ui/zoom.h"
@@ -51,6 +50,12 @@ constexpr ModoDaOpcao ModosPreenchimento[] = {
     {&C::opcaoTempoChegada, ModoPreenchimento::TempoChegada, &C::listaChegada},
     {&C::opcaoPrioridades, ModoPreenchimento::Prioridades, &C::listaPrioridade},
 };
+
+const ModoDaOpcao& ModoDe(ModoPreenchimento modo) {
+  for (const ModoDaOpcao& m : ModosPreenchimento)
+    if (m.Modo == modo) return m;
+  return ModosPreenchimento[0];
+}
 
 // The message of each criterion option, by the Criterio that is its id in
 // the criterion group.
@@ -115,7 +120,7 @@ void PreencheLista(QListWidget* lista, const std::vector<std::string>& linhas) {
 
 }  // namespace
 
-Form1::Form1(QWidget* pai) : QMainWindow(pai) {
+Form1::Form1(QWidget* pai) : QMainWindow(pai), sessao_(new Sessao(this)) {
   InstalaInterfacesAcessiveis();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(TituloJanela));
@@ -133,7 +138,12 @@ Form1::Form1(QWidget* pai) : QMainWindow(pai) {
   PreparaAcessibilidade(c_);
   PreparaTeclado(this, c_);
   zoom_ = new Zoom(this, c_);
-  auto* exportacao = new Exportacao(*this, simulacao_, execucaoDasCopias_);
+  CriaMenu();
+  Form_Load();
+}
+
+void Form1::CriaMenu() {
+  auto* exportacao = new Exportacao(*this, *sessao_);
   connect(exportacao->AcrescentaAoMenu("AcaoPassoAPasso", "&Passo a passo…",
                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)),
           &QAction::triggered, this, &Form1::AbrePassoAPasso);
@@ -152,7 +162,6 @@ Form1::Form1(QWidget* pai) : QMainWindow(pai) {
   auto* ajuda = new Ajuda(*this, *zoom_);
   connect(exportacao->AcrescentaAoMenu("AcaoAjuda", "A&juda", QKeySequence(QKeySequence::HelpContents)),
           &QAction::triggered, ajuda, &Ajuda::Abre);
-  Form_Load();
 }
 
 void Form1::CriaControles() {
@@ -206,46 +215,43 @@ void Form1::LigaEventos() {
 }
 
 void Form1::AtualizaGrafico() {
-  c_.grafico->DefineBarras(BarrasDoGrafico(simulacao_, SeparadorDecimal()));
-  DescreveGrafico(*c_.grafico, simulacao_, SeparadorDecimal());
+  c_.grafico->DefineBarras(BarrasDoGrafico(Estado(), SeparadorDecimal()));
+  DescreveGrafico(*c_.grafico, Estado(), SeparadorDecimal());
 }
 
 void Form1::Form_Load() {
-  CarregaTabela(simulacao_);
+  sessao_->Carrega();
   AtualizaGrafico();
   c_.rotuloMensagem->setText(QString::fromUtf8(MensagemDoCriterio(Criterio::FCFS)));
 }
 
 void Form1::BotaoPreencher_Click() {
-  const ModoDaOpcao* modo = nullptr;
   for (const ModoDaOpcao& m : ModosPreenchimento) {
     if ((c_.*m.Opcao)->isChecked()) {
-      modo = &m;
-      break;
+      PreencheColuna(m.Modo);
+      return;
     }
   }
-  if (!modo) return;
+}
 
+void Form1::PreencheColuna(ModoPreenchimento modo) {
   std::array<std::string, NumeroProcessos> textos;
   for (int k = 0; k < NumeroProcessos; ++k)
     textos[k] = c_.caixaCpu[k]->currentText().toStdString();
 
-  const ResultadoPreenchimento r = Preenche(simulacao_, modo->Modo, textos, SeparadorDecimal());
+  const ResultadoPreenchimento r = sessao_->Preenche(modo, textos, SeparadorDecimal());
   if (!r.Aceito) {
     MostraMensagem(*this, QString::fromStdString(r.Mensagem));
     return;
   }
-  PreencheLista(c_.*modo->Lista, r.Linhas);
+  PreencheLista(c_.*ModoDe(modo).Lista, r.Linhas);
 }
 
 void Form1::botaoLimpar_Click() {
   // The averages list is kept.
   for (QListWidget* C::*lista : ColunasDaTabela) (c_.*lista)->clear();
-  LimpaTabela(simulacao_);
-  execucaoDasCopias_.reset();
+  sessao_->Limpa();
   AtualizaGrafico();
-  ultimaExecucao_.reset();
-  AtualizaPassoAPasso();
 }
 
 Criterio Form1::CriterioEscolhido() const {
@@ -255,17 +261,27 @@ Criterio Form1::CriterioEscolhido() const {
   return CriterioDaJanela(opcao, c_.opcaoNaoPreemptivo->isChecked());
 }
 
+void Form1::DigitaColuna(ModoPreenchimento modo, const std::array<int, NumeroProcessos>& valores) {
+  (c_.*ModoDe(modo).Opcao)->setChecked(true);
+  for (int k = 0; k < NumeroProcessos; ++k)
+    c_.caixaCpu[k]->setCurrentText(QString::number(valores[k]));
+  PreencheColuna(modo);
+}
+
+void Form1::EscolheCriterio(Criterio opcao) {
+  // Selecting fires the option's message; an option selected already keeps it.
+  c_.grupoCriterio->button(static_cast<int>(opcao))->setChecked(true);
+  Criterio_Click(opcao);
+}
+
 void Form1::PreencheExercicio(const TabelaSorteada& tabela) {
-  c_.botaoLimpar->click();
-  const auto preenche = [this](QRadioButton* opcao, const std::array<int, NumeroProcessos>& valores) {
-    opcao->click();
-    for (int k = 0; k < NumeroProcessos; ++k)
-      c_.caixaCpu[k]->setCurrentText(QString::number(valores[k]));
-    c_.botaoPreencher->click();
-  };
-  preenche(c_.opcaoTempoCpu, tabela.CPU);
-  preenche(c_.opcaoTempoChegada, tabela.Chegada);
-  if (tabela.Prioridade) preenche(c_.opcaoPrioridades, *tabela.Prioridade);
+  botaoLimpar_Click();
+  // Nothing of another table: the averages go too.
+  c_.listaMedias->clear();
+  DigitaColuna(ModoPreenchimento::TempoChegada, tabela.Chegada);
+  if (tabela.Prioridade) DigitaColuna(ModoPreenchimento::Prioridades, *tabela.Prioridade);
+  // The CPU times last: the fill mode shown and the boxes are that column's.
+  DigitaColuna(ModoPreenchimento::TempoCPU, tabela.CPU);
   if (tabela.Quantum) {
     QComboBox* quantum = c_.caixaQuantum;
     quantum->setCurrentIndex(quantum->findText(QString::number(*tabela.Quantum)));
@@ -273,21 +289,18 @@ void Form1::PreencheExercicio(const TabelaSorteada& tabela) {
   }
   // The shortest-job option serves both SJF criteria; the preemption option tells them apart.
   const bool sjf = tabela.Escolhido == Criterio::SJF || tabela.Escolhido == Criterio::SJFPreemptivo;
-  const Criterio opcao = sjf ? Criterio::SJF : tabela.Escolhido;
-  c_.grupoCriterio->button(static_cast<int>(opcao))->click();
+  EscolheCriterio(sjf ? Criterio::SJF : tabela.Escolhido);
   if (sjf)
-    (tabela.Escolhido == Criterio::SJF ? c_.opcaoNaoPreemptivo : c_.opcaoPreemptivo)->click();
-  c_.opcaoTempoCpu->click();
+    (tabela.Escolhido == Criterio::SJF ? c_.opcaoNaoPreemptivo : c_.opcaoPreemptivo)->setChecked(true);
 }
-
-void Form1::ClicaMostraGrafico() { c_.botaoMostraGrafico->click(); }
 
 void Form1::AbrePraticar() {
   if (!praticar_) {
-    praticar_ = new Praticar(*this);
+    praticar_ = new Praticar(*this, *sessao_, *this);
     zoom_->AcompanhaJanela(praticar_);
     connect(zoom_, &Zoom::EscalaMudou, praticar_, &Praticar::DefineEscala);
     praticar_->DefineEscala(zoom_->Escala());
+    PoeAoLado(*praticar_, *this);
   }
   praticar_->LeJanela();
   TrazParaFrente(praticar_);
@@ -295,7 +308,7 @@ void Form1::AbrePraticar() {
 
 JanelaComparacao* Form1::AbreComparacao() {
   if (!comparacao_)
-    comparacao_ = new JanelaComparacao(*this, simulacao_, *c_.botaoMostraGrafico, *zoom_);
+    comparacao_ = new JanelaComparacao(*this, *sessao_, *zoom_);
   else
     comparacao_->Atualiza();
   TrazParaFrente(comparacao_);
@@ -314,50 +327,41 @@ void Form1::AbrePassoAPasso() {
     zoom_->AcompanhaJanela(passos_);
     connect(zoom_, &Zoom::EscalaMudou, passos_, &PassoAPasso::DefineEscala);
     passos_->DefineEscala(zoom_->Escala());
+    connect(sessao_, &Sessao::Mudou, passos_, [this] { AtualizaPassoAPasso(); });
     AtualizaPassoAPasso();
   }
   TrazParaFrente(passos_);
 }
 
 void Form1::AtualizaPassoAPasso() {
-  if (!passos_) return;
-  if (!ultimaExecucao_) {
+  if (!sessao_->TemExecucao()) {
     passos_->Esvazia();
     return;
   }
-  Simulacao copia = ultimaExecucao_->Antes;
-  ColetorPassos coletor;
-  MostraGrafico(copia, ultimaExecucao_->Escolhido, &coletor);
-  passos_->Mostra(copia, std::move(coletor.Passos));
+  const ExecucaoExplicada& e = sessao_->Explicacao();
+  passos_->Mostra(e.Depois, e.Passos);
 }
 
 void Form1::Combo7_Click(int indice) {
-  DefineQuantum(simulacao_, c_.caixaQuantum->itemText(indice).toStdString());
+  sessao_->DefineQuantum(c_.caixaQuantum->itemText(indice).toStdString());
 }
 
 void Form1::BotaoMostraGrafico_Click() {
-  const Criterio criterio = CriterioEscolhido();
-  ExecucaoGuardada guardada{simulacao_, criterio};
-  const ResultadoExecucao r = MostraGrafico(simulacao_, criterio);
+  const ResultadoExecucao r = sessao_->Executa(CriterioEscolhido());
   if (r.Resultado != ResultadoExecucao::Tipo::Executou) {
-    ultimaExecucao_.reset();
-    AtualizaPassoAPasso();
     MostraMensagem(*this, QString::fromStdString(r.Mensagem));
     return;
   }
-  execucaoDasCopias_ = RegistraExecucao(simulacao_, criterio);
-  ultimaExecucao_ = std::move(guardada);
-  AtualizaPassoAPasso();
   for (QListWidget* C::*lista : ListasResultado) (c_.*lista)->clear();
   AtualizaGrafico();
 }
 
 void Form1::BotaoResultado_Click(CampoResultado campo, QListWidget* lista) {
-  PreencheLista(lista, ColunaResultado(simulacao_, campo, SeparadorDecimal()));
+  PreencheLista(lista, ColunaResultado(Estado(), campo, SeparadorDecimal()));
 }
 
 void Form1::BotaoMedias_Click() {
-  const ResultadoMedias r = Medias(simulacao_);
+  const ResultadoMedias r = Medias(Estado());
   if (!r.Calculado) {
     MostraMensagem(*this, QString::fromStdString(r.Mensagem));
     return;

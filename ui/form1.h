@@ -1,40 +1,39 @@
-// The simulator's main window: it owns the simulation state, builds its
-// controls from the design's table and gives each user event one handler that
-// reads the controls, makes one call to the core and shows the outcome.
+// The simulator's main window: it builds its controls from the design's table
+// and gives each user event one handler that reads the controls, makes one
+// call to the record of its work (ui/sessao.h) and shows the outcome.
 #pragma once
 
-#include <optional>
+#include <array>
 #include <vector>
 
 #include <QMainWindow>
 
+#include "core/entrada.h"
 #include "core/execucao.h"
-#include "core/relatorio.h"
 #include "core/resultados.h"
 #include "core/simulacao.h"
 #include "ui/controles_janela.h"
+#include "ui/janela_principal.h"
+#include "ui/sessao.h"
 
 class JanelaComparacao;
 class PassoAPasso;
 class Praticar;
 class Zoom;
-struct TabelaSorteada;
 
-class Form1 : public QMainWindow {
+class Form1 : public QMainWindow, public JanelaPrincipal {
   Q_OBJECT
 
  public:
   explicit Form1(QWidget* pai = nullptr);
 
   // The process table, quantum and bar slots as the window left them.
-  const Simulacao& Estado() const { return simulacao_; }
+  const Simulacao& Estado() const { return sessao_->Estado(); }
+  // The record of the window's work, which the windows it opens follow.
+  const Sessao& SessaoDaJanela() const { return *sessao_; }
 
   // The controls, built once from the control table.
   const ControlesJanela& ControlesDaJanela() const { return c_; }
-  // The last run that scheduled since the window opened or "Limpar" was
-  // pressed, whose bars the chart still shows: what copies and printouts name.
-  const std::optional<ExecucaoFeita>& ExecucaoDasCopias() const { return execucaoDasCopias_; }
-
   // The projector zoom of the window's content (Ctrl++, Ctrl+-, Ctrl+0).
   const Zoom& Ampliacao() const { return *zoom_; }
 
@@ -43,9 +42,7 @@ class Form1 : public QMainWindow {
   void AbrePassoAPasso();
   // That window, once opened; null before.
   PassoAPasso* JanelaPassos() const { return passos_; }
-  // The steps window showing the steps of another run (an exercise's) at the
-  // step of instant `instante`.
-  void MostraPassos(const Simulacao& estado, std::vector<Passo> passos, double instante);
+  void MostraPassos(const Simulacao& estado, std::vector<Passo> passos, double instante) override;
 
   // "Praticar…" (its context-menu entry, Ctrl+Shift+E): the exercise window
   // for the table in the window.
@@ -57,18 +54,20 @@ class Form1 : public QMainWindow {
   // again when it is open already.
   JanelaComparacao* AbreComparacao();
 
-  // The criterion the options choose now.
-  Criterio CriterioEscolhido() const;
-  // Fills the boxes and options with a drawn table as a student would:
-  // "Limpar", each column through "Preencher", the quantum's item, the
-  // criterion's options. The chart and the result lists are left empty.
-  void PreencheExercicio(const TabelaSorteada& tabela);
-  // "MOSTRAR GRAFICO", as its click.
-  void ClicaMostraGrafico();
+  Criterio CriterioEscolhido() const override;
+  void PreencheExercicio(const TabelaSorteada& tabela) override;
+  void ExecutaTabela() override { BotaoMostraGrafico_Click(); }
 
  private:
   void Form_Load();
   void BotaoPreencher_Click();
+  // "Preencher" in the fill mode `modo`, with the six boxes' texts.
+  void PreencheColuna(ModoPreenchimento modo);
+  // The drawn `valores` typed into the six boxes in the fill mode `modo`,
+  // that option selected, and "Preencher".
+  void DigitaColuna(ModoPreenchimento modo, const std::array<int, NumeroProcessos>& valores);
+  // Selects criterion option `opcao`, as its click does.
+  void EscolheCriterio(Criterio opcao);
   void botaoLimpar_Click();
   void Combo7_Click(int indice);
   void BotaoMostraGrafico_Click();
@@ -79,24 +78,15 @@ class Form1 : public QMainWindow {
 
   void CriaControles();
   void LigaEventos();
+  void CriaMenu();
   void AtualizaGrafico();
-  // The steps window, if open, follows the last run, or empties.
+  // The steps window follows the last run, or empties.
   void AtualizaPassoAPasso();
 
-  Simulacao simulacao_;
+  Sessao* sessao_;
   ControlesJanela c_;
-  std::optional<ExecucaoFeita> execucaoDasCopias_;
   Zoom* zoom_ = nullptr;
   PassoAPasso* passos_ = nullptr;
   Praticar* praticar_ = nullptr;
   JanelaComparacao* comparacao_ = nullptr;
-  // What the last run that scheduled started from, and its criterion: the
-  // steps window runs a copy of it again, with an observer, so that the run
-  // itself listens to nobody. None before any, after "Limpar" and after a
-  // refused run.
-  struct ExecucaoGuardada {
-    Simulacao Antes;
-    Criterio Escolhido;
-  };
-  std::optional<ExecucaoGuardada> ultimaExecucao_;
 };

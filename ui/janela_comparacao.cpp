@@ -26,6 +26,7 @@
 #include "comparacao/compara_criterios.h"
 #include "ui/dialogo_grafico.h"
 #include "ui/mensagem.h"
+#include "ui/sessao.h"
 #include "ui/tabela_exportada.h"
 #include "ui/separador.h"
 #include "ui/zoom.h"
@@ -117,14 +118,27 @@ void GraficoComparacao::paintEvent(QPaintEvent*) {
   }
 }
 
-JanelaComparacao::JanelaComparacao(QWidget& principal, const Simulacao& estado,
-                                   QAbstractButton& mostraGrafico, Zoom& zoom)
-    : QWidget(&principal, Qt::Window), estado_(estado) {
+JanelaComparacao::JanelaComparacao(QWidget& principal, const Sessao& sessao, Zoom& zoom)
+    : QWidget(&principal, Qt::Window), estado_(sessao.Estado()) {
   setObjectName(QStringLiteral("JanelaComparacao"));
   setWindowTitle(QString::fromUtf8("Comparar critérios"));
   setAccessibleName(windowTitle());
   setAttribute(Qt::WA_DeleteOnClose, false);
 
+  CriaRotulos();
+  CriaTabela();
+  grafico_ = new GraficoComparacao;
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(CriaConteudo(), 1);
+  layout->addLayout(CriaBotoes({tabela_, grafico_}));
+
+  SegueJanelaPrincipal(sessao, zoom);
+  pastaGrafico_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  DefineEscala(escala_);
+  Atualiza();
+}
+
+void JanelaComparacao::CriaRotulos() {
   definicoes_ = new QLabel(QString::fromUtf8(TextoDefinicoes));
   definicoes_->setObjectName(QStringLiteral("Definicoes"));
   definicoes_->setWordWrap(true);
@@ -139,7 +153,9 @@ JanelaComparacao::JanelaComparacao(QWidget& principal, const Simulacao& estado,
   situacao_->setObjectName(QStringLiteral("Situacao"));
   situacao_->setWordWrap(true);
   situacao_->setAccessibleName(QString::fromUtf8("Situação da comparação"));
+}
 
+void JanelaComparacao::CriaTabela() {
   tabela_ = new QTableWidget(0, NumeroColunas);
   tabela_->setObjectName(QStringLiteral("TabelaComparacao"));
   tabela_->setAccessibleName(QString::fromUtf8("Tabela da comparação dos critérios"));
@@ -152,9 +168,9 @@ JanelaComparacao::JanelaComparacao(QWidget& principal, const Simulacao& estado,
   tabela_->setTabKeyNavigation(false);
   tabela_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   tabela_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
 
-  grafico_ = new GraficoComparacao;
-
+QWidget* JanelaComparacao::CriaConteudo() {
   auto* conteudo = new QWidget;
   conteudo->setObjectName(QStringLiteral("ConteudoComparacao"));
   auto* colunas = new QVBoxLayout(conteudo);
@@ -168,7 +184,10 @@ JanelaComparacao::JanelaComparacao(QWidget& principal, const Simulacao& estado,
   rolagem->setWidgetResizable(true);
   rolagem->setWidget(conteudo);
   rolagem->setFocusPolicy(Qt::NoFocus);
+  return rolagem;
+}
 
+QBoxLayout* JanelaComparacao::CriaBotoes(std::vector<QWidget*> ordem) {
   struct Botao {
     const char* Nome;
     const char* Legenda;
@@ -187,7 +206,6 @@ JanelaComparacao::JanelaComparacao(QWidget& principal, const Simulacao& estado,
        [this] { close(); }},
   };
   auto* linhaBotoes = new QHBoxLayout;
-  std::vector<QWidget*> ordem{tabela_, grafico_};
   for (const Botao& b : botoes) {
     auto* botao = new QPushButton(QString::fromUtf8(b.Legenda));
     botao->setObjectName(QString::fromUtf8(b.Nome));
@@ -204,25 +222,20 @@ JanelaComparacao::JanelaComparacao(QWidget& principal, const Simulacao& estado,
     ordem.push_back(botao);
   }
   linhaBotoes->addStretch();
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(rolagem, 1);
-  layout->addLayout(linhaBotoes);
   // The reading order: the table, the charts, the buttons.
   for (size_t i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+  return linhaBotoes;
+}
 
-  // Every click on "MOSTRAR GRAFICO" may bring a new table: read it again
-  // once the main window has run it.
-  connect(&mostraGrafico, &QAbstractButton::clicked, this, [this] {
-    if (isVisible()) Atualiza();
+void JanelaComparacao::SegueJanelaPrincipal(const Sessao& sessao, Zoom& zoom) {
+  // Every run may bring a new table ("Preencher" announces nothing): read it
+  // again once the record holds the run. "Limpar" runs nothing.
+  connect(&sessao, &Sessao::Mudou, this, [this](Sessao::Mudanca mudanca) {
+    if (mudanca != Sessao::Mudanca::Limpou && isVisible()) Atualiza();
   });
   zoom.AcompanhaJanela(this);
   connect(&zoom, &Zoom::EscalaMudou, this, &JanelaComparacao::DefineEscala);
   escala_ = zoom.Escala();
-  pastaGrafico_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-
-  DefineEscala(escala_);
-  Atualiza();
 }
 
 void JanelaComparacao::Atualiza() {

@@ -3,8 +3,8 @@
 // (the CPU and arrival times, priorities and quantum "Preencher" and the
 // quantum box stored) and shows the runs as a table, the best yardstick
 // values marked in bold and with "*", and as the drawing layer's two charts.
-// It reads the table again on "Atualizar" and after every click on "MOSTRAR
-// GRAFICO"; it never changes the main window.
+// It reads the table again on "Atualizar" and after every run of "MOSTRAR
+// GRAFICO", refused or not; it never changes the main window.
 #pragma once
 
 #include <vector>
@@ -14,10 +14,11 @@
 #include "comparacao/execucao_comparada.h"
 #include "core/simulacao.h"
 
-class QAbstractButton;
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class Sessao;
 class Zoom;
 
 // Draws the comparison's page, scaled by the zoom; its accessible
@@ -43,12 +44,11 @@ class JanelaComparacao : public QWidget {
   Q_OBJECT
 
  public:
-  // `principal` is the main window, whose state `estado` is; the window is
-  // its child, so it closes with it. It reads the table again after every
-  // click on `mostraGrafico`, the main window's "MOSTRAR GRAFICO", and
-  // follows `zoom`, the main window's.
-  JanelaComparacao(QWidget& principal, const Simulacao& estado, QAbstractButton& mostraGrafico,
-                   Zoom& zoom);
+  // `principal` is the main window, the record of whose work `sessao` is;
+  // the window is its child, so it closes with it. It reads the table again
+  // after every run the record announces, and follows `zoom`, the main
+  // window's.
+  JanelaComparacao(QWidget& principal, const Sessao& sessao, Zoom& zoom);
 
   const std::vector<ExecucaoComparada>& Execucoes() const { return execucoes_; }
 
@@ -62,6 +62,13 @@ class JanelaComparacao : public QWidget {
   bool SalvaGrafico(const QString& arquivo);
 
  private:
+  void CriaRotulos();
+  void CriaTabela();
+  QWidget* CriaConteudo();
+  // The buttons, each with its shortcut of the whole window, in the order
+  // they are read after `antes`.
+  QBoxLayout* CriaBotoes(std::vector<QWidget*> antes);
+  void SegueJanelaPrincipal(const Sessao& sessao, Zoom& zoom);
   void SalvaGraficoComo();
   void MostraTabela();
   void DefineEscala(double escala);

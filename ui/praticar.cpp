@@ -10,15 +10,16 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "core/conversoes.h"
 #include "desenho/fonte.h"
-#include "escalonamento/escalonamento.h"
 #include "escalonamento/relato_passos.h"
 #include "pratica/marcacao.h"
 #include "pratica/sorteio.h"
-#include "ui/form1.h"
+#include "ui/janela_principal.h"
+#include "ui/sessao.h"
 #include "ui/separador.h"
 
 namespace {
@@ -42,15 +43,43 @@ QString DescricaoDoExercicio(const Simulacao& s, Criterio c) {
 
 }  // namespace
 
-Praticar::Praticar(Form1& principal) : QWidget(&principal, Qt::Window), principal_(principal) {
+Praticar::Praticar(QWidget& dono, const Sessao& sessao, JanelaPrincipal& principal)
+    : QWidget(&dono, Qt::Window), sessao_(sessao), principal_(principal) {
   setObjectName(QStringLiteral("Praticar"));
   setWindowTitle(QStringLiteral("Praticar"));
   setAccessibleName(QStringLiteral("Praticar"));
 
+  CriaTabelaDoExercicio();
+  QBoxLayout* sorteio = CriaSorteio();
+  QGridLayout* grade = CriaGrade();
+  QBoxLayout* ordem = CriaOrdem();
+  QBoxLayout* botoes = CriaBotoes();
+  CriaPlacar();
+  MontaJanela(sorteio, grade, ordem, botoes);
+  resize(760, 620);
+}
+
+void Praticar::CriaTabelaDoExercicio() {
   tabela_ = new QLabel(this);
   tabela_->setObjectName(QStringLiteral("TabelaPratica"));
   tabela_->setWordWrap(true);
 
+  tabelaExercicio_ = new QTableWidget(NumeroProcessos, 0, this);
+  tabelaExercicio_->setObjectName(QStringLiteral("TabelaExercicio"));
+  tabelaExercicio_->setAccessibleName(QString::fromUtf8("Tabela do exercício"));
+  QStringList letras;
+  for (int k = 1; k <= NumeroProcessos; ++k) letras << QString::fromStdString(LetraProcesso(k));
+  tabelaExercicio_->setVerticalHeaderLabels(letras);
+  tabelaExercicio_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tabelaExercicio_->setTabKeyNavigation(false);
+  tabelaExercicio_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  tabelaExercicio_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // As large as its figures, whatever room the answers beside it want.
+  tabelaExercicio_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  tabelaExercicio_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QBoxLayout* Praticar::CriaSorteio() {
   nivel_ = new QComboBox(this);
   nivel_->setObjectName(QStringLiteral("NivelSorteio"));
   nivel_->setAccessibleName(QString::fromUtf8("Nível do sorteio"));
@@ -66,6 +95,18 @@ Praticar::Praticar(Form1& principal) : QWidget(&principal, Qt::Window), principa
   sorteia->setAccessibleName(QStringLiteral("Sortear uma tabela nova"));
   connect(sorteia, &QPushButton::clicked, this, &Praticar::Sorteia);
 
+  auto* sorteio = new QHBoxLayout;
+  auto* rotuloSorteio = new QLabel(QStringLiteral("Ou sorteie outra:"), this);
+  rotuloSorteio->setBuddy(nivel_);
+  sorteio->addWidget(rotuloSorteio);
+  sorteio->addWidget(nivel_);
+  sorteio->addWidget(criterioSorteio_);
+  sorteio->addWidget(sorteia);
+  sorteio->addStretch();
+  return sorteio;
+}
+
+QGridLayout* Praticar::CriaGrade() {
   auto* grade = new QGridLayout;
   for (int c = 0; c < 4; ++c) {
     auto* titulo = new QLabel(QString::fromUtf8(Colunas[c]), this);
@@ -90,23 +131,36 @@ Praticar::Praticar(Form1& principal) : QWidget(&principal, Qt::Window), principa
       sinais_[c][media ? 0 : k] = sinal;
     }
   }
+  // The marking rule, under the grid and as the averages' tooltip.
+  regra_ = new QLabel(QString::fromUtf8(RegraDaMarcacao), this);
+  regra_->setObjectName(QStringLiteral("RegraDaMarcacao"));
+  regra_->setWordWrap(true);
+  for (int c = 0; c < 3; ++c) celulas_[c][0]->setToolTip(regra_->text());
+  return grade;
+}
 
-  auto* regra = new QLabel(QString::fromUtf8(RegraDaMarcacao), this);
-  regra->setObjectName(QStringLiteral("RegraDaMarcacao"));
-  regra->setWordWrap(true);
-  for (int c = 0; c < 3; ++c) celulas_[c][0]->setToolTip(regra->text());
-
+QBoxLayout* Praticar::CriaOrdem() {
   ordem_ = new QLineEdit(this);
   ordem_->setObjectName(QStringLiteral("OrdemExecucao"));
   ordem_->setAccessibleName(QString::fromUtf8("Ordem de execução"));
   sinalOrdem_ = new QLabel(this);
-  auto* explica = new QLabel(
+  explica_ = new QLabel(
       QString::fromUtf8("Cada trecho, a letra do processo e a sua duração; - e a duração para o "
                         "processador ocioso. Por exemplo: A2 B2 C1 A1 D4 -2 E2 F1"),
       this);
-  explica->setWordWrap(true);
-  ordem_->setAccessibleDescription(explica->text());
+  explica_->setWordWrap(true);
+  ordem_->setAccessibleDescription(explica_->text());
 
+  auto* ordem = new QHBoxLayout;
+  auto* rotuloOrdem = new QLabel(QString::fromUtf8("Ordem de execução:"), this);
+  rotuloOrdem->setBuddy(ordem_);
+  ordem->addWidget(rotuloOrdem);
+  ordem->addWidget(ordem_, 1);
+  ordem->addWidget(sinalOrdem_);
+  return ordem;
+}
+
+QBoxLayout* Praticar::CriaBotoes() {
   definicoes_ = new QComboBox(this);
   definicoes_->setObjectName(QStringLiteral("Definicoes"));
   definicoes_->setAccessibleName(QString::fromUtf8("Definições"));
@@ -125,28 +179,6 @@ Praticar::Praticar(Form1& principal) : QWidget(&principal, Qt::Window), principa
   connect(confere_, &QPushButton::clicked, this, &Praticar::Confere);
   connect(respostas_, &QPushButton::clicked, this, &Praticar::MostraRespostas);
 
-  placar_ = new QLabel(this);
-  placar_->setObjectName(QStringLiteral("Placar"));
-  dicas_ = new QListWidget(this);
-  dicas_->setObjectName(QStringLiteral("ListaDicas"));
-  dicas_->setAccessibleName(QString::fromUtf8("Dicas: Enter abre o passo"));
-  connect(dicas_, &QListWidget::itemActivated, this,
-          [this](QListWidgetItem* item) { AbreDica(dicas_->row(item)); });
-
-  auto* sorteio = new QHBoxLayout;
-  auto* rotuloSorteio = new QLabel(QStringLiteral("Ou sorteie outra:"), this);
-  rotuloSorteio->setBuddy(nivel_);
-  sorteio->addWidget(rotuloSorteio);
-  sorteio->addWidget(nivel_);
-  sorteio->addWidget(criterioSorteio_);
-  sorteio->addWidget(sorteia);
-  sorteio->addStretch();
-  auto* ordem = new QHBoxLayout;
-  auto* rotuloOrdem = new QLabel(QString::fromUtf8("Ordem de execução:"), this);
-  rotuloOrdem->setBuddy(ordem_);
-  ordem->addWidget(rotuloOrdem);
-  ordem->addWidget(ordem_, 1);
-  ordem->addWidget(sinalOrdem_);
   auto* botoes = new QHBoxLayout;
   auto* rotuloDefinicoes = new QLabel(QString::fromUtf8("Definições:"), this);
   rotuloDefinicoes->setBuddy(definicoes_);
@@ -155,18 +187,35 @@ Praticar::Praticar(Form1& principal) : QWidget(&principal, Qt::Window), principa
   botoes->addStretch();
   botoes->addWidget(confere_);
   botoes->addWidget(respostas_);
+  return botoes;
+}
 
+void Praticar::CriaPlacar() {
+  placar_ = new QLabel(this);
+  placar_->setObjectName(QStringLiteral("Placar"));
+  dicas_ = new QListWidget(this);
+  dicas_->setObjectName(QStringLiteral("ListaDicas"));
+  dicas_->setAccessibleName(QString::fromUtf8("Dicas: Enter abre o passo"));
+  connect(dicas_, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { AbreDica(dicas_->row(item)); });
+}
+
+void Praticar::MontaJanela(QBoxLayout* sorteio, QGridLayout* grade, QBoxLayout* ordem,
+                           QBoxLayout* botoes) {
+  // The table given on the left, the answers beside it, row by row.
+  auto* exercicio = new QHBoxLayout;
+  exercicio->addWidget(tabelaExercicio_, 0, Qt::AlignTop);
+  exercicio->addLayout(grade, 1);
   auto* coluna = new QVBoxLayout(this);
   coluna->addWidget(tabela_);
   coluna->addLayout(sorteio);
-  coluna->addLayout(grade);
-  coluna->addWidget(regra);
+  coluna->addLayout(exercicio);
+  coluna->addWidget(regra_);
   coluna->addLayout(ordem);
-  coluna->addWidget(explica);
+  coluna->addWidget(explica_);
   coluna->addLayout(botoes);
   coluna->addWidget(placar_);
   coluna->addWidget(dicas_, 1);
-  resize(760, 620);
 }
 
 QLineEdit* Praticar::Celula(CampoResultado campo, int k) const {
@@ -176,17 +225,32 @@ QLineEdit* Praticar::Celula(CampoResultado campo, int k) const {
 void Praticar::DefineEscala(double escala) {
   setFont(FonteDoControle(0, escala));
   placar_->setFont(FonteDoControle(12, escala));
+  AjustaTabelaDoExercicio();
+}
+
+void Praticar::AjustaTabelaDoExercicio() {
+  // Every figure in sight, at every size of the font.
+  tabelaExercicio_->resizeColumnsToContents();
+  tabelaExercicio_->resizeRowsToContents();
+  tabelaExercicio_->updateGeometry();
 }
 
 void Praticar::LeJanela() {
-  const Criterio criterio = principal_.CriterioEscolhido();
-  Simulacao copia = principal_.Estado();
-  ColetorPassos coletor;
-  const ResultadoExecucao r = MostraGrafico(copia, criterio, &coletor);
-  executou_ = r.Resultado == ResultadoExecucao::Tipo::Executou;
-  estado_ = copia;
-  criterio_ = criterio;
-  passos_ = std::move(coletor.Passos);
+  criterio_ = principal_.CriterioEscolhido();
+  ExecucaoExplicada e = ExecutaComPassos(sessao_.Estado(), criterio_);
+  executou_ = e.Executou();
+  estado_ = std::move(e.Depois);
+  passos_ = std::move(e.Passos);
+  LimpaRespostas();
+  MostraTabelaDoExercicio();
+  tabela_->setText(executou_ ? DescricaoDoExercicio(estado_, criterio_)
+                             : QString::fromStdString(e.Resultado.Mensagem));
+  placar_->setText(executou_ ? QString() : QString::fromUtf8("Preencha a tabela na janela principal."));
+  confere_->setEnabled(executou_);
+  respostas_->setEnabled(executou_);
+}
+
+void Praticar::LimpaRespostas() {
   conferencia_.reset();
   for (auto& linha : celulas_)
     for (QLineEdit* c : linha)
@@ -195,11 +259,27 @@ void Praticar::LeJanela() {
   LimpaMarcas();
   dicas_->clear();
   instantesDicas_.clear();
-  tabela_->setText(executou_ ? DescricaoDoExercicio(estado_, criterio_)
-                             : QString::fromStdString(r.Mensagem));
-  placar_->setText(executou_ ? QString() : QString::fromUtf8("Preencha a tabela na janela principal."));
-  confere_->setEnabled(executou_);
-  respostas_->setEnabled(executou_);
+}
+
+void Praticar::MostraTabelaDoExercicio() {
+  const bool prioridades = criterio_ == Criterio::Prioridades;
+  QStringList titulos{QStringLiteral("CPU"), QStringLiteral("Chegada")};
+  if (prioridades) titulos << QStringLiteral("Prioridade");
+  tabelaExercicio_->setColumnCount(static_cast<int>(titulos.size()));
+  tabelaExercicio_->setHorizontalHeaderLabels(titulos);
+  const char separador = SeparadorDecimal();
+  for (int k = 1; k <= NumeroProcessos; ++k) {
+    const Processo& p = estado_.TabelaProcessos[k];
+    QStringList valores{QString::fromStdString(p.TCPU.Texto(separador)),
+                        QString::fromStdString(p.TCheg.Texto(separador))};
+    if (prioridades) valores << QString::number(p.Prior);
+    for (int c = 0; c < static_cast<int>(valores.size()); ++c) {
+      auto* item = new QTableWidgetItem(valores[c]);
+      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      tabelaExercicio_->setItem(k - 1, c, item);
+    }
+  }
+  AjustaTabelaDoExercicio();
 }
 
 void Praticar::Sorteia() {
@@ -303,5 +383,5 @@ void Praticar::MostraRespostas() {
     celulas_[c][0]->setText(Numero(MediaCerta(e, definicoes, static_cast<CampoResultado>(c))));
   ordem_->setText(QString::fromStdString(OrdemDoCronograma(estado_, SeparadorDecimal())));
   Confere();
-  principal_.ClicaMostraGrafico();
+  principal_.ExecutaTabela();
 }

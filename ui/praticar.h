@@ -18,21 +18,28 @@
 #include "core/simulacao.h"
 #include "pratica/conferencia.h"
 
-class Form1;
+class JanelaPrincipal;
+class QBoxLayout;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QTableWidget;
+class Sessao;
 
 class Praticar : public QWidget {
   Q_OBJECT
 
  public:
-  explicit Praticar(Form1& principal);
+  // A window of its own, `dono`'s child; it reads the main window's table
+  // from `sessao` and its criterion from `principal`, and asks `principal`
+  // for a drawn table, for its run and for the steps of a hint.
+  Praticar(QWidget& dono, const Sessao& sessao, JanelaPrincipal& principal);
 
-  // Takes the table, criterion and quantum of the main window again and
-  // empties the answers and marks.
+  // Takes the table, criterion and quantum of the main window again, shows
+  // them and empties the answers and marks.
   void LeJanela();
   // A new table of the level and criterion chosen here, into the main window.
   void Sorteia();
@@ -50,12 +57,25 @@ class Praticar : public QWidget {
   const std::optional<Conferencia>& UltimaConferencia() const { return conferencia_; }
 
  private:
+  void CriaTabelaDoExercicio();
+  QBoxLayout* CriaSorteio();
+  QGridLayout* CriaGrade();
+  QBoxLayout* CriaOrdem();
+  QBoxLayout* CriaBotoes();
+  void CriaPlacar();
+  void MontaJanela(QBoxLayout* sorteio, QGridLayout* grade, QBoxLayout* ordem, QBoxLayout* botoes);
+  // The exercise's times (and priorities, when its criterion uses them) in
+  // the read-only table.
+  void MostraTabelaDoExercicio();
+  void AjustaTabelaDoExercicio();
+  void LimpaRespostas();
   void Marca(QLineEdit* celula, QLabel* sinal, const std::optional<bool>& certo,
              const QString& dica);
   void LimpaMarcas();
   void AbreDica(int linha);
 
-  Form1& principal_;
+  const Sessao& sessao_;
+  JanelaPrincipal& principal_;
   // The exercise: the main window's table run on a copy, and its steps.
   bool executou_ = false;
   Simulacao estado_;
@@ -65,6 +85,8 @@ class Praticar : public QWidget {
   std::vector<double> instantesDicas_;  // the step of each hint, -1 for none
 
   QLabel* tabela_;
+  QTableWidget* tabelaExercicio_;
+  QLabel* explica_;
   QComboBox* nivel_;
   QComboBox* criterioSorteio_;
   QComboBox* definicoes_;
@@ -76,4 +98,5 @@ class Praticar : public QWidget {
   QPushButton* respostas_;
   QLabel* placar_;
   QListWidget* dicas_;
+  QLabel* regra_ = nullptr;  // the marking rule
 };

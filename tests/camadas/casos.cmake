@@ -32,6 +32,7 @@ set(CASOS
   "um arquivo que inclui o proprio cabecalho|ui/a.cpp+ui/a.h|#include \"ui/a.h\"+#pragma once|accepted"
 )
 
+include(${CMAKE_CURRENT_LIST_DIR}/confere_casos.cmake)
 set(falhas)
 set(numero 0)
 foreach(caso IN LISTS CASOS)
@@ -55,21 +56,6 @@ foreach(caso IN LISTS CASOS)
     file(WRITE "${arvore}/${a}" "${c}\n")
   endforeach()
 
-  execute_process(COMMAND ${CMAKE_COMMAND} -DRAIZ=${arvore} -P ${VERIFICADOR}
-                  RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE relato)
-  if(status EQUAL 0)
-    set(obtido accepted)
-  else()
-    set(obtido refused)
-  endif()
-  if(NOT obtido STREQUAL esperado)
-    list(APPEND falhas "${nome}: ${obtido}, expected ${esperado}\n${relato}")
-  endif()
+  ConfereCaso("${nome}" "${esperado}" -DRAIZ=${arvore})
 endforeach()
-
-if(falhas)
-  list(JOIN falhas "\n" texto)
-  message(FATAL_ERROR "${texto}")
-endif()
-list(LENGTH CASOS total)
-message(STATUS "${total} cases of the layer check as expected")
+RelataCasos("the layer check")

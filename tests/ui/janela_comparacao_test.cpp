@@ -189,7 +189,7 @@ class TesteComparacao : public QObject {
     QCOMPARE(Celula(*c, 0, 10), QStringLiteral("22"));
 
     // A CPU time of 6 for A and F arriving at 10, typed in through the
-    // window's own members, and a click on "MOSTRAR GRAFICO": FCFS ends at 18.
+    // window's own operations, and its run of "MOSTRAR GRAFICO": FCFS ends at 18.
     TabelaSorteada tabela;
     tabela.Escolhido = Criterio::FCFS;
     tabela.CPU = {6, 3, 1, 2, 4, 2};
@@ -197,7 +197,7 @@ class TesteComparacao : public QObject {
     tabela.Prioridade = std::array<int, NumeroProcessos>{3, 1, 2, 5, 4, 6};
     janela.PreencheExercicio(tabela);
     QCOMPARE(Celula(*c, 0, 10), QStringLiteral("22"));
-    janela.ClicaMostraGrafico();
+    janela.ExecutaTabela();
     QCOMPARE(Celula(*c, 0, 10), QStringLiteral("18"));
 
     c->activateWindow();

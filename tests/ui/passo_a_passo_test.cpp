@@ -23,6 +23,7 @@
 #include "escalonamento/escalonamento.h"
 #include "escalonamento/relato_passos.h"
 #include "tests/apoio/apoio_janela.h"
+#include "tests/apoio/passos_da_tabela.h"
 #include "ui/passo_a_passo.h"
 #include "ui/zoom.h"
 
@@ -380,20 +381,7 @@ class TestePassoAPasso : public QObject {
     PassoAPasso* passos = principal.JanelaPassos();
     QVERIFY(passos && passos->isVisible());
 
-    const auto esperados = [](const QStringList& cpu, const QStringList& chegada, Criterio c,
-                              int16_t quantum) {
-      Simulacao s;
-      CarregaTabela(s);
-      for (int k = 1; k <= NumeroProcessos; ++k) {
-        s.TabelaProcessos[k].TCPU = cpu[k - 1].toDouble();
-        s.TabelaProcessos[k].TCheg = chegada[k - 1].toDouble();
-      }
-      s.Quantum = quantum;
-      ColetorPassos coletor;
-      MostraGrafico(s, c, &coletor);
-      return coletor.Passos;
-    };
-    const std::vector<Passo> rr = esperados(CPURoundRobin, ChegadaRoundRobin, Criterio::RoundRobin, 2);
+    const std::vector<Passo> rr = PassosDaTabela(CPURoundRobin, ChegadaRoundRobin, Criterio::RoundRobin, 2);
     QVERIFY(!rr.empty());
     QCOMPARE(passos->Passos().size(), rr.size());
     QVERIFY(passos->Passos() == rr);
@@ -403,7 +391,7 @@ class TestePassoAPasso : public QObject {
 
     Clica(Botao(principal, "Option3"));
     QVERIFY(ClicaSemCaixa(Botao(principal, "BotaoMostraGrafico")));
-    QVERIFY(passos->Passos() == esperados(CPURoundRobin, ChegadaRoundRobin, Criterio::FCFS, 2));
+    QVERIFY(passos->Passos() == PassosDaTabela(CPURoundRobin, ChegadaRoundRobin, Criterio::FCFS, 2));
 
     QVERIFY(ClicaSemCaixa(Botao(principal, "botaoLimpar")));
     QVERIFY(passos->Passos().empty());

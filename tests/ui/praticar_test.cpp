@@ -12,9 +12,12 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <QTableWidget>
+
 #include "tests/apoio/apoio_janela.h"
 #include "tests/apoio/identico.h"
 #include "ui/passo_a_passo.h"
+#include "ui/posicao_janela.h"
 #include "ui/praticar.h"
 
 namespace {
@@ -43,6 +46,34 @@ void DigitaColuna(const QWidget& w, int campo, const QStringList& valores) {
     c->selectAll();
     QTest::keyClicks(c, valores[k - 1]);
   }
+}
+
+// Everything of the main window a student sees or "Preencher" reads but the
+// averages ("Limpar" keeps them, a draw does not): the lists, the six boxes'
+// texts, which options are selected, the quantum box and the criterion's
+// message.
+std::map<QString, QStringList> Controles(const Form1& janela) {
+  std::map<QString, QStringList> vistos = TodasAsListas(janela);
+  vistos.erase("List7");
+  QStringList caixas;
+  for (int k = 1; k <= 7; ++k) caixas << Achar<QComboBox>(janela, QStringLiteral("Combo%1").arg(k))->currentText();
+  vistos["caixas"] = caixas;
+  QStringList opcoes;
+  for (int o = 1; o <= 9; ++o)
+    if (Achar<QRadioButton>(janela, QStringLiteral("Option%1").arg(o))->isChecked()) opcoes << QString::number(o);
+  vistos["opcoes"] = opcoes;
+  vistos["mensagem"] = QStringList{Achar<QLabel>(janela, "Label22")->text()};
+  return vistos;
+}
+
+// An earlier table run, its averages listed: what a draw must not leave behind.
+void TabelaAnterior(Form1& janela) {
+  PreencheTabela(janela, CPURoundRobin, ChegadaRoundRobin, {"3", "1", "4", "1", "5", "9"});
+  EscolheQuantum(janela, "2");
+  Clica(Botao(janela, "Option9"));
+  QVERIFY(ClicaSemCaixa(Botao(janela, "BotaoMostraGrafico")));
+  ListaResultados(janela);
+  QCOMPARE(Achar<QListWidget>(janela, "List7")->count() > 0, true);
 }
 
 // What a screen reader hears of a cell after "Conferir".
@@ -256,6 +287,107 @@ class TestePraticar : public QObject {
     QVERIFY(principal_->Estado().Cronograma.empty());
     QVERIFY(Achar<QLabel>(*pratica_, "TabelaPratica")->text().contains("Round Robin, quantum"));
     QCOMPARE(Celula(*pratica_, 0, 1)->text(), QString());
+  }
+
+  void sorteioComoDigitado_data() {
+    QTest::addColumn<int>("criterio");
+    QTest::addColumn<int>("nivel");
+    QTest::newRow("FCFS, nível 1") << int(Criterio::FCFS) << 0;
+    QTest::newRow("SJF não preemptivo, nível 2") << int(Criterio::SJF) << 1;
+    QTest::newRow("SJF preemptivo, nível 3") << int(Criterio::SJFPreemptivo) << 2;
+    QTest::newRow("Round Robin, nível 2") << int(Criterio::RoundRobin) << 1;
+    QTest::newRow("Prioridades, nível 3") << int(Criterio::Prioridades) << 2;
+  }
+
+  // After "Sortear" the main window is as after "Limpar" and typing the drawn
+  // table (arrivals, priorities, then CPU times): nothing of the table before,
+  // the averages gone, the fill mode and the boxes on the CPU column, so that
+  // "Preencher" changes nothing. "Praticar" shows the table it checks.
+  void sorteioComoDigitado() {
+    QFETCH(int, criterio);
+    QFETCH(int, nivel);
+    TabelaAnterior(*principal_);
+    Achar<QComboBox>(*pratica_, "NivelSorteio")->setCurrentIndex(nivel);
+    Achar<QComboBox>(*pratica_, "CriterioSorteio")->setCurrentIndex(criterio);
+    QTest::mouseClick(Achar<QPushButton>(*pratica_, "BotaoSortear"), Qt::LeftButton);
+    QCOMPARE(Achar<QListWidget>(*principal_, "List7")->count(), 0);
+    QVERIFY(Achar<QRadioButton>(*principal_, "Option5")->isChecked());
+
+    // The same history, then the drawn table typed by hand.
+    const Simulacao sorteada = principal_->Estado();
+    const auto coluna = [&](auto campo) {
+      QStringList textos;
+      for (int k = 1; k <= NumeroProcessos; ++k) textos << QString::number(campo(sorteada.TabelaProcessos[k]));
+      return textos;
+    };
+    const bool prioridades = criterio == int(Criterio::Prioridades);
+    Form1 digitada;
+    AbreAtiva(digitada);
+    TabelaAnterior(digitada);
+    QVERIFY(ClicaSemCaixa(Botao(digitada, "botaoLimpar")));
+    QVERIFY(Preenche(digitada, "Option7", coluna([](const Processo& p) { return p.TCheg.Numero(); })));
+    if (prioridades) QVERIFY(Preenche(digitada, "Option6", coluna([](const Processo& p) { return p.Prior; })));
+    QVERIFY(Preenche(digitada, "Option5", coluna([](const Processo& p) { return p.TCPU.Numero(); })));
+    if (sorteada.Quantum != 0) EscolheQuantum(digitada, QString::number(sorteada.Quantum));
+    for (const QString& opcao : OpcoesDoCriterio(static_cast<Criterio>(criterio)))
+      Clica(Botao(digitada, opcao.toUtf8()));
+    QCOMPARE(Controles(*principal_), Controles(digitada));
+    QVERIFY(Identico(principal_->Estado(), digitada.Estado()));
+    QCOMPARE(principal_->CriterioEscolhido(), static_cast<Criterio>(criterio));
+
+    QVERIFY(ClicaSemCaixa(Botao(*principal_, "BotaoPreencher")));
+    QCOMPARE(Controles(*principal_), Controles(digitada));
+    QCOMPARE(Achar<QListWidget>(*principal_, "List7")->count(), 0);
+    QVERIFY(Identico(principal_->Estado(), sorteada));
+
+    // The table checked, in "Praticar": CPU, arrival and, for priorities, priority.
+    auto* tabela = Achar<QTableWidget>(*pratica_, "TabelaExercicio");
+    QCOMPARE(tabela->rowCount(), 6);
+    QCOMPARE(tabela->columnCount(), prioridades ? 3 : 2);
+    QCOMPARE(tabela->horizontalHeaderItem(0)->text(), QStringLiteral("CPU"));
+    QCOMPARE(tabela->horizontalHeaderItem(1)->text(), QStringLiteral("Chegada"));
+    for (int k = 0; k < NumeroProcessos; ++k) {
+      QCOMPARE(tabela->verticalHeaderItem(k)->text(), QString(QChar('A' + k)));
+      QCOMPARE(tabela->item(k, 0)->text(), Linhas(Achar<QListWidget>(digitada, "List1"))[k]);
+      QCOMPARE(tabela->item(k, 1)->text(), Linhas(Achar<QListWidget>(digitada, "List2"))[k]);
+      if (prioridades)
+        QCOMPARE(tabela->item(k, 2)->text(), Linhas(Achar<QListWidget>(digitada, "List9"))[k]);
+    }
+    QCOMPARE(tabela->editTriggers(), QAbstractItemView::NoEditTriggers);
+  }
+
+  // Beside the main window, to its right or else to its left, never over it;
+  // where the screen has room for neither, where the system puts it.
+  void posicaoAoLado_data() {
+    QTest::addColumn<QRect>("principal");
+    QTest::addColumn<QSize>("tamanho");
+    QTest::addColumn<QRect>("tela");
+    QTest::addColumn<bool>("cabe");
+    QTest::addColumn<QPoint>("canto");
+    const QRect tela(0, 0, 1920, 1080);
+    QTest::newRow("à direita") << QRect(0, 0, 900, 600) << QSize(760, 620) << tela << true << QPoint(908, 0);
+    QTest::newRow("à esquerda") << QRect(1000, 50, 900, 600) << QSize(760, 620) << tela << true << QPoint(232, 50);
+    QTest::newRow("descida até caber na altura") << QRect(0, 700, 900, 300) << QSize(760, 620) << tela << true
+                                               << QPoint(908, 460);
+    QTest::newRow("sem lugar dos lados") << QRect(400, 0, 900, 600) << QSize(760, 620) << tela << false << QPoint();
+    QTest::newRow("tela pequena") << QRect(0, 0, 900, 600) << QSize(760, 620) << QRect(0, 0, 1400, 900) << false
+                                  << QPoint();
+    QTest::newRow("segunda tela") << QRect(1920, 0, 900, 600) << QSize(760, 620) << QRect(1920, 0, 1920, 1080)
+                                  << true << QPoint(2828, 0);
+  }
+
+  void posicaoAoLado() {
+    QFETCH(QRect, principal);
+    QFETCH(QSize, tamanho);
+    QFETCH(QRect, tela);
+    QFETCH(bool, cabe);
+    QFETCH(QPoint, canto);
+    const std::optional<QPoint> obtido = PosicaoAoLado(principal, tamanho, tela);
+    QCOMPARE(obtido.has_value(), cabe);
+    if (!cabe) return;
+    QCOMPARE(*obtido, canto);
+    QVERIFY(!QRect(*obtido, tamanho).intersects(principal));
+    QVERIFY(tela.contains(QRect(*obtido, tamanho)));
   }
 
   void semTabela() {

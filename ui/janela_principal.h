@@ -1,0 +1,33 @@
+// What the windows the main window opens may ask of it, as operations of the
+// window itself and never by pressing its buttons. They read its table from
+// the record of its work (ui/sessao.h).
+#pragma once
+
+#include <vector>
+
+#include "core/execucao.h"
+#include "core/passo.h"
+#include "core/simulacao.h"
+
+struct TabelaSorteada;
+
+class JanelaPrincipal {
+ public:
+  // The criterion the options choose now.
+  virtual Criterio CriterioEscolhido() const = 0;
+  // Types a drawn table into the boxes and options as a student would:
+  // "Limpar", each column through "Preencher" (the CPU times last, so that
+  // the fill mode and the boxes show that column), the quantum's item, the
+  // criterion's options. The chart and every result list, the averages'
+  // too, are left empty.
+  virtual void PreencheExercicio(const TabelaSorteada& tabela) = 0;
+  // "MOSTRAR GRAFICO"'s run of the table in the window.
+  virtual void ExecutaTabela() = 0;
+  // The steps window showing the steps of another run (an exercise's) at the
+  // step of instant `instante`.
+  virtual void MostraPassos(const Simulacao& estado, std::vector<Passo> passos,
+                            double instante) = 0;
+
+ protected:
+  ~JanelaPrincipal() = default;
+};

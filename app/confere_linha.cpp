@@ -88,14 +88,15 @@ std::string ConferenciaTexto(const std::string& onde, const Conferencia& c) {
 int ConfereRespostas(const QCommandLineParser& opcoes) {
   Definicoes definicoes = Definicoes::Simulador;
   if (opcoes.isSet("definicoes")) {
-    const std::string nome = MinusculoSemBrancos(Texto(opcoes.value("definicoes")));
+    // Lower case beyond ASCII too: "PADRÃO" is "padrão".
+    const std::string nome = MinusculoSemBrancos(Texto(opcoes.value("definicoes").toLower()));
     if (nome == "padrao" || nome == "padrão")
       definicoes = Definicoes::Padrao;
     else if (nome != "simulador")
-      return Recusa("--definicoes: \"" + Escapado(nome) + "\" não é simulador nem padrao.");
+      return Recusa("--definicoes: \"" + EscapadoCurto(nome) + "\" não é simulador nem padrao.");
   }
   const std::string caminho = Texto(opcoes.value("confere"));
-  const ArquivoTabela arquivo = LeArquivoTabela(caminho, 4);
+  const ArquivoTabela arquivo = LeArquivoTabela(caminho, 4, "--confere");
   if (!arquivo.Erro.empty()) return Recusa(arquivo.Erro);
   const bool json = opcoes.isSet("json");
   bool recusada = false, errada = false;

@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 
+#include "app/aplicacao_sem_tela.h"
 #include "core/conversoes.h"
 #include "core/texto_escapado.h"
 #include "desenho/folha.h"
@@ -33,7 +34,8 @@ std::optional<uint64_t> Inteiro(const QCommandLineParser& opcoes, const char* no
   return n;
 }
 
-// The tables of --tabela or --sorteia, answered, for the sheets.
+// The tables of --tabela or --sorteia, answered, for the sheets: none
+// written when no table is answered.
 int Folhas(const QCommandLineParser& opcoes, const std::vector<Pedido>& pedidos,
            std::vector<int> numeros, int& argc, char** argv) {
   std::vector<Exercicio> respostas;
@@ -47,9 +49,8 @@ int Folhas(const QCommandLineParser& opcoes, const std::vector<Pedido>& pedidos,
     }
     respostas.push_back({std::move(r.Estado), r.Criterio.criterio, std::string(r.Criterio.Descricao)});
   }
-  // No display: the pages need fonts and painting, not a screen.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication aplicacao(argc, argv);
+  if (respostas.empty()) return 2;
+  const std::unique_ptr<QGuiApplication> aplicacao = AplicacaoSemTela(argc, argv);
   bool gravou = true;
   for (const auto& [opcao, gabarito] : {std::pair{"folha", false}, std::pair{"gabarito", true}}) {
     if (!opcoes.isSet(opcao)) continue;
@@ -60,6 +61,97 @@ int Folhas(const QCommandLineParser& opcoes, const std::vector<Pedido>& pedidos,
     }
   }
   return recusada ? 2 : gravou ? 0 : 1;
+}
+
+// --folha and --gabarito of the tables of a file; its refused lines told.
+int FolhasDoArquivo(const QCommandLineParser& opcoes, int& argc, char** argv) {
+  const std::string caminho = Texto(opcoes.value("tabela"));
+  const ArquivoTabela arquivo = LeArquivoTabela(caminho);
+  if (!arquivo.Erro.empty()) return Recusa(arquivo.Erro);
+  std::vector<Pedido> pedidos;
+  std::vector<int> numeros;
+  bool recusada = false;
+  for (const LinhaTabela& l : arquivo.Linhas) {
+    if (!l.Erro.empty()) {
+      recusada = true;
+      Recusa(NomeArquivoTabela(caminho) + ", linha " + std::to_string(l.Numero) + ": " + l.Erro);
+      continue;
+    }
+    pedidos.push_back(l.Tabela);
+    numeros.push_back(l.Numero);
+  }
+  const int status = Folhas(opcoes, pedidos, numeros, argc, argv);
+  return recusada ? 2 : status;
+}
+
+// What --sorteia, --nivel, --criterio and --semente ask for.
+struct PedidoSorteio {
+  int Quantas = 0;
+  int Nivel = NivelMinimo;
+  std::optional<Criterio> Escolhido;
+  uint32_t Semente = 0;
+};
+
+// The draw the options ask for, or why they ask for none; a seed chosen
+// when none is given, and said on standard error.
+std::optional<PedidoSorteio> LeSorteio(const QCommandLineParser& opcoes, std::string& erro) {
+  PedidoSorteio p;
+  const auto quantas = Inteiro(opcoes, "sorteia", 1, LimiteLinhas - 1);
+  if (!quantas) {
+    erro = "--sorteia: o número de tabelas deve ser um inteiro de 1 a " + std::to_string(LimiteLinhas - 1) + ".";
+    return std::nullopt;
+  }
+  p.Quantas = static_cast<int>(*quantas);
+  if (opcoes.isSet("nivel")) {
+    const auto n = Inteiro(opcoes, "nivel", NivelMinimo, NivelMaximo);
+    if (!n) {
+      erro = "--nivel: o nível deve ser 1, 2 ou 3.";
+      return std::nullopt;
+    }
+    p.Nivel = static_cast<int>(*n);
+  }
+  if (opcoes.isSet("criterio")) {
+    const auto c = CriterioDoNome(Texto(opcoes.value("criterio")));
+    if (!c) {
+      erro = "--criterio: \"" + EscapadoCurto(Texto(opcoes.value("criterio"))) +
+             "\" não é fcfs, sjf, srtf, rr nem prioridades.";
+      return std::nullopt;
+    }
+    p.Escolhido = c->criterio;
+  }
+  if (!opcoes.isSet("semente")) {
+    p.Semente = std::random_device{}();
+    std::cerr << "Semente: " << p.Semente << " (--semente " << p.Semente << " sorteia as mesmas tabelas)\n";
+    return p;
+  }
+  const auto s = Inteiro(opcoes, "semente", 0, UINT32_MAX);
+  if (!s) {
+    erro = "--semente: a semente deve ser um inteiro de 0 a 4294967295.";
+    return std::nullopt;
+  }
+  p.Semente = static_cast<uint32_t>(*s);
+  return p;
+}
+
+// --sorteia: the drawn tables as a file of tables, or their sheets.
+int Sorteio(const QCommandLineParser& opcoes, int& argc, char** argv) {
+  std::string erro;
+  const std::optional<PedidoSorteio> p = LeSorteio(opcoes, erro);
+  if (!p) return Recusa(erro);
+  std::string conteudo = std::string(CabecalhoTabela) + "\n";
+  for (const TabelaSorteada& t : SorteiaTabelas(p->Semente, p->Quantas, p->Nivel, p->Escolhido))
+    conteudo += LinhaDaTabela(t) + "\n";
+  if (!opcoes.isSet("folha") && !opcoes.isSet("gabarito")) {
+    std::cout << conteudo << std::flush;
+    return std::cout ? 0 : 1;
+  }
+  std::vector<Pedido> pedidos;
+  std::vector<int> numeros;
+  for (const LinhaTabela& l : LeTabela(conteudo, "sorteio").Linhas) {
+    pedidos.push_back(l.Tabela);
+    numeros.push_back(l.Numero);
+  }
+  return Folhas(opcoes, pedidos, numeros, argc, argv);
 }
 
 }  // namespace
@@ -88,84 +180,9 @@ QList<QCommandLineOption> OpcoesPratica() {
 }
 
 std::optional<int> ExecutaPratica(const QCommandLineParser& opcoes, int& argc, char** argv) {
-  const bool folhas = opcoes.isSet("folha") || opcoes.isSet("gabarito");
-  if (opcoes.isSet("confere")) {
-    for (const char* outra : {"sorteia", "tabela", "cpu", "chegada", "folha", "gabarito"})
-      if (opcoes.isSet(outra))
-        return Recusa(std::string("--confere: não se combina com --") + outra + ".");
-    return ConfereRespostas(opcoes);
-  }
-  if (opcoes.isSet("definicoes")) return Recusa("--definicoes: só se usa com --confere.");
-  if (!opcoes.isSet("sorteia")) {
-    for (const char* so : {"semente", "nivel"})
-      if (opcoes.isSet(so)) return Recusa(std::string("--") + so + ": só se usa com --sorteia.");
-    if (!folhas) return std::nullopt;
-    if (!opcoes.isSet("tabela")) return Recusa("--folha e --gabarito pedem --tabela ou --sorteia.");
-    const ArquivoTabela arquivo = LeArquivoTabela(Texto(opcoes.value("tabela")));
-    if (!arquivo.Erro.empty()) return Recusa(arquivo.Erro);
-    std::vector<Pedido> pedidos;
-    std::vector<int> numeros;
-    bool recusada = false;
-    for (const LinhaTabela& l : arquivo.Linhas) {
-      if (!l.Erro.empty()) {
-        recusada = true;
-        Recusa(Texto(opcoes.value("tabela")) + ", linha " + std::to_string(l.Numero) + ": " + l.Erro);
-        continue;
-      }
-      pedidos.push_back(l.Tabela);
-      numeros.push_back(l.Numero);
-    }
-    const int status = Folhas(opcoes, pedidos, numeros, argc, argv);
-    return recusada ? 2 : status;
-  }
-
-  for (const char* outra : {"tabela", "cpu", "chegada", "prioridade", "quantum", "json", "svg", "png"})
-    if (opcoes.isSet(outra))
-      return Recusa(std::string("--sorteia: não se combina com --") + outra + ".");
-  const auto quantas = Inteiro(opcoes, "sorteia", 1, LimiteLinhas - 1);
-  if (!quantas)
-    return Recusa("--sorteia: o número de tabelas deve ser um inteiro de 1 a " +
-                  std::to_string(LimiteLinhas - 1) + ".");
-  int nivel = NivelMinimo;
-  if (opcoes.isSet("nivel")) {
-    const auto n = Inteiro(opcoes, "nivel", NivelMinimo, NivelMaximo);
-    if (!n) return Recusa("--nivel: o nível deve ser 1, 2 ou 3.");
-    nivel = static_cast<int>(*n);
-  }
-  std::optional<Criterio> criterio;
-  if (opcoes.isSet("criterio")) {
-    const auto c = CriterioDoNome(Texto(opcoes.value("criterio")));
-    if (!c) return Recusa("--criterio: \"" + Texto(opcoes.value("criterio")) +
-                          "\" não é fcfs, sjf, srtf, rr nem prioridades.");
-    criterio = c->criterio;
-  }
-  uint32_t semente;
-  if (opcoes.isSet("semente")) {
-    const auto s = Inteiro(opcoes, "semente", 0, UINT32_MAX);
-    if (!s) return Recusa("--semente: a semente deve ser um inteiro de 0 a 4294967295.");
-    semente = static_cast<uint32_t>(*s);
-  } else {
-    semente = std::random_device{}();
-    std::cerr << "Semente: " << semente << " (--semente " << semente
-              << " sorteia as mesmas tabelas)\n";
-  }
-  std::vector<std::string> linhas;
-  for (const TabelaSorteada& t : SorteiaTabelas(semente, static_cast<int>(*quantas), nivel, criterio))
-    linhas.push_back(LinhaDaTabela(t));
-  if (!folhas) {
-    std::cout << CabecalhoTabela << "\n";
-    for (const std::string& l : linhas) std::cout << l << "\n";
-    std::cout << std::flush;
-    return std::cout ? 0 : 1;
-  }
-  std::string conteudo = std::string(CabecalhoTabela) + "\n";
-  for (const std::string& l : linhas) conteudo += l + "\n";
-  const ArquivoTabela lido = LeTabela(conteudo, "sorteio");
-  std::vector<Pedido> pedidos;
-  std::vector<int> numeros;
-  for (const LinhaTabela& l : lido.Linhas) {
-    pedidos.push_back(l.Tabela);
-    numeros.push_back(l.Numero);
-  }
-  return Folhas(opcoes, pedidos, numeros, argc, argv);
+  // Which options go with these is settled before (app/combinacoes.h).
+  if (opcoes.isSet("confere")) return ConfereRespostas(opcoes);
+  if (opcoes.isSet("sorteia")) return Sorteio(opcoes, argc, argv);
+  if (opcoes.isSet("folha") || opcoes.isSet("gabarito")) return FolhasDoArquivo(opcoes, argc, argv);
+  return std::nullopt;
 }

@@ -35,27 +35,30 @@ std::optional<uint64_t> Inteiro(const QCommandLineParser& opcoes, const char* no
 }
 
 // The tables of --tabela or --sorteia, answered, for the sheets: none
-// written when no table is answered.
+// written when no table is answered. Each page's table is answered again
+// when its page is drawn, so that no more than one is held at a time.
 int Folhas(const QCommandLineParser& opcoes, const std::vector<Pedido>& pedidos,
            std::vector<int> numeros, int& argc, char** argv) {
-  std::vector<Exercicio> respostas;
-  bool recusada = false;
+  std::vector<const Pedido*> aceitos;
   for (size_t i = 0; i < pedidos.size(); ++i) {
-    Resposta r = Responde(pedidos[i], NomesDosCampos());
-    if (!r.Aceita) {
-      recusada = true;
+    const Resposta r = Responde(pedidos[i], NomesDosCampos());
+    if (r.Aceita)
+      aceitos.push_back(&pedidos[i]);
+    else
       Recusa("linha " + std::to_string(numeros[i]) + ": " + r.Mensagem);
-      continue;
-    }
-    respostas.push_back({std::move(r.Estado), r.Criterio.criterio, std::string(r.Criterio.Descricao)});
   }
-  if (respostas.empty()) return 2;
+  const bool recusada = aceitos.size() < pedidos.size();
+  if (aceitos.empty()) return 2;
+  const auto exercicio = [&aceitos](size_t i) {
+    Resposta r = Responde(*aceitos[i], NomesDosCampos());
+    return Exercicio{std::move(r.Estado), r.Criterio.criterio, std::string(r.Criterio.Descricao)};
+  };
   const std::unique_ptr<QGuiApplication> aplicacao = AplicacaoSemTela(argc, argv);
   bool gravou = true;
   for (const auto& [opcao, gabarito] : {std::pair{"folha", false}, std::pair{"gabarito", true}}) {
     if (!opcoes.isSet(opcao)) continue;
     QString erro;
-    if (!SalvaFolhas(respostas, opcoes.value(opcao), gabarito, &erro)) {
+    if (!SalvaFolhas(aceitos.size(), exercicio, opcoes.value(opcao), gabarito, &erro)) {
       std::cerr << Texto(erro) << "\n";
       gravou = false;
     }

@@ -128,7 +128,7 @@ void DesenhaFolha(QPainter& pintor, const QRectF& area, const Exercicio& r, int 
   pintor.restore();
 }
 
-bool SalvaFolhas(const std::vector<Exercicio>& respostas, const QString& arquivo, bool gabarito,
+bool SalvaFolhas(size_t paginas, const ExercicioDaPagina& exercicio, const QString& arquivo, bool gabarito,
                  QString* erro) {
   // The key's charts are drawn by the module of SVG files: none, no file.
   if (gabarito && !ModuloCarregado(erro)) return false;
@@ -146,9 +146,9 @@ bool SalvaFolhas(const std::vector<Exercicio>& respostas, const QString& arquivo
         pdf.setCreator(QStringLiteral("Simulador de Varnelo"));
         QPainter pintor(&pdf);
         const QRectF area(QPointF(0, 0), pdf.pageLayout().paintRectPixels(PontosPorPolegada).size());
-        for (size_t i = 0; i < respostas.size(); ++i) {
+        for (size_t i = 0; i < paginas; ++i) {
           if (i > 0) pdf.newPage();
-          DesenhaFolha(pintor, area, respostas[i], static_cast<int>(i) + 1, gabarito);
+          DesenhaFolha(pintor, area, exercicio(i), static_cast<int>(i) + 1, gabarito);
         }
         if (!pintor.end()) return QStringLiteral("Não foi possível gerar o PDF %1.").arg(arquivo);
         return std::nullopt;

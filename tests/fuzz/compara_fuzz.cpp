@@ -1,9 +1,9 @@
 // The comparison of every criterion (--compara) on any table, its lines of
 // the input (CPU times, arrivals, priorities, quantum; a missing line is an
 // option not given):
-//  - a refused table has a message, escaped; an answered one has twelve runs
-//    in order: FCFS, SJF without and with preemption, priorities, round robin
-//    with quantum 1 to 8;
+//  - a refused table has its messages, one a line, each escaped; an answered
+//    one has twelve runs in order: FCFS, SJF without and with preemption,
+//    priorities, round robin with quantum 1 to 8;
 //  - each run is the criterion run alone on the same table: refused with the
 //    same message, or with the same averages "Medias" lists, bit for bit
 //    (the runs on copies leave nothing to one another);
@@ -31,9 +31,10 @@ namespace {
   std::abort();
 }
 
-std::vector<std::string> Linhas(std::string_view texto) {
+// The first `quantas` lines of `texto`.
+std::vector<std::string> Linhas(std::string_view texto, size_t quantas = 64) {
   std::vector<std::string> linhas;
-  while (!texto.empty() && linhas.size() < 4) {
+  while (!texto.empty() && linhas.size() < quantas) {
     const size_t fim = texto.find('\n');
     linhas.emplace_back(texto.substr(0, fim));
     texto.remove_prefix(fim == std::string_view::npos ? texto.size() : fim + 1);
@@ -47,7 +48,7 @@ bool Iguais(const MediasTempos& a, const MediasTempos& b) { return std::memcmp(&
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
   const std::string_view entrada(reinterpret_cast<const char*>(dados), tamanho);
-  const std::vector<std::string> linhas = Linhas(entrada);
+  const std::vector<std::string> linhas = Linhas(entrada, 4);
   Pedido pedido;
   pedido.CPU = linhas.size() > 0 ? linhas[0] : "";
   pedido.Chegada = linhas.size() > 1 ? linhas[1] : "";
@@ -55,9 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
   if (linhas.size() > 3) pedido.Quantum = linhas[3];
 
   const RespostaComparacao r = Compara(pedido, NomesDasOpcoes());
-  if (Escapado(r.Mensagem) != r.Mensagem) Falha("a message shows a control character raw", entrada);
   if (!r.Aceita) {
-    if (r.Mensagem.empty()) Falha("a table refused without a message", entrada);
+    // Each different message of the runs, a line each.
+    for (const std::string& mensagem : Linhas(r.Mensagem + "\n"))
+      if (mensagem.empty() || Escapado(mensagem) != mensagem) Falha("a message empty or not escaped", entrada);
     return 0;
   }
   const Criterio ordem[] = {Criterio::FCFS, Criterio::SJF, Criterio::SJFPreemptivo, Criterio::Prioridades};

@@ -342,26 +342,40 @@ class RecusasTeste : public QObject {
     QCOMPARE(QDir(pasta.caminho).entryList(QDir::Files).size(), 3);
   }
 
-  // A long key killed while it is written: the key that was there stays byte
-  // for byte, and no other file is left in the folder. SIGKILL cannot be
-  // caught: only a file with no name until it is whole leaves nothing then.
+  // A long key or sheet killed while it is written: the file that was there
+  // stays byte for byte, and no other file is left in the folder. SIGKILL
+  // cannot be caught: only a file with no name until it is whole leaves
+  // nothing then. Without /proc (a tmpfs over it, in a mount namespace of its
+  // own, as root) the temporary file has a name, which the catchable signals
+  // remove.
   void morteDuranteAGravacao_data() {
     QTest::addColumn<int>("sinal");
-    QTest::newRow("SIGTERM") << int(SIGTERM);
-    QTest::newRow("SIGINT") << int(SIGINT);
-    QTest::newRow("SIGHUP") << int(SIGHUP);
-    QTest::newRow("SIGKILL") << int(SIGKILL);
+    QTest::addColumn<bool>("comNome");
+    for (const auto& [nome, sinal] : {std::pair{"SIGTERM", SIGTERM}, std::pair{"SIGINT", SIGINT},
+                                      std::pair{"SIGHUP", SIGHUP}, std::pair{"SIGKILL", SIGKILL}}) {
+      QTest::addRow("%s, sem nome", nome) << int(sinal) << false;
+      if (sinal != SIGKILL) QTest::addRow("%s, com nome", nome) << int(sinal) << true;
+    }
   }
 
   void morteDuranteAGravacao() {
     QFETCH(int, sinal);
+    QFETCH(bool, comNome);
     const Pasta pasta;
-    if (sinal == SIGKILL && !SemNomeNaPasta(pasta.caminho)) QSKIP("this file system names every file it makes");
-    Grava(pasta.temporaria, "g.pdf", "%PDF o gabarito de antes\n");
+    if (!comNome && !SemNomeNaPasta(pasta.caminho)) QSKIP("this file system names every file it makes");
+    if (comNome && (geteuid() != 0 || QProcess::execute("unshare", {"-m", "true"}) != 0))
+      QSKIP("a mount namespace of its own needs root");
+    const QString alvo = pasta.caminho + (comNome ? "/f.pdf" : "/g.pdf");
+    Grava(pasta.temporaria, QFileInfo(alvo).fileName(), "%PDF o de antes\n");
     const QStringList antes = Retrato(pasta.caminho);
+    const QStringList argumentos{"--sorteia", "9999", "--semente", "3", "--nivel", "3",
+                                 comNome ? "--folha" : "--gabarito", alvo};
     QProcess programa;
-    programa.start(QStringLiteral(SIMULADOR), {"--sorteia", "9999", "--semente", "3", "--nivel", "3", "--gabarito",
-                                               pasta.caminho + "/g.pdf"});
+    if (comNome)
+      programa.start("unshare", QStringList{"-m", "sh", "-c", "mount -t tmpfs none /proc && exec \"$0\" \"$@\"",
+                                            SIMULADOR} + argumentos);
+    else
+      programa.start(QStringLiteral(SIMULADOR), argumentos);
     QVERIFY(programa.waitForStarted());
     // The pages are being written once the program holds a file open in the
     // folder.
@@ -369,6 +383,7 @@ class RecusasTeste : public QObject {
       QVERIFY2(programa.state() == QProcess::Running, programa.readAllStandardError().constData());
       QThread::msleep(10);
     }
+    QCOMPARE(AbertosEm(programa.processId(), pasta.caminho).value(0).contains("/.simulador-"), comNome);
     QCOMPARE(::kill(static_cast<pid_t>(programa.processId()), sinal), 0);
     QVERIFY(programa.waitForFinished(60000));
     QCOMPARE(programa.exitStatus(), QProcess::CrashExit);

@@ -146,10 +146,11 @@ std::string ConferenciaTexto(const std::string& onde, const Conferencia& c,
 
 std::optional<Definicoes> DefinicoesDaOpcao(const QCommandLineParser& opcoes) {
   if (!opcoes.isSet("definicoes")) return Definicoes::Simulador;
-  const std::string nome = MinusculoSemBrancos(Texto(opcoes.value("definicoes")));
+  // Lower case beyond ASCII too: "PADRÃO" is "padrão".
+  const std::string nome = MinusculoSemBrancos(Texto(opcoes.value("definicoes").toLower()));
   if (nome == "padrao" || nome == "padrão") return Definicoes::Padrao;
   if (nome == "simulador") return Definicoes::Simulador;
-  Recusa("--definicoes: \"" + Escapado(nome) + "\" não é simulador nem padrao.");
+  Recusa("--definicoes: \"" + EscapadoCurto(nome) + "\" não é simulador nem padrao.");
   return std::nullopt;
 }
 
@@ -159,7 +160,8 @@ int ConfereRespostas(const QCommandLineParser& opcoes) {
   const std::string caminho = Texto(opcoes.value("confere"));
   CamposDoAluno campos;
   const ArquivoTabela arquivo = LeArquivoTabela(
-      caminho, [&](const auto& cabecalho, std::string& erro) { return LeCabecalho(cabecalho, campos, erro); });
+      caminho, [&](const auto& cabecalho, std::string& erro) { return LeCabecalho(cabecalho, campos, erro); },
+      "--confere");
   if (!arquivo.Erro.empty()) return Recusa(arquivo.Erro);
   const bool json = opcoes.isSet("json");
   bool recusada = false, errada = false;

@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include "app/aplicacao_sem_tela.h"
+#include "app/combinacoes.h"
 #include "app/pratica_linha.h"
 #include "core/texto_escapado.h"
 #include "desenho/arquivo_desenho.h"
@@ -26,9 +28,11 @@
 
 namespace {
 
-// The options of one table, in the order of the window's boxes.
-const QStringList OpcoesDaTabela{"criterio", "cpu", "chegada", "prioridade", "quantum"};
 const QStringList OpcoesDoGrafico{"svg", "png"};
+
+// The files the options write, each with the extension its name must end in.
+const std::pair<const char*, const char*> Destinos[] = {
+    {"svg", "svg"}, {"png", "png"}, {"folha", "pdf"}, {"gabarito", "pdf"}, {"moodle", "xml"}};
 
 std::string Texto(const QString& s) { return s.toStdString(); }
 
@@ -42,13 +46,31 @@ int Recusa(const std::string& mensagem) {
   return 2;
 }
 
-// A chart file's name must end as its option says, so that --svg never writes PNG.
-std::optional<std::string> NomeDeGraficoErrado(const QCommandLineParser& opcoes) {
-  for (const QString& formato : OpcoesDoGrafico)
-    if (opcoes.isSet(formato) &&
-        QFileInfo(opcoes.value(formato)).suffix().compare(formato, Qt::CaseInsensitive) != 0)
-      return "--" + Texto(formato) + ": o nome " + Escapado(Texto(opcoes.value(formato))) +
-             " não termina em ." + Texto(formato) + ".";
+// Where messages about line `numero` of the file `nome` start.
+std::string Onde(const std::string& nome, int numero) {
+  return nome + ", linha " + std::to_string(numero) + ": ";
+}
+
+// Why a file the options ask for cannot be written, found before any work is
+// done: a name that does not end as its option says (so that --svg never
+// writes PNG), a target the writer refuses (a folder, a FIFO, a device, a
+// dangling link, a missing folder), or two options writing one file.
+std::optional<std::string> DestinoRecusado(const QCommandLineParser& opcoes) {
+  std::vector<std::pair<const char*, QByteArray>> vistos;  // each option and its file, resolved
+  for (const auto& [opcao, extensao] : Destinos) {
+    if (!opcoes.isSet(opcao)) continue;
+    const QString nome = opcoes.value(opcao);
+    if (nome.isEmpty()) return std::string("--") + opcao + ": o nome do arquivo está vazio.";
+    if (QFileInfo(nome).suffix().compare(QLatin1String(extensao), Qt::CaseInsensitive) != 0)
+      return std::string("--") + opcao + ": o nome " + Escapado(Texto(nome)) + " não termina em ." + extensao + ".";
+    const DestinoArquivo destino = DestinoDoArquivo(nome, QLatin1String(extensao));
+    if (destino.Erro) return Texto(*destino.Erro);
+    for (const auto& [outra, real] : vistos)
+      if (real == destino.Real)
+        return std::string("--") + outra + " e --" + opcao + ": os dois gravariam o mesmo arquivo, " +
+               Escapado(Texto(nome)) + ".";
+    vistos.emplace_back(opcao, destino.Real);
+  }
   return std::nullopt;
 }
 
@@ -61,20 +83,14 @@ struct Grafico {
   QString Falha;
 };
 
-// The charts asked for, each target checked and each drawn by the drawing
-// `desenho` makes (once the application that draws exists); the first reason
-// one cannot be made, when one cannot.
+// The charts asked for (their targets checked by DestinoRecusado), each
+// drawn by the drawing `desenho` makes once the application that draws
+// exists; the first reason one cannot be made, when one cannot.
 std::optional<std::string> PreparaGraficos(const QCommandLineParser& opcoes, int& argc, char** argv,
                                            const std::function<Desenho()>& desenho,
                                            std::vector<Grafico>& graficos) {
-  for (const QString& formato : OpcoesDoGrafico)
-    if (opcoes.isSet(formato))
-      if (const std::optional<QString> erro = DestinoDoArquivo(opcoes.value(formato), formato).Erro)
-        return Texto(*erro);
   if (!opcoes.isSet("svg") && !opcoes.isSet("png")) return std::nullopt;
-  // No display: the chart needs fonts and painting, not a screen.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication aplicacao(argc, argv);
+  const std::unique_ptr<QGuiApplication> aplicacao = AplicacaoSemTela(argc, argv);
   const Desenho pagina = desenho();
   for (const QString& formato : OpcoesDoGrafico) {
     if (!opcoes.isSet(formato)) continue;
@@ -123,15 +139,9 @@ Pedido PedidoDasOpcoes(const QCommandLineParser& opcoes) {
   return pedido;
 }
 
-// The file of --tabela, given with no option of a single table; none when
-// refused (said on standard error).
+// The file of --tabela; none when refused (said on standard error), a file
+// with no table included.
 std::optional<ArquivoTabela> ArquivoDaOpcao(const QCommandLineParser& opcoes) {
-  for (const QString& nome : OpcoesDaTabela + OpcoesDoGrafico)
-    if (opcoes.isSet(nome)) {
-      Recusa("--tabela: não se combina com --" + Texto(nome) +
-             "; cada linha do arquivo traz a sua tabela.");
-      return std::nullopt;
-    }
   ArquivoTabela arquivo = LeArquivoTabela(Texto(opcoes.value("tabela")));
   if (!arquivo.Erro.empty()) {
     Recusa(arquivo.Erro);
@@ -140,17 +150,9 @@ std::optional<ArquivoTabela> ArquivoDaOpcao(const QCommandLineParser& opcoes) {
   return arquivo;
 }
 
-// A file with no table (empty, blank or its heading alone) answers nothing,
-// and says so.
-int NenhumaTabela(const std::string& nome) {
-  std::cerr << "nenhuma tabela em " << nome << ".\n";
-  return 0;
-}
-
 int RespondeTabela(const QCommandLineParser& opcoes, int& argc, char** argv) {
   for (const char* nome : {"criterio", "cpu", "chegada"})
     if (!opcoes.isSet(nome)) return Recusa(std::string("Falta a opção --") + nome + ".");
-  if (const auto erro = NomeDeGraficoErrado(opcoes)) return Recusa(*erro);
   const Resposta r = Responde(PedidoDasOpcoes(opcoes), NomesDasOpcoes(), opcoes.isSet("passos"));
   if (!r.Aceita) return Recusa(r.Mensagem);
   // Whatever can be known before the answer is, so that a refusal prints nothing.
@@ -164,15 +166,10 @@ int RespondeTabela(const QCommandLineParser& opcoes, int& argc, char** argv) {
 // --compara: every criterion on one table, from the options or from each
 // line of a file (whose criterion field is not read).
 int RespondeComparacao(const QCommandLineParser& opcoes, int& argc, char** argv) {
-  if (opcoes.isSet("criterio"))
-    return Recusa("--compara: não se combina com --criterio; a comparação roda todos os critérios.");
-  if (opcoes.isSet("passos"))
-    return Recusa("--compara: não se combina com --passos; peça os passos de um critério por vez.");
   const bool json = opcoes.isSet("json");
   if (!opcoes.isSet("tabela")) {
     for (const char* nome : {"cpu", "chegada"})
       if (!opcoes.isSet(nome)) return Recusa(std::string("Falta a opção --") + nome + ".");
-    if (const auto erro = NomeDeGraficoErrado(opcoes)) return Recusa(*erro);
     const RespostaComparacao r = Compara(PedidoDasOpcoes(opcoes), NomesDasOpcoes());
     if (!r.Aceita) return Recusa(r.Mensagem);
     std::vector<Grafico> graficos;
@@ -185,16 +182,14 @@ int RespondeComparacao(const QCommandLineParser& opcoes, int& argc, char** argv)
   const std::optional<ArquivoTabela> arquivo = ArquivoDaOpcao(opcoes);
   if (!arquivo) return 2;
   const std::string nome = NomeArquivoTabela(Texto(opcoes.value("tabela")));
-  if (arquivo->Linhas.empty()) return NenhumaTabela(nome);
   bool recusada = false;
   bool primeira = true;
   for (const LinhaTabela& linha : arquivo->Linhas) {
-    const std::string onde = nome + ", linha " + std::to_string(linha.Numero) + ": ";
     const RespostaComparacao r =
         linha.Erro.empty() ? Compara(linha.Tabela, NomesDosCampos()) : RespostaComparacao{};
     if (!r.Aceita) {
       recusada = true;
-      Recusa(onde + (linha.Erro.empty() ? r.Mensagem : linha.Erro));
+      Recusa(Onde(nome, linha.Numero) + (linha.Erro.empty() ? r.Mensagem : linha.Erro));
     } else if (json) {
       std::cout << ComparacaoJson(r.Execucoes, linha.Numero) << "\n";
     } else {
@@ -206,38 +201,61 @@ int RespondeComparacao(const QCommandLineParser& opcoes, int& argc, char** argv)
   return recusada ? 2 : 0;
 }
 
+// A file's lines in text: the table of every answer, then each answer's
+// bars, then each one's steps. The bars and the steps are written as each
+// line is answered again, so that no line's waits in memory for the others.
+int RespondeArquivoEmTexto(const std::string& nome, const ArquivoTabela& arquivo, bool passos) {
+  bool recusada = false;
+  std::vector<std::vector<std::string>> linhas;
+  std::vector<const LinhaTabela*> respondidas;
+  for (const LinhaTabela& linha : arquivo.Linhas) {
+    const Resposta r = linha.Erro.empty() ? Responde(linha.Tabela, NomesDosCampos()) : Resposta{};
+    if (!r.Aceita) {
+      recusada = true;
+      Recusa(Onde(nome, linha.Numero) + (linha.Erro.empty() ? r.Mensagem : linha.Erro));
+      continue;
+    }
+    linhas.push_back(LinhaDeResposta(linha.Numero, r));
+    respondidas.push_back(&linha);
+  }
+  if (!linhas.empty()) std::cout << TabelaDeRespostas(linhas) << "\n";
+  for (const LinhaTabela* linha : respondidas)
+    std::cout << "Barras da linha " << linha->Numero << ": "
+              << TextoBarras(Responde(linha->Tabela, NomesDosCampos())) << "\n";
+  for (const LinhaTabela* linha : passos ? respondidas : std::vector<const LinhaTabela*>{})
+    std::cout << "\n"
+              << PassosTexto(*Responde(linha->Tabela, NomesDosCampos(), true).Passos,
+                             "Passos da linha " + std::to_string(linha->Numero));
+  return recusada ? 2 : 0;
+}
+
 int RespondeArquivo(const QCommandLineParser& opcoes) {
   const std::optional<ArquivoTabela> arquivo = ArquivoDaOpcao(opcoes);
   if (!arquivo) return 2;
   const std::string nome = NomeArquivoTabela(Texto(opcoes.value("tabela")));
-  if (arquivo->Linhas.empty()) return NenhumaTabela(nome);
-
-  const bool json = opcoes.isSet("json");
+  if (!opcoes.isSet("json")) return RespondeArquivoEmTexto(nome, *arquivo, opcoes.isSet("passos"));
   bool recusada = false;
-  std::vector<std::vector<std::string>> linhas;
-  std::string barras;  // each answered table's bars, under the table of answers
-  std::string passos;  // the steps of each line, under the bars
   for (const LinhaTabela& linha : arquivo->Linhas) {
-    const std::string onde = nome + ", linha " + std::to_string(linha.Numero) + ": ";
-    if (!linha.Erro.empty()) {
-      recusada = true;
-      Recusa(onde + linha.Erro);
-      continue;
-    }
-    const Resposta r = Responde(linha.Tabela, NomesDosCampos(), opcoes.isSet("passos"));
+    const Resposta r =
+        linha.Erro.empty() ? Responde(linha.Tabela, NomesDosCampos(), opcoes.isSet("passos")) : Resposta{};
     if (!r.Aceita) {
       recusada = true;
-      Recusa(onde + r.Mensagem);
-    } else if (json) {
-      std::cout << RespostaJson(r, linha.Numero) << "\n";
+      Recusa(Onde(nome, linha.Numero) + (linha.Erro.empty() ? r.Mensagem : linha.Erro));
     } else {
-      linhas.push_back(LinhaDeResposta(linha.Numero, r));
-      barras += "Barras da linha " + std::to_string(linha.Numero) + ": " + TextoBarras(r) + "\n";
-      if (r.Passos) passos += "\n" + PassosTexto(*r.Passos, "Passos da linha " + std::to_string(linha.Numero));
+      std::cout << RespostaJson(r, linha.Numero) << "\n";
     }
   }
-  if (!linhas.empty()) std::cout << TabelaDeRespostas(linhas) << "\n" << barras << passos;
   return recusada ? 2 : 0;
+}
+
+// The options of the answer given on the command line, in the order given.
+QStringList OpcoesDadas(const QCommandLineParser& opcoes) {
+  QStringList nossas;
+  for (const QCommandLineOption& o : OpcoesLinhaComando()) nossas << o.names();
+  QStringList dadas;
+  for (const QString& nome : opcoes.optionNames())
+    if (nossas.contains(nome)) dadas << nome;
+  return dadas;
 }
 
 }  // namespace
@@ -274,6 +292,8 @@ QList<QCommandLineOption> OpcoesLinhaComando() {
 }
 
 int ExecutaLinhaComando(const QCommandLineParser& opcoes, int& argc, char** argv) {
+  if (const std::optional<std::string> erro = CombinacaoRecusada(OpcoesDadas(opcoes))) return Recusa(*erro);
+  if (const std::optional<std::string> erro = DestinoRecusado(opcoes)) return Recusa(*erro);
   if (const std::optional<int> status = ExecutaPratica(opcoes, argc, argv)) return *status;
   if (opcoes.isSet("compara")) return RespondeComparacao(opcoes, argc, argv);
   return opcoes.isSet("tabela") ? RespondeArquivo(opcoes) : RespondeTabela(opcoes, argc, argv);

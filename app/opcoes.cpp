@@ -37,8 +37,8 @@ QString Nomes(const QCommandLineOption& opcao) {
 }
 
 // A text of the command line as a message shows it: its control and
-// direction characters escaped.
-QString Mostrado(const QString& texto) { return QString::fromStdString(Escapado(texto.toStdString())); }
+// direction characters escaped, cut when long.
+QString Mostrado(const QString& texto) { return QString::fromStdString(EscapadoCurto(texto.toStdString())); }
 
 // How the user wrote the option `nome` ("-hv", "--cpux"), read as a long
 // option from the first argument that names it; "--nome" when none does.

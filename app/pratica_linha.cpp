@@ -1,6 +1,8 @@
 #include "app/pratica_linha.h"
 
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -8,11 +10,12 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 
+#include "app/aplicacao_sem_tela.h"
 #include "core/conversoes.h"
 #include "core/texto_escapado.h"
 #include "desenho/folha.h"
-#include "desenho/grava_arquivo.h"
 #include "app/confere_linha.h"
+#include "desenho/grava_arquivo.h"
 #include "pratica/definicoes.h"
 #include "linha/arquivo_tabela.h"
 #include "linha/formato.h"
@@ -46,46 +49,151 @@ bool GravaMoodle(const QCommandLineParser& opcoes, const OrigemQuiz& origem,
   return false;
 }
 
-// The tables of --tabela or --sorteia (numbered as `origem` says), answered,
-// for the sheets and the Moodle questions.
-int Folhas(const QCommandLineParser& opcoes, const std::vector<Pedido>& pedidos,
-           std::vector<int> numeros, int& argc, char** argv, OrigemQuiz origem) {
-  const bool moodle = opcoes.isSet("moodle");
-  if (moodle)
-    if (const auto erro = DestinoDoArquivo(opcoes.value("moodle"), "xml").Erro) return Recusa(Texto(*erro));
-  const bool padrao = origem.Usadas == Definicoes::Padrao;
-  std::vector<Exercicio> respostas;
-  std::vector<std::string> questoes;
-  bool recusada = false;
-  for (size_t i = 0; i < pedidos.size(); ++i) {
-    Resposta r = Responde(pedidos[i], NomesDosCampos(), moodle);
-    if (!r.Aceita) {
-      recusada = true;
-      Recusa((origem.Arquivo ? *origem.Arquivo + ", " : "") + "linha " + std::to_string(numeros[i]) + ": " +
-             r.Mensagem);
-      continue;
-    }
-    const int numero = origem.Arquivo ? numeros[i] : static_cast<int>(i) + 1;
-    if (moodle)
-      questoes.push_back(
-          QuestaoMoodle(NomeQuestaoMoodle(origem, r.Criterio.criterio, numero), r, origem.Usadas));
-    respostas.push_back({std::move(r.Estado), r.Criterio.criterio, std::string(r.Criterio.Descricao),
-                         padrao, DefinicoesEmDuasLinhas(r.Criterio.criterio, origem.Usadas)});
-  }
-  bool gravou = !moodle || GravaMoodle(opcoes, origem, questoes);
-  if (!opcoes.isSet("folha") && !opcoes.isSet("gabarito")) return recusada ? 2 : gravou ? 0 : 1;
-  // No display: the pages need fonts and painting, not a screen.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication aplicacao(argc, argv);
+// The sheet and the key into their files; false when one failed.
+bool GravaFolhas(const QCommandLineParser& opcoes, size_t paginas,
+                 const std::function<Exercicio(size_t)>& exercicio, int& argc, char** argv) {
+  if (!opcoes.isSet("folha") && !opcoes.isSet("gabarito")) return true;
+  const std::unique_ptr<QGuiApplication> aplicacao = AplicacaoSemTela(argc, argv);
+  bool gravou = true;
   for (const auto& [opcao, gabarito] : {std::pair{"folha", false}, std::pair{"gabarito", true}}) {
     if (!opcoes.isSet(opcao)) continue;
     QString erro;
-    if (!SalvaFolhas(respostas, opcoes.value(opcao), gabarito, &erro)) {
+    if (!SalvaFolhas(paginas, exercicio, opcoes.value(opcao), gabarito, &erro)) {
       std::cerr << Texto(erro) << "\n";
       gravou = false;
     }
   }
+  return gravou;
+}
+
+// The tables of --tabela or --sorteia (numbered as `origem` says), answered,
+// for the sheets and the Moodle questions: none written when no table is
+// answered. Each page's table is answered again when its page is drawn, so
+// that no more than one is held at a time.
+int Folhas(const QCommandLineParser& opcoes, const std::vector<Pedido>& pedidos,
+           const std::vector<int>& numeros, int& argc, char** argv, const OrigemQuiz& origem) {
+  const bool moodle = opcoes.isSet("moodle");
+  std::vector<const Pedido*> aceitos;
+  std::vector<std::string> questoes;
+  for (size_t i = 0; i < pedidos.size(); ++i) {
+    const Resposta r = Responde(pedidos[i], NomesDosCampos(), moodle);
+    if (!r.Aceita) {
+      Recusa((origem.Arquivo ? *origem.Arquivo + ", " : "") + "linha " + std::to_string(numeros[i]) +
+             ": " + r.Mensagem);
+      continue;
+    }
+    aceitos.push_back(&pedidos[i]);
+    const int numero = origem.Arquivo ? numeros[i] : static_cast<int>(i) + 1;
+    if (moodle)
+      questoes.push_back(QuestaoMoodle(NomeQuestaoMoodle(origem, r.Criterio.criterio, numero), r, origem.Usadas));
+  }
+  const bool recusada = aceitos.size() < pedidos.size();
+  if (aceitos.empty()) return 2;
+  const auto exercicio = [&aceitos, &origem](size_t i) {
+    Resposta r = Responde(*aceitos[i], NomesDosCampos());
+    return Exercicio{std::move(r.Estado), r.Criterio.criterio, std::string(r.Criterio.Descricao),
+                     origem.Usadas == Definicoes::Padrao,
+                     DefinicoesEmDuasLinhas(r.Criterio.criterio, origem.Usadas)};
+  };
+  const bool gravou = (!moodle || GravaMoodle(opcoes, origem, questoes)) &
+                      GravaFolhas(opcoes, aceitos.size(), exercicio, argc, argv);
   return recusada ? 2 : gravou ? 0 : 1;
+}
+
+// --folha, --gabarito and --moodle of the tables of a file; its refused lines told.
+int FolhasDoArquivo(const QCommandLineParser& opcoes, int& argc, char** argv) {
+  const std::optional<Definicoes> definicoes = DefinicoesDaOpcao(opcoes);
+  if (!definicoes) return 2;
+  const std::string caminho = Texto(opcoes.value("tabela"));
+  const ArquivoTabela arquivo = LeArquivoTabela(caminho);
+  if (!arquivo.Erro.empty()) return Recusa(arquivo.Erro);
+  std::vector<Pedido> pedidos;
+  std::vector<int> numeros;
+  bool recusada = false;
+  for (const LinhaTabela& l : arquivo.Linhas) {
+    if (!l.Erro.empty()) {
+      recusada = true;
+      Recusa(NomeArquivoTabela(caminho) + ", linha " + std::to_string(l.Numero) + ": " + l.Erro);
+      continue;
+    }
+    pedidos.push_back(l.Tabela);
+    numeros.push_back(l.Numero);
+  }
+  const int status =
+      Folhas(opcoes, pedidos, numeros, argc, argv, {NomeArquivoTabela(caminho), 0, 0, std::nullopt, *definicoes});
+  return recusada ? 2 : status;
+}
+
+// What --sorteia, --nivel, --criterio and --semente ask for.
+struct PedidoSorteio {
+  int Quantas = 0;
+  int Nivel = NivelMinimo;
+  std::optional<Criterio> Escolhido;
+  uint32_t Semente = 0;
+};
+
+// The draw the options ask for, or why they ask for none; a seed chosen
+// when none is given, and said on standard error.
+std::optional<PedidoSorteio> LeSorteio(const QCommandLineParser& opcoes, std::string& erro) {
+  PedidoSorteio p;
+  const auto quantas = Inteiro(opcoes, "sorteia", 1, LimiteLinhas - 1);
+  if (!quantas) {
+    erro = "--sorteia: o número de tabelas deve ser um inteiro de 1 a " + std::to_string(LimiteLinhas - 1) + ".";
+    return std::nullopt;
+  }
+  p.Quantas = static_cast<int>(*quantas);
+  if (opcoes.isSet("nivel")) {
+    const auto n = Inteiro(opcoes, "nivel", NivelMinimo, NivelMaximo);
+    if (!n) {
+      erro = "--nivel: o nível deve ser 1, 2 ou 3.";
+      return std::nullopt;
+    }
+    p.Nivel = static_cast<int>(*n);
+  }
+  if (opcoes.isSet("criterio")) {
+    const auto c = CriterioDoNome(Texto(opcoes.value("criterio")));
+    if (!c) {
+      erro = "--criterio: \"" + EscapadoCurto(Texto(opcoes.value("criterio"))) +
+             "\" não é fcfs, sjf, srtf, rr nem prioridades.";
+      return std::nullopt;
+    }
+    p.Escolhido = c->criterio;
+  }
+  if (!opcoes.isSet("semente")) {
+    p.Semente = std::random_device{}();
+    std::cerr << "Semente: " << p.Semente << " (--semente " << p.Semente << " sorteia as mesmas tabelas)\n";
+    return p;
+  }
+  const auto s = Inteiro(opcoes, "semente", 0, UINT32_MAX);
+  if (!s) {
+    erro = "--semente: a semente deve ser um inteiro de 0 a 4294967295.";
+    return std::nullopt;
+  }
+  p.Semente = static_cast<uint32_t>(*s);
+  return p;
+}
+
+// --sorteia: the drawn tables as a file of tables, or their sheets and questions.
+int Sorteio(const QCommandLineParser& opcoes, int& argc, char** argv) {
+  const std::optional<Definicoes> definicoes = DefinicoesDaOpcao(opcoes);
+  if (!definicoes) return 2;
+  std::string erro;
+  const std::optional<PedidoSorteio> p = LeSorteio(opcoes, erro);
+  if (!p) return Recusa(erro);
+  std::string conteudo = std::string(CabecalhoTabela) + "\n";
+  for (const TabelaSorteada& t : SorteiaTabelas(p->Semente, p->Quantas, p->Nivel, p->Escolhido))
+    conteudo += LinhaDaTabela(t) + "\n";
+  if (!opcoes.isSet("folha") && !opcoes.isSet("gabarito") && !opcoes.isSet("moodle")) {
+    std::cout << conteudo << std::flush;
+    return std::cout ? 0 : 1;
+  }
+  std::vector<Pedido> pedidos;
+  std::vector<int> numeros;
+  for (const LinhaTabela& l : LeTabela(conteudo, "sorteio").Linhas) {
+    pedidos.push_back(l.Tabela);
+    numeros.push_back(l.Numero);
+  }
+  return Folhas(opcoes, pedidos, numeros, argc, argv, {std::nullopt, p->Semente, p->Nivel, p->Escolhido, *definicoes});
 }
 
 }  // namespace
@@ -121,90 +229,10 @@ QList<QCommandLineOption> OpcoesPratica() {
 }
 
 std::optional<int> ExecutaPratica(const QCommandLineParser& opcoes, int& argc, char** argv) {
-  const bool folhas = opcoes.isSet("folha") || opcoes.isSet("gabarito") || opcoes.isSet("moodle");
-  if (opcoes.isSet("confere")) {
-    for (const char* outra : {"sorteia", "tabela", "cpu", "chegada", "folha", "gabarito", "moodle"})
-      if (opcoes.isSet(outra))
-        return Recusa(std::string("--confere: não se combina com --") + outra + ".");
-    return ConfereRespostas(opcoes);
-  }
-  if (opcoes.isSet("definicoes") && !folhas)
-    return Recusa("--definicoes: só se usa com --confere, --folha, --gabarito ou --moodle.");
-  const std::optional<Definicoes> definicoes = DefinicoesDaOpcao(opcoes);
-  if (!definicoes) return 2;
-  if (!opcoes.isSet("sorteia")) {
-    for (const char* so : {"semente", "nivel"})
-      if (opcoes.isSet(so)) return Recusa(std::string("--") + so + ": só se usa com --sorteia.");
-    if (!folhas) return std::nullopt;
-    if (!opcoes.isSet("tabela"))
-      return Recusa(opcoes.isSet("moodle") ? "--moodle pede --tabela ou --sorteia."
-                                           : "--folha e --gabarito pedem --tabela ou --sorteia.");
-    const ArquivoTabela arquivo = LeArquivoTabela(Texto(opcoes.value("tabela")));
-    if (!arquivo.Erro.empty()) return Recusa(arquivo.Erro);
-    std::vector<Pedido> pedidos;
-    std::vector<int> numeros;
-    bool recusada = false;
-    for (const LinhaTabela& l : arquivo.Linhas) {
-      if (!l.Erro.empty()) {
-        recusada = true;
-        Recusa(Texto(opcoes.value("tabela")) + ", linha " + std::to_string(l.Numero) + ": " + l.Erro);
-        continue;
-      }
-      pedidos.push_back(l.Tabela);
-      numeros.push_back(l.Numero);
-    }
-    const int status = Folhas(opcoes, pedidos, numeros, argc, argv,
-                              {NomeArquivoTabela(Texto(opcoes.value("tabela"))), 0, 0, std::nullopt, *definicoes});
-    return recusada ? 2 : status;
-  }
-
-  for (const char* outra : {"tabela", "cpu", "chegada", "prioridade", "quantum", "json", "svg", "png"})
-    if (opcoes.isSet(outra))
-      return Recusa(std::string("--sorteia: não se combina com --") + outra + ".");
-  const auto quantas = Inteiro(opcoes, "sorteia", 1, LimiteLinhas - 1);
-  if (!quantas)
-    return Recusa("--sorteia: o número de tabelas deve ser um inteiro de 1 a " +
-                  std::to_string(LimiteLinhas - 1) + ".");
-  int nivel = NivelMinimo;
-  if (opcoes.isSet("nivel")) {
-    const auto n = Inteiro(opcoes, "nivel", NivelMinimo, NivelMaximo);
-    if (!n) return Recusa("--nivel: o nível deve ser 1, 2 ou 3.");
-    nivel = static_cast<int>(*n);
-  }
-  std::optional<Criterio> criterio;
-  if (opcoes.isSet("criterio")) {
-    const auto c = CriterioDoNome(Texto(opcoes.value("criterio")));
-    if (!c) return Recusa("--criterio: \"" + Texto(opcoes.value("criterio")) +
-                          "\" não é fcfs, sjf, srtf, rr nem prioridades.");
-    criterio = c->criterio;
-  }
-  uint32_t semente;
-  if (opcoes.isSet("semente")) {
-    const auto s = Inteiro(opcoes, "semente", 0, UINT32_MAX);
-    if (!s) return Recusa("--semente: a semente deve ser um inteiro de 0 a 4294967295.");
-    semente = static_cast<uint32_t>(*s);
-  } else {
-    semente = std::random_device{}();
-    std::cerr << "Semente: " << semente << " (--semente " << semente
-              << " sorteia as mesmas tabelas)\n";
-  }
-  std::vector<std::string> linhas;
-  for (const TabelaSorteada& t : SorteiaTabelas(semente, static_cast<int>(*quantas), nivel, criterio))
-    linhas.push_back(LinhaDaTabela(t));
-  if (!folhas) {
-    std::cout << CabecalhoTabela << "\n";
-    for (const std::string& l : linhas) std::cout << l << "\n";
-    std::cout << std::flush;
-    return std::cout ? 0 : 1;
-  }
-  std::string conteudo = std::string(CabecalhoTabela) + "\n";
-  for (const std::string& l : linhas) conteudo += l + "\n";
-  const ArquivoTabela lido = LeTabela(conteudo, "sorteio");
-  std::vector<Pedido> pedidos;
-  std::vector<int> numeros;
-  for (const LinhaTabela& l : lido.Linhas) {
-    pedidos.push_back(l.Tabela);
-    numeros.push_back(l.Numero);
-  }
-  return Folhas(opcoes, pedidos, numeros, argc, argv, {std::nullopt, semente, nivel, criterio, *definicoes});
+  // Which options go with these is settled before (app/combinacoes.h).
+  if (opcoes.isSet("confere")) return ConfereRespostas(opcoes);
+  if (opcoes.isSet("sorteia")) return Sorteio(opcoes, argc, argv);
+  if (opcoes.isSet("folha") || opcoes.isSet("gabarito") || opcoes.isSet("moodle"))
+    return FolhasDoArquivo(opcoes, argc, argv);
+  return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "core/texto_escapado.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -53,4 +54,12 @@ std::string Escapado(std::string_view texto) {
     texto.remove_prefix(s.Tamanho);
   }
   return r;
+}
+
+std::string EscapadoCurto(std::string_view texto, size_t limite) {
+  size_t bytes = 0;
+  for (size_t caracteres = 0; bytes < texto.size() && caracteres < limite; ++caracteres)
+    bytes += std::max<size_t>(1, LeSequenciaUtf8(texto.substr(bytes)).Tamanho);
+  const bool cortado = bytes < texto.size();
+  return Escapado(texto.substr(0, bytes)) + (cortado ? "…" : "");
 }

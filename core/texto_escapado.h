@@ -22,3 +22,11 @@ SequenciaUtf8 LeSequenciaUtf8(std::string_view texto);
 // digits ("\u202E"), and every byte that is not part of UTF-8 as "\x" and two
 // ("\xFF"). Everything else is kept as it is.
 std::string Escapado(std::string_view texto);
+
+// How much of a text from outside a message shows: a typed value, never a
+// file's name, which must stay whole to tell one file from another.
+inline constexpr size_t LimiteEco = 80;
+
+// Escapado of the first `limite` characters of `texto` (a byte that is not
+// UTF-8 counts as one), and "…" after them when the text goes on.
+std::string EscapadoCurto(std::string_view texto, size_t limite = LimiteEco);

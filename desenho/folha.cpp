@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <numeric>
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -278,30 +277,28 @@ void DesenhaFolha(QPainter& pintor, const QRectF& area, const Exercicio& r, int 
   pintor.restore();
 }
 
-bool SalvaFolhas(const std::vector<Exercicio>& respostas, const QString& arquivo, bool gabarito,
+bool SalvaFolhas(size_t paginas, const ExercicioDaPagina& exercicio, const QString& arquivo, bool gabarito,
                  QString* erro) {
-  // The pages are made in memory and written whole, as every file is.
-  QByteArray conteudo;
-  QBuffer buffer(&conteudo);
-  buffer.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter pdf(&buffer);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageOrientation(QPageLayout::Portrait);
-    pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    pdf.setResolution(PontosPorPolegada);
-    pdf.setTitle(gabarito ? QStringLiteral("Gabarito") : QStringLiteral("Folha de exercícios"));
-    pdf.setCreator(QStringLiteral("Simulador de Varnelo"));
-    QPainter pintor(&pdf);
-    const QRectF area(QPointF(0, 0), pdf.pageLayout().paintRectPixels(PontosPorPolegada).size());
-    for (size_t i = 0; i < respostas.size(); ++i) {
-      if (i > 0) pdf.newPage();
-      DesenhaFolha(pintor, area, respostas[i], static_cast<int>(i) + 1, gabarito);
-    }
-    if (!pintor.end()) {
-      if (erro) *erro = QStringLiteral("Não foi possível gerar o PDF %1.").arg(arquivo);
-      return false;
-    }
-  }
-  return GravaArquivo(arquivo, QStringLiteral("pdf"), conteudo, erro);
+  // Each page goes into the temporary file as it is finished, so that the
+  // memory holds one page, however many there are.
+  return GravaArquivoAosPoucos(
+      arquivo, QStringLiteral("pdf"),
+      [&](QIODevice& saida) -> std::optional<QString> {
+        QPdfWriter pdf(&saida);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(QPageLayout::Portrait);
+        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        pdf.setResolution(PontosPorPolegada);
+        pdf.setTitle(gabarito ? QStringLiteral("Gabarito") : QStringLiteral("Folha de exercícios"));
+        pdf.setCreator(QStringLiteral("Simulador de Varnelo"));
+        QPainter pintor(&pdf);
+        const QRectF area(QPointF(0, 0), pdf.pageLayout().paintRectPixels(PontosPorPolegada).size());
+        for (size_t i = 0; i < paginas; ++i) {
+          if (i > 0) pdf.newPage();
+          DesenhaFolha(pintor, area, exercicio(i), static_cast<int>(i) + 1, gabarito);
+        }
+        if (!pintor.end()) return QStringLiteral("Não foi possível gerar o PDF %1.").arg(arquivo);
+        return std::nullopt;
+      },
+      erro);
 }

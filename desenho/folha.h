@@ -6,6 +6,7 @@
 // figures by those definitions and draws the chart's bars on the same axis.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,14 @@ struct Exercicio {
 void DesenhaFolha(QPainter& pintor, const QRectF& area, const Exercicio& e, int numero,
                   bool gabarito);
 
-// Writes every exercise's page into `arquivo`, a PDF; on failure the file is
-// untouched, false is returned and `erro` says why in Portuguese.
-bool SalvaFolhas(const std::vector<Exercicio>& exercicios, const QString& arquivo, bool gabarito,
+// The exercise of page `i` (0 for the first), made when its page is drawn.
+using ExercicioDaPagina = std::function<Exercicio(size_t i)>;
+
+// Writes `paginas` pages into `arquivo`, a PDF, each page written to the file
+// as soon as it is drawn: one exercise and one page in memory at a time. On
+// failure the file is untouched, false is returned and `erro` says why in
+// Portuguese.
+bool SalvaFolhas(size_t paginas, const ExercicioDaPagina& exercicio, const QString& arquivo, bool gabarito,
                  QString* erro);
 
 // Where a page's chart stands, the same on the sheet and on its key: a time

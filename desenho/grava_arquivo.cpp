@@ -6,9 +6,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <iterator>
+#include <random>
 #include <string>
 
 #include "core/motivo_sistema.h"
@@ -54,20 +58,157 @@ mode_t ModoDoNovo(const QByteArray& caminho) {
   return 0666 & ~mascara;
 }
 
+// `caminho`'s folder resolved by the system, then its own name: one text for
+// one file, however the path reached it ("./x.pdf", a link to the folder).
+QByteArray Resolvido(const QByteArray& caminho) {
+  char pasta[PATH_MAX];
+  if (!realpath(Pasta(caminho).constData(), pasta)) return caminho;
+  const qsizetype barra = caminho.lastIndexOf('/');
+  return QByteArray(pasta) + '/' + caminho.mid(barra + 1);
+}
+
+// The temporary file a catchable signal must not leave behind: its name is
+// stored before the file has it, and the handler only removes it, then lets
+// the signal end the program as it would have.
+char temporarioNomeado[PATH_MAX + 32];
+volatile sig_atomic_t temporarioArmado = 0;
+
+extern "C" void RemoveTemporarioEtermina(int sinal) {
+  if (temporarioArmado) unlink(temporarioNomeado);
+  signal(sinal, SIG_DFL);
+  raise(sinal);
+}
+
+// While it lives, SIGTERM, SIGHUP and SIGINT remove the named temporary file
+// before they end the program; a signal someone else handles or ignores is
+// left alone.
+class ProtecaoContraSinais {
+ public:
+  ProtecaoContraSinais() {
+    struct sigaction nova {};
+    nova.sa_handler = RemoveTemporarioEtermina;
+    sigemptyset(&nova.sa_mask);
+    for (size_t i = 0; i < std::size(kSinais); ++i) {
+      instalado_[i] = sigaction(kSinais[i], nullptr, &antiga_[i]) == 0 && antiga_[i].sa_handler == SIG_DFL &&
+                      sigaction(kSinais[i], &nova, nullptr) == 0;
+    }
+  }
+  ~ProtecaoContraSinais() {
+    Desarma();
+    for (size_t i = 0; i < std::size(kSinais); ++i)
+      if (instalado_[i]) sigaction(kSinais[i], &antiga_[i], nullptr);
+  }
+  ProtecaoContraSinais(const ProtecaoContraSinais&) = delete;
+  ProtecaoContraSinais& operator=(const ProtecaoContraSinais&) = delete;
+
+  // From now on the file `nome` is removed by a signal.
+  static void Arma(const QByteArray& nome) {
+    temporarioArmado = 0;
+    qstrncpy(temporarioNomeado, nome.constData(), sizeof temporarioNomeado);
+    temporarioArmado = 1;
+  }
+  static void Desarma() { temporarioArmado = 0; }
+
+ private:
+  static constexpr int kSinais[] = {SIGTERM, SIGHUP, SIGINT};
+  struct sigaction antiga_[std::size(kSinais)] {};
+  bool instalado_[std::size(kSinais)] {};
+};
+
+// A file descriptor as a device for writers of Qt: every write straight to
+// it, the first failure's errno kept.
+class SaidaDoDescritor : public QIODevice {
+ public:
+  explicit SaidaDoDescritor(int descritor) : descritor_(descritor) { open(WriteOnly | Unbuffered); }
+  int Causa() const { return causa_; }
+  bool isSequential() const override { return true; }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* dados, qint64 tamanho) override {
+    if (causa_ != 0) return -1;
+    for (qint64 feito = 0; feito < tamanho;) {
+      const ssize_t n = ::write(descritor_, dados + feito, static_cast<size_t>(tamanho - feito));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        causa_ = errno;
+        return -1;
+      }
+      feito += n;
+    }
+    return tamanho;
+  }
+
+ private:
+  int descritor_;
+  int causa_ = 0;
+};
+
+// ".simulador-" and six letters or digits drawn at random, in `pasta`.
+QByteArray NomeTemporario(const QByteArray& pasta) {
+  static constexpr char kLetras[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device sorteio;
+  QByteArray nome = pasta + "/.simulador-";
+  for (int i = 0; i < 6; ++i) nome += kLetras[sorteio() % (sizeof kLetras - 1)];
+  return nome;
+}
+
+// The temporary file being written: unnamed (O_TMPFILE) where the system
+// allows it and can name it later through /proc, else named from the start.
+struct Temporario {
+  int Descritor = -1;
+  QByteArray Nome;  // empty while the file has no name
+};
+
+Temporario AbreTemporario(const QByteArray& pasta) {
+  Temporario t;
+#ifdef O_TMPFILE
+  if (access("/proc/self/fd", X_OK) == 0) {
+    t.Descritor = open(pasta.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (t.Descritor >= 0) return t;
+  }
+#endif
+  // A short name of its own, so that a long target name never makes it too long.
+  t.Nome = pasta + "/.simulador-XXXXXX";
+  t.Descritor = mkostemp(t.Nome.data(), O_CLOEXEC);
+  if (t.Descritor >= 0) ProtecaoContraSinais::Arma(t.Nome);
+  return t;
+}
+
+// Gives the unnamed temporary file a name in `pasta`; the errno of a failure.
+int DaNome(Temporario& t, const QByteArray& pasta) {
+  const QByteArray proprio = "/proc/self/fd/" + QByteArray::number(t.Descritor);
+  for (int tentativa = 0; tentativa < 100; ++tentativa) {
+    const QByteArray nome = NomeTemporario(pasta);
+    ProtecaoContraSinais::Arma(nome);
+    if (linkat(AT_FDCWD, proprio.constData(), AT_FDCWD, nome.constData(), AT_SYMLINK_FOLLOW) == 0) {
+      t.Nome = nome;
+      return 0;
+    }
+    ProtecaoContraSinais::Desarma();
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
+}
+
 }  // namespace
 
 DestinoArquivo DestinoDoArquivo(const QString& arquivo, const QString& extensao) {
-  DestinoArquivo d{arquivo, std::nullopt};
+  DestinoArquivo d{arquivo, std::nullopt, {}};
   const auto recusa = [&](const QString& motivo) {
     d.Erro = Falha(arquivo, motivo);
     return d;
   };
   QByteArray caminho = QFile::encodeName(arquivo);
-  if (caminho.isEmpty()) return recusa(Causa(ENOENT));
+  if (caminho.isEmpty()) {
+    d.Erro = QStringLiteral("Não foi possível gravar: o nome do arquivo está vazio.");
+    return d;
+  }
   struct stat tipo;
   if (lstat(caminho.constData(), &tipo) != 0) {
     if (errno != ENOENT) return recusa(Causa(errno));
     if (const auto motivo = PastaRecusada(Pasta(caminho))) return recusa(*motivo);
+    d.Real = Resolvido(caminho);
     return d;
   }
   if (S_ISLNK(tipo.st_mode)) {
@@ -91,11 +232,12 @@ DestinoArquivo DestinoDoArquivo(const QString& arquivo, const QString& extensao)
   if (const auto motivo = PastaRecusada(Pasta(caminho))) return recusa(*motivo);
   // A file the user marked read-only is not replaced behind its back.
   if (access(caminho.constData(), W_OK) != 0) return recusa(Causa(errno));
+  d.Real = Resolvido(caminho);
   return d;
 }
 
-bool GravaArquivo(const QString& arquivo, const QString& extensao, const QByteArray& conteudo,
-                  QString* erro) {
+bool GravaArquivoAosPoucos(const QString& arquivo, const QString& extensao, const EscreveArquivo& escreve,
+                           QString* erro) {
   const auto falha = [&](int causa) {
     if (erro) *erro = Falha(arquivo, Causa(causa));
     return false;
@@ -106,33 +248,50 @@ bool GravaArquivo(const QString& arquivo, const QString& extensao, const QByteAr
     return false;
   }
   const QByteArray caminho = QFile::encodeName(destino.Caminho);
-  // A short name of its own, so that a long target name never makes it too long.
-  QByteArray temporario = Pasta(caminho) + "/.simulador-XXXXXX";
-  const int descritor = mkostemp(temporario.data(), O_CLOEXEC);
-  if (descritor < 0) return falha(errno);
+  const QByteArray pasta = Pasta(caminho);
+  const ProtecaoContraSinais protecao;
+  Temporario t = AbreTemporario(pasta);
+  if (t.Descritor < 0) return falha(errno);
   const auto desiste = [&](int causa) {
-    close(descritor);
-    unlink(temporario.constData());
+    close(t.Descritor);
+    if (!t.Nome.isEmpty()) unlink(t.Nome.constData());
     return falha(causa);
   };
-  if (fchmod(descritor, ModoDoNovo(caminho)) != 0) return desiste(errno);
-  for (qsizetype feito = 0; feito < conteudo.size();) {
-    const ssize_t n = write(descritor, conteudo.constData() + feito, static_cast<size_t>(conteudo.size() - feito));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return desiste(errno);
-    feito += n;
+  if (fchmod(t.Descritor, ModoDoNovo(caminho)) != 0) return desiste(errno);
+  SaidaDoDescritor saida(t.Descritor);
+  const std::optional<QString> naoFeito = escreve(saida);
+  if (saida.Causa() != 0) return desiste(saida.Causa());
+  if (naoFeito) {
+    desiste(0);
+    if (erro) *erro = *naoFeito;  // the maker's own reason, not a cause of the system's
+    return false;
   }
   // Space the filesystem only promised, or a network disk's error, shows here.
-  if (fsync(descritor) != 0) return desiste(errno);
-  if (close(descritor) != 0) {
+  if (fsync(t.Descritor) != 0) return desiste(errno);
+  if (t.Nome.isEmpty())
+    if (const int causa = DaNome(t, pasta); causa != 0) return desiste(causa);
+  if (close(t.Descritor) != 0) {
     const int causa = errno;
-    unlink(temporario.constData());
+    unlink(t.Nome.constData());
     return falha(causa);
   }
-  if (rename(temporario.constData(), caminho.constData()) != 0) {
+  if (rename(t.Nome.constData(), caminho.constData()) != 0) {
     const int causa = errno;
-    unlink(temporario.constData());
+    unlink(t.Nome.constData());
     return falha(causa);
   }
+  ProtecaoContraSinais::Desarma();
   return true;
+}
+
+bool GravaArquivo(const QString& arquivo, const QString& extensao, const QByteArray& conteudo,
+                  QString* erro) {
+  return GravaArquivoAosPoucos(
+      arquivo, extensao,
+      [&conteudo](QIODevice& saida) -> std::optional<QString> {
+        // A failed write is told by the writer, with its cause.
+        saida.write(conteudo);
+        return std::nullopt;
+      },
+      erro);
 }

@@ -75,10 +75,10 @@ std::string MotivoDeLeitura(int erro) {
 }
 
 // Why a file of this type is not read, or "" for a regular file.
-std::string TipoRecusado(mode_t modo) {
+std::string TipoRecusado(mode_t modo, const std::string& opcao) {
   if (S_ISREG(modo)) return {};
   if (S_ISDIR(modo)) return "é uma pasta, não um arquivo";
-  return "é " + TipoEspecial(modo) + ", não um arquivo comum; leia-o com --tabela -";
+  return "é " + TipoEspecial(modo) + ", não um arquivo comum; leia-o com " + opcao + " -";
 }
 
 ArquivoTabela Recusa(std::string erro) {
@@ -102,10 +102,11 @@ ArquivoTabela LeTabela(std::string_view conteudo, const std::string& nome,
   int numero = 0;
   bool algumaLinha = false;  // a line not blank seen: a heading can only come first
   while (!conteudo.empty()) {
-    const size_t fim = conteudo.find('\n');
+    // A line ends at LF, CR LF or a CR alone (as old Mac files end them).
+    const size_t fim = conteudo.find_first_of("\r\n");
     std::string_view linha = conteudo.substr(0, fim);
-    conteudo.remove_prefix(fim == std::string_view::npos ? conteudo.size() : fim + 1);
-    if (!linha.empty() && linha.back() == '\r') linha.remove_suffix(1);
+    const bool crlf = fim != std::string_view::npos && conteudo.substr(fim, 2) == "\r\n";
+    conteudo.remove_prefix(fim == std::string_view::npos ? conteudo.size() : fim + (crlf ? 2 : 1));
     ++numero;
     const std::string onde = nome + ", linha " + std::to_string(numero) + ": ";
     if (static_cast<size_t>(numero) > LimiteLinhas)
@@ -134,11 +135,12 @@ std::string NomeArquivoTabela(const std::string& caminho) {
   return caminho == "-" ? "entrada padrão" : Escapado(caminho);
 }
 
-ArquivoTabela LeArquivoTabela(const std::string& caminho, size_t extras) {
-  return LeArquivoTabela(caminho, [extras](const auto&, std::string&) { return extras; });
+ArquivoTabela LeArquivoTabela(const std::string& caminho, size_t extras, const std::string& opcao) {
+  return LeArquivoTabela(caminho, [extras](const auto&, std::string&) { return extras; }, opcao);
 }
 
-ArquivoTabela LeArquivoTabela(const std::string& caminho, const ExtrasDoCabecalho& extras) {
+ArquivoTabela LeArquivoTabela(const std::string& caminho, const ExtrasDoCabecalho& extras,
+                              const std::string& opcao) {
   const std::string nome = NomeArquivoTabela(caminho);
   const auto recusa = [&](const std::string& motivo) { return Recusa(nome + ": " + motivo + "."); };
   int descritor = STDIN_FILENO;
@@ -147,12 +149,12 @@ ArquivoTabela LeArquivoTabela(const std::string& caminho, const ExtrasDoCabecalh
     // a FIFO with no writer, a terminal or a socket is refused at once.
     struct stat tipo;
     if (stat(caminho.c_str(), &tipo) != 0) return recusa(MotivoDeLeitura(errno));
-    if (const std::string motivo = TipoRecusado(tipo.st_mode); !motivo.empty()) return recusa(motivo);
+    if (const std::string motivo = TipoRecusado(tipo.st_mode, opcao); !motivo.empty()) return recusa(motivo);
     descritor = open(caminho.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descritor < 0) return recusa(MotivoDeLeitura(errno));
     // What was opened, in case the name changed hands in between.
-    if (fstat(descritor, &tipo) != 0 || !TipoRecusado(tipo.st_mode).empty()) {
-      const std::string motivo = TipoRecusado(tipo.st_mode);
+    if (fstat(descritor, &tipo) != 0 || !TipoRecusado(tipo.st_mode, opcao).empty()) {
+      const std::string motivo = TipoRecusado(tipo.st_mode, opcao);
       close(descritor);
       return recusa(motivo.empty() ? MotivoDeLeitura(errno) : motivo);
     }
@@ -172,5 +174,8 @@ ArquivoTabela LeArquivoTabela(const std::string& caminho, const ExtrasDoCabecalh
   }
   if (descritor != STDIN_FILENO) close(descritor);
   if (erro != 0) return recusa(MotivoDeLeitura(erro));
-  return LeTabela(conteudo, nome, extras);
+  ArquivoTabela arquivo = LeTabela(conteudo, nome, extras);
+  // Empty, blank or its heading alone: nothing to answer is a refusal.
+  if (arquivo.Erro.empty() && arquivo.Linhas.empty()) return Recusa("nenhuma tabela em " + nome + ".");
+  return arquivo;
 }

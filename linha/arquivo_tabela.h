@@ -4,8 +4,8 @@
 // quantum (empty for none). For example:
 //   rr;3,2,1,4,2,1;0,1,2,3,12,12;0,0,0,0,0,0;2
 // The first line that is not blank may be a heading, told by its first field
-// "criterio" or "critério" (any case). Blank lines are skipped; line ends may be "\n" or
-// "\r\n"; a UTF-8 byte order mark at the start is skipped.
+// "criterio" or "critério" (any case). Blank lines are skipped; line ends may be "\n",
+// "\r\n" or "\r"; a UTF-8 byte order mark at the start is skipped.
 #pragma once
 
 #include <functional>
@@ -54,6 +54,12 @@ std::string NomeArquivoTabela(const std::string& caminho);
 // LeTabela of the file at `caminho`, or of standard input for "-", which it
 // reads no further than needed to find a limit passed. Only a regular file is
 // read: a folder, a FIFO, a device or a socket is refused at once, without
-// waiting for it; a missing or unreadable file is refused with its reason.
-ArquivoTabela LeArquivoTabela(const std::string& caminho, size_t extras = 0);
-ArquivoTabela LeArquivoTabela(const std::string& caminho, const ExtrasDoCabecalho& extras);
+// waiting for it (the message advises `opcao` with "-", the option that
+// reads standard input); a missing or unreadable file is refused with its
+// reason, and so is a file with no table (empty, blank or a heading alone):
+// "nenhuma tabela em <name>." The fields after the table's are `extras`, or
+// as many as the heading names.
+ArquivoTabela LeArquivoTabela(const std::string& caminho, size_t extras = 0,
+                              const std::string& opcao = "--tabela");
+ArquivoTabela LeArquivoTabela(const std::string& caminho, const ExtrasDoCabecalho& extras,
+                              const std::string& opcao = "--tabela");

@@ -63,7 +63,7 @@ std::string PrimeiroNaoNumero(
     for (int k = 1; k <= NumeroProcessos; ++k) {
       const std::string& texto = (*textos)[k - 1];
       if (NaoEhNumero(texto))
-        return *nome + ": \"" + Escapado(texto) + "\" (processo " + LetraProcesso(k) +
+        return *nome + ": \"" + EscapadoCurto(texto) + "\" (processo " + LetraProcesso(k) +
                ") não é um número.";
     }
   }
@@ -109,7 +109,7 @@ TabelaPedida PreencheTabela(const Pedido& pedido, const NomesCampos& nomes) {
 Resposta Responde(const Pedido& pedido, const NomesCampos& nomes, bool comPassos) {
   const auto criterio = CriterioDoNome(pedido.Criterio);
   if (!criterio)
-    return Recusa(nomes.Criterio + ": \"" + Escapado(pedido.Criterio) +
+    return Recusa(nomes.Criterio + ": \"" + EscapadoCurto(pedido.Criterio) +
                   "\" não é um critério; use fcfs, sjf, srtf, rr ou prioridades.");
   TabelaPedida tabela = PreencheTabela(pedido, nomes);
   if (!tabela.Mensagem.empty()) return Recusa(tabela.Mensagem);

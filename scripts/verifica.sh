@@ -3,7 +3,9 @@
 #  1. builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
 #     (g++) and runs every test there, window tests included, halting at the
 #     first report;
-#  2. builds the fuzz targets with clang and libFuzzer (and both sanitizers)
+#  2. builds the fuzz targets with clang and libFuzzer (and both sanitizers):
+#     numbers, action scripts, files of tables, drawn tables, the comparison
+#     and the page module's entry,
 #     and fuzzes each for 60 seconds, starting from the committed corpus.
 # New inputs go to build/fuzz/corpus/, never into the repository; an input that
 # breaks a property is saved under build/fuzz/artefatos/ and fails the command.
@@ -28,7 +30,7 @@ cmake -S "$raiz" -B "$raiz/build/fuzz" -DCMAKE_CXX_COMPILER=clang++ -DSIMULADOR_
   -DSIMULADOR_SANITIZADORES=ON -DSIMULADOR_TESTS=OFF -DSIMULADOR_UI=OFF
 cmake --build "$raiz/build/fuzz" -j"$nucleos"
 mkdir -p "$raiz/build/fuzz/artefatos"
-for alvo in le_numero roteiro tabela resposta ordem; do
+for alvo in le_numero roteiro tabela resposta ordem sorteia compara modulo_web; do
   corpus="$raiz/build/fuzz/corpus/$alvo"
   mkdir -p "$corpus"
   opcoes=(-max_total_time="$segundos" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1

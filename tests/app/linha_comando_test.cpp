@@ -28,29 +28,10 @@
 
 #include "tests/apoio/disco_cheio.h"
 #include "tests/apoio/executa_programa.h"
+#include "tests/apoio/retrato_pasta.h"
 #include "tests/apoio/svg_do_grafico.h"
 
 namespace {
-
-// What a folder holds, each name with its kind, a link's target and a file's
-// bytes: a refused write must leave it as it was.
-QStringList Retrato(const QString& pasta) {
-  QStringList retrato;
-  for (const QFileInfo& i : QDir(pasta).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                          QDir::NoDotAndDotDot, QDir::Name)) {
-    struct stat tipo {};
-    lstat(QFile::encodeName(i.filePath()).constData(), &tipo);
-    QString linha = i.fileName() + " " + QString::number(tipo.st_mode, 8);
-    if (i.isSymLink()) linha += " -> " + i.symLinkTarget();
-    else if (S_ISREG(tipo.st_mode)) {
-      QFile f(i.filePath());
-      f.open(QIODevice::ReadOnly);
-      linha += " " + QString::fromLatin1(f.readAll().toHex());
-    }
-    retrato << linha;
-  }
-  return retrato;
-}
 
 // A socket bound to `caminho`, open while the object lives.
 struct Socket {
@@ -572,7 +553,7 @@ class LinhaComandoTeste : public QObject {
     QByteArray muitas;
     for (int i = 0; i < 10001; ++i) muitas += "fcfs;5,3,8,2,4,1;0,1,2,3,4,5;;\n";
     QTest::newRow("10001 linhas") << muitas << "entrada padrão tem mais de 10000 linhas." << 2 << 0;
-    QTest::newRow("vazia") << QByteArray() << "nenhuma tabela em entrada padrão." << 0 << 0;
+    QTest::newRow("vazia") << QByteArray() << "nenhuma tabela em entrada padrão." << 2 << 0;
   }
 
   void tabelaDaEntradaPadrao() {
@@ -590,8 +571,8 @@ class LinhaComandoTeste : public QObject {
     QCOMPARE(s.Padrao.count('\n'), respostas);
   }
 
-  // A file with no table says so and answers nothing; a heading is the first
-  // line that is not blank, wherever it stands.
+  // A file with no table says so, answers nothing and is refused (status 2);
+  // a heading is the first line that is not blank, wherever it stands.
   void arquivoSemTabelas_data() {
     QTest::addColumn<QByteArray>("conteudo");
     QTest::addColumn<int>("respostas");
@@ -609,7 +590,7 @@ class LinhaComandoTeste : public QObject {
     QTemporaryDir pasta;
     const QString arquivo = Grava(pasta, "t.csv", conteudo);
     const Saida s = Executa({"--tabela", arquivo, "--json"});
-    QCOMPARE(s.Status, 0);
+    QCOMPARE(s.Status, respostas == 0 ? 2 : 0);
     QCOMPARE(ErroSemAvisos(s.Erro), respostas == 0 ? "nenhuma tabela em " + arquivo + "." : QString());
     QCOMPARE(s.Padrao.count('\n'), respostas);
   }

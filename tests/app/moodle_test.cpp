@@ -199,13 +199,13 @@ class TesteMoodle : public QObject {
   void recusado_data() {
     QTest::addColumn<QStringList>("argumentos");
     QTest::addColumn<QString>("mensagem");
-    QTest::newRow("pasta") << QStringList{"--sorteia", "2", "--semente", "1", "--moodle", "PASTA"}
-                           << "Não foi possível gravar PASTA: ";
+    QTest::newRow("nome sem .xml") << QStringList{"--sorteia", "2", "--semente", "1", "--moodle", "PASTA"}
+                                   << "--moodle: o nome PASTA não termina em .xml.";
     QTest::newRow("pasta que não existe")
         << QStringList{"--sorteia", "2", "--semente", "1", "--moodle", "PASTA/nada/q.xml"}
         << "Não foi possível gravar PASTA/nada/q.xml: a pasta PASTA/nada não existe.";
     QTest::newRow("sem tabelas") << QStringList{"--moodle", "PASTA/q.xml"}
-                                 << "--moodle pede --tabela ou --sorteia.";
+                                 << "--moodle: só se usa com --tabela ou --sorteia.";
     QTest::newRow("com --confere") << QStringList{"--confere", "x.csv", "--moodle", "PASTA/q.xml"}
                                    << "--confere: não se combina com --moodle.";
     QTest::newRow("definições desconhecidas")

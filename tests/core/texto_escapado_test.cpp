@@ -42,3 +42,29 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.nome); });
 
 }  // namespace
+
+// An echo of a typed value is cut after its 80th character, counted as a
+// reader counts them, never inside a UTF-8 sequence.
+class EcoCurto : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(EcoCurto, CortaDepoisDoLimite) { EXPECT_EQ(EscapadoCurto(GetParam().texto), GetParam().mostrado); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ecos, EcoCurto,
+    ::testing::Values(Caso{"oitenta_inteiro", std::string(80, 'a'), std::string(80, 'a')},
+                      Caso{"oitenta_e_um_cortado", std::string(81, 'a'), std::string(80, 'a') + "…"},
+                      Caso{"acentos_contam_um", std::string(40, 'a') + [] {
+                             std::string s;
+                             for (int i = 0; i < 41; ++i) s += "ã";
+                             return s;
+                           }(),
+                           std::string(40, 'a') + [] {
+                             std::string s;
+                             for (int i = 0; i < 40; ++i) s += "ã";
+                             return s;
+                           }() + "…"},
+                      Caso{"controle_escapado_e_contado_um", "\x1b" + std::string(80, 'b'),
+                           "\\u001B" + std::string(79, 'b') + "…"},
+                      Caso{"byte_invalido_conta_um", std::string(79, 'c') + "\xFF" "dd",
+                           std::string(79, 'c') + "\\xFF…"}),
+    [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.nome); });

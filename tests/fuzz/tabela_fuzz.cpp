@@ -35,14 +35,16 @@ bool PassaUmLimite(std::string_view conteudo) {
   if (conteudo.find('\0') != std::string_view::npos) return true;
   size_t linhas = 0;
   while (!conteudo.empty()) {
-    const size_t fim = conteudo.find('\n');
+    // LF, CR LF and a CR alone end a line.
+    size_t fim = 0;
+    while (fim < conteudo.size() && conteudo[fim] != '\n' && conteudo[fim] != '\r') ++fim;
     std::string_view linha = conteudo.substr(0, fim);
-    if (!linha.empty() && linha.back() == '\r') linha.remove_suffix(1);
     // The byte order mark at the start does not count as the line's.
     if (linhas == 0 && linha.substr(0, 3) == "\xEF\xBB\xBF") linha.remove_prefix(3);
     ++linhas;
     if (linha.size() > LimiteBytesLinha || linhas > LimiteLinhas) return true;
-    conteudo.remove_prefix(fim == std::string_view::npos ? conteudo.size() : fim + 1);
+    if (fim + 1 < conteudo.size() && conteudo[fim] == '\r' && conteudo[fim + 1] == '\n') ++fim;
+    conteudo.remove_prefix(std::min(conteudo.size(), fim + 1));
   }
   return false;
 }

@@ -87,6 +87,12 @@ const CasoArquivo Casos[] = {
      "",
      {Tabela(3, "sjf", "1,2,3,4,5,6", Seis0, std::nullopt, ""),
       Tabela(5, "fcfs", Seis1, Seis0, std::nullopt, "")}},
+    // A CR alone ends a line too, as old Mac files end them; CR CR LF is two.
+    {"cr_sozinho",
+     "criterio;cpu;chegada;prioridades;quantum\rsjf;1,2,3,4,5,6;" + Seis0 + ";;\r\r\n" + Boa + "\r",
+     "",
+     {Tabela(2, "sjf", "1,2,3,4,5,6", Seis0, std::nullopt, ""),
+      Tabela(4, "fcfs", Seis1, Seis0, std::nullopt, "")}},
     {"marca_de_ordem_no_inicio",
      "\xEF\xBB\xBF" "criterio;cpu;chegada;prioridades;quantum\n" + Boa,
      "",

@@ -106,6 +106,10 @@ QList<QCommandLineOption> OpcoesPratica() {
        "Confere as respostas de um arquivo: cada linha, uma tabela de --tabela seguida de "
        "TResp;TEsp;TRet;TC (listas de seis; um campo vazio não é conferido).",
        "arquivo"},
+      {"turma",
+       "Com --confere, grava também a folha de notas da turma (CSV): aluno;linha;certos;total;nota "
+       "de cada linha, e o acerto da turma em cada figura.",
+       "arquivo"},
       {"definicoes",
        "As definições da conferência, da folha, do gabarito e das perguntas do Moodle: simulador (as "
        "das listas) ou padrao.",
@@ -122,6 +126,7 @@ QList<QCommandLineOption> OpcoesPratica() {
 
 std::optional<int> ExecutaPratica(const QCommandLineParser& opcoes, int& argc, char** argv) {
   const bool folhas = opcoes.isSet("folha") || opcoes.isSet("gabarito") || opcoes.isSet("moodle");
+  if (opcoes.isSet("turma") && !opcoes.isSet("confere")) return Recusa("--turma: só se usa com --confere.");
   if (opcoes.isSet("confere")) {
     for (const char* outra : {"sorteia", "tabela", "cpu", "chegada", "folha", "gabarito", "moodle"})
       if (opcoes.isSet(outra))

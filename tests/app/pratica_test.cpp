@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "tests/apoio/disco_cheio.h"
 #include "tests/apoio/executa_programa.h"
 
 namespace {
@@ -439,6 +440,26 @@ class TestePratica : public QObject {
     QCOMPARE(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              (QStringList{"link.csv", "pasta.csv", "r.csv"}));
     QVERIFY(QDir(pasta.filePath("pasta.csv")).isEmpty());
+  }
+
+  // A sheet that cannot be written on a full disk: every answer right, yet
+  // exit status 1, the cause said, the check printed as ever and the sheet
+  // there before left as it was.
+  void turmaNoDiscoCheio() {
+    DiscoCheio disco;
+    if (!disco.Motivo().isEmpty()) QSKIP(qPrintable(disco.Motivo()));
+    QTemporaryDir pasta;
+    const QString respostas = Grava(pasta, "r.csv", TabelaRR + ";" + CertasRR + "\n");
+    QVERIFY(disco.Grava("notas.csv", "a de antes\n"));
+    QVERIFY(disco.Enche());
+    const QStringList antes = disco.Nomes();
+    const Saida s = Executa({"--confere", respostas, "--turma", disco.Caminho("notas.csv")});
+    QCOMPARE(s.Status, 1);
+    QCOMPARE(ErroSemAvisos(s.Erro),
+             "Não foi possível gravar " + disco.Caminho("notas.csv") + ": não há espaço no disco.");
+    QCOMPARE(s.Padrao, Executa({"--confere", respostas}).Padrao);
+    QCOMPARE(disco.Conteudo("notas.csv"), std::optional<QByteArray>("a de antes\n"));
+    QCOMPARE(disco.Nomes(), antes);
   }
 
   // The sheet and its key: a page per table, each with its times; the key

@@ -21,8 +21,8 @@ const std::vector<std::vector<const char*>> Usos = {
     {"tabela", "folha", "gabarito", "moodle", "definicoes"},
     // drawn tables, or their sheet, key and Moodle questions
     {"sorteia", "semente", "nivel", "criterio", "folha", "gabarito", "moodle", "definicoes"},
-    // a class's answers checked
-    {"confere", "definicoes", "json"},
+    // a class's answers checked, and its grade sheet
+    {"confere", "definicoes", "json", "turma"},
 };
 
 // Options that say something only beside one of the others listed.
@@ -33,6 +33,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> Dependencias
     {"folha", {"tabela", "sorteia"}},
     {"gabarito", {"tabela", "sorteia"}},
     {"moodle", {"tabela", "sorteia"}},
+    {"turma", {"confere"}},
 };
 
 // Why two options do not go together, where the pair alone does not say it.

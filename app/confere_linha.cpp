@@ -1,6 +1,7 @@
 #include "app/confere_linha.h"
 
 #include <array>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -10,10 +11,12 @@
 
 #include "core/conversoes.h"
 #include "core/texto_escapado.h"
+#include "desenho/grava_arquivo.h"
 #include "linha/arquivo_tabela.h"
 #include "linha/formato.h"
 #include "linha/pedido.h"
 #include "linha/resposta.h"
+#include "linha/turma.h"
 #include "pratica/conferencia.h"
 
 int Recusa(const std::string& mensagem) {
@@ -70,6 +73,13 @@ size_t LeCabecalho(const std::vector<std::string_view>& cabecalho, CamposDoAluno
   return campos.Total;
 }
 
+// The name a line gives, empty when it names nobody or its fields are not
+// those of the heading.
+std::string NomeDoAluno(const CamposDoAluno& campos, const std::vector<std::string>& extras) {
+  return campos.Aluno && *campos.Aluno < extras.size() ? std::string(SemBrancos(extras[*campos.Aluno]))
+                                                        : std::string();
+}
+
 // What a student answered on one line.
 struct Aluno {
   std::string Nome;
@@ -105,7 +115,7 @@ std::optional<Aluno> LeAluno(const CamposDoAluno& campos, const std::vector<std:
       medias.remove_prefix(m < 2 ? virgula + 1 : medias.size());
     }
   }
-  if (campos.Aluno) a.Nome = SemBrancos(extras[*campos.Aluno]);
+  a.Nome = NomeDoAluno(campos, extras);
   if (campos.Ordem && !SemBrancos(extras[*campos.Ordem]).empty()) a.Ordem = extras[*campos.Ordem];
   return a;
 }
@@ -142,6 +152,27 @@ std::string ConferenciaTexto(const std::string& onde, const Conferencia& c,
   return t;
 }
 
+// Why the grade sheet of --turma cannot be written where it names, checked
+// before any line: its target's kind and folder, and never the file of answers.
+std::optional<std::string> TurmaRecusada(const QCommandLineParser& opcoes) {
+  const DestinoArquivo destino = DestinoDoArquivo(opcoes.value("turma"), "csv");
+  if (destino.Erro) return Texto(*destino.Erro);
+  const std::string respostas = Texto(opcoes.value("confere"));
+  std::error_code falha;
+  if (respostas != "-" && std::filesystem::equivalent(Texto(destino.Caminho), respostas, falha))
+    return "--turma: " + Escapado(Texto(opcoes.value("turma"))) + " é o arquivo de --confere.";
+  return std::nullopt;
+}
+
+// The grade sheet into the file of --turma; false, the cause said, when it failed.
+bool GravaTurma(const QCommandLineParser& opcoes, const FolhaDaTurma& folha) {
+  QString erro;
+  if (GravaArquivo(opcoes.value("turma"), "csv", QByteArray::fromStdString(TextoDaFolhaDaTurma(folha)), &erro))
+    return true;
+  std::cerr << Texto(erro) << "\n";
+  return false;
+}
+
 }  // namespace
 
 std::optional<Definicoes> DefinicoesDaOpcao(const QCommandLineParser& opcoes) {
@@ -157,6 +188,9 @@ std::optional<Definicoes> DefinicoesDaOpcao(const QCommandLineParser& opcoes) {
 int ConfereRespostas(const QCommandLineParser& opcoes) {
   const std::optional<Definicoes> definicoes = DefinicoesDaOpcao(opcoes);
   if (!definicoes) return 2;
+  const bool turma = opcoes.isSet("turma");
+  if (turma)
+    if (const auto erro = TurmaRecusada(opcoes)) return Recusa(*erro);
   const std::string caminho = Texto(opcoes.value("confere"));
   CamposDoAluno campos;
   const ArquivoTabela arquivo = LeArquivoTabela(
@@ -165,6 +199,7 @@ int ConfereRespostas(const QCommandLineParser& opcoes) {
   if (!arquivo.Erro.empty()) return Recusa(arquivo.Erro);
   const bool json = opcoes.isSet("json");
   bool recusada = false, errada = false;
+  FolhaDaTurma folha;
   for (const LinhaTabela& linha : arquivo.Linhas) {
     std::string onde = NomeArquivoTabela(caminho) + ", linha " + std::to_string(linha.Numero);
     std::string erro = linha.Erro;
@@ -180,13 +215,16 @@ int ConfereRespostas(const QCommandLineParser& opcoes) {
     if (!erro.empty()) {
       recusada = true;
       Recusa(onde + erro);
+      AnotaRecusada(folha, NomeDoAluno(campos, linha.Extras), linha.Numero);
       continue;
     }
     std::optional<VereditoOrdem> ordem;
     if (aluno->Ordem) ordem = VereditoDaOrdem(r.Estado, *aluno->Ordem, '.');
     errada = errada || !c.Erradas.empty() || (ordem && !ordem->Certa);
+    AnotaConferida(folha, aluno->Nome, linha.Numero, c, ordem ? std::optional(ordem->Certa) : std::nullopt);
     std::cout << (json ? ConferenciaJson(linha.Numero, *aluno, c, ordem) + "\n" : ConferenciaTexto(onde, c, ordem));
   }
   std::cout << std::flush;
-  return recusada ? 2 : errada ? 1 : 0;
+  const bool gravou = !turma || GravaTurma(opcoes, folha);
+  return recusada ? 2 : errada || !gravou ? 1 : 0;
 }

@@ -32,7 +32,7 @@ const QStringList OpcoesDoGrafico{"svg", "png"};
 
 // The files the options write, each with the extension its name must end in.
 const std::pair<const char*, const char*> Destinos[] = {
-    {"svg", "svg"}, {"png", "png"}, {"folha", "pdf"}, {"gabarito", "pdf"}, {"moodle", "xml"}};
+    {"svg", "svg"}, {"png", "png"}, {"folha", "pdf"}, {"gabarito", "pdf"}, {"moodle", "xml"}, {"turma", "csv"}};
 
 std::string Texto(const QString& s) { return s.toStdString(); }
 

@@ -214,6 +214,10 @@ QList<QCommandLineOption> OpcoesPratica() {
        "Confere as respostas de um arquivo: cada linha, uma tabela de --tabela seguida de "
        "TResp;TEsp;TRet;TC (listas de seis; um campo vazio não é conferido).",
        "arquivo"},
+      {"turma",
+       "Com --confere, grava também a folha de notas da turma (CSV): aluno;linha;certos;total;nota "
+       "de cada linha, e o acerto da turma em cada figura.",
+       "arquivo"},
       {"definicoes",
        "As definições da conferência, da folha, do gabarito e das perguntas do Moodle: simulador (as "
        "das listas) ou padrao.",

@@ -9,7 +9,8 @@
 
 class QCommandLineParser;
 
-// --sorteia, --semente, --nivel, --confere, --definicoes, --folha, --gabarito.
+// --sorteia, --semente, --nivel, --confere, --turma, --definicoes, --folha, --gabarito,
+// --moodle.
 QList<QCommandLineOption> OpcoesPratica();
 
 // The exit status when the options ask for practice, none otherwise (the

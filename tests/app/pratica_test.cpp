@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "tests/apoio/disco_cheio.h"
 #include "tests/apoio/executa_programa.h"
 
 namespace {
@@ -118,6 +119,10 @@ class TestePratica : public QObject {
         << QStringList{"--sorteia", "1", "--semente", "1", "--definicoes", "livro", "--folha",
                        "nao-gravada.pdf"}
         << "--definicoes: \"livro\" não é simulador nem padrao.";
+    QTest::newRow("notas da turma sem conferencia") << QStringList{"--turma", "nao-gravada.csv"}
+                                                    << "--turma: só se usa com --confere.";
+    QTest::newRow("notas da turma de uma tabela")
+        << QStringList{"--tabela", "-", "--turma", "nao-gravada.csv"} << "--tabela: não se combina com --turma.";
   }
 
   void sorteioRecusado() {
@@ -334,6 +339,127 @@ class TestePratica : public QObject {
              arquivo + ", linha 2: campo 2 (tempos de CPU): são esperados 6 números separados por "
                        "vírgulas, não 3.");
     QCOMPARE(QString::fromUtf8(s.Padrao).count(QStringLiteral(" certos")), 2);
+  }
+
+  // A class of three and a refused line, graded by hand against the worked
+  // example's figures (averages 8/6, 11/6 and 4). Ana: all 24 figures, the
+  // three averages and the order right, 28 of 28. Rui: D's response, B's, D's
+  // and F's switches, the response's average (one decimal) and the order
+  // wrong: 16 of 22 = 7.27. Zoé: F's turnaround wrong, the order right: 12 of
+  // 13 = 9.23. Bia's line has three CPU times: refused, no note. The shares
+  // over the three: TResp 17/18, TEsp 12/12, TRet 11/12, TC 9/12, averages
+  // 5/6, order 2/3.
+  void folhaDaTurma() {
+    QTemporaryDir pasta;
+    const QString respostas = Grava(
+        pasta, "respostas.csv",
+        "criterio;cpu;chegada;prioridades;quantum;aluno;TResp;TEsp;TRet;TC;medias;ordem\n" + TabelaRR +
+            ";Ana;" + CertasRR + ";1.33,1.83,4;A2 B2 C1 A1 D4 -2 E2 F1\n" + TabelaRR +
+            ";Rui;0,1,2,4,0,2;3,1,2,3,0,2;;3,2,1,3,0,0;1.3,1.83,4;A2 B1 C1\n" + TabelaRR +
+            ";Zoé \"Z\";0,1,2,3,0,2;;6,3,3,7,2,4;;;A2 B2 C1 A1 D4 -2 E2 F1\n" +
+            "rr;3,2,1;0,1,2,3,12,12;;2;Bia;;;;;;\n");
+    const QString notas = pasta.filePath("notas.csv");
+    const Saida s = Executa({"--confere", respostas, "--turma", notas});
+    QCOMPARE(s.Status, 2);
+    QCOMPARE(ErroSemAvisos(s.Erro), respostas + ", linha 5 (Bia): campo 2 (tempos de CPU): são esperados 6 "
+                                                "números separados por vírgulas, não 3.");
+    QFile f(notas);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(f.readAll()), QString::fromUtf8("\uFEFF"
+                                                               "aluno;linha;certos;total;nota\n"
+                                                               "Ana;2;28;28;10,0\n"
+                                                               "Rui;3;16;22;7,3\n"
+                                                               "\"Zoé \"\"Z\"\"\";4;12;13;9,2\n"
+                                                               "Bia;5;;;\n"
+                                                               "\n"
+                                                               "figura;certos;total;acerto (%)\n"
+                                                               "TResp;17;18;94,4\n"
+                                                               "TEsp;12;12;100,0\n"
+                                                               "TRet;11;12;91,7\n"
+                                                               "TC;9;12;75,0\n"
+                                                               "medias;5;6;83,3\n"
+                                                               "ordem;2;3;66,7\n"));
+  }
+
+  // The grade sheet changes nothing the check prints, as text or JSON.
+  void turmaNaoMudaAConferencia_data() {
+    QTest::addColumn<QStringList>("extras");
+    QTest::newRow("texto") << QStringList{};
+    QTest::newRow("json") << QStringList{"--json"};
+    QTest::newRow("padrao") << QStringList{"--definicoes", "padrao"};
+  }
+
+  void turmaNaoMudaAConferencia() {
+    QFETCH(QStringList, extras);
+    QTemporaryDir pasta;
+    const QString respostas =
+        Grava(pasta, "r.csv",
+              "criterio;cpu;chegada;prioridades;quantum;TC;aluno;ordem\n" + TabelaRR +
+                  ";3,1,1,4,0,0;Ana;A2 B2\n" + TabelaRR + ";3,1,1,4,0,1;Rui;\nrr;0,0,0,0,0,0;1,1,1,1,1,1;;2;;Bia;\n");
+    const Saida sem = Executa(QStringList{"--confere", respostas} + extras);
+    const Saida com = Executa(QStringList{"--confere", respostas, "--turma", pasta.filePath("n.csv")} + extras);
+    QCOMPARE(sem.Status, 2);
+    QCOMPARE(QString::fromUtf8(sem.Padrao).count('\n'), extras.contains("--json") ? 2 : 4);
+    QCOMPARE(com.Status, sem.Status);
+    QCOMPARE(com.Padrao, sem.Padrao);
+    QCOMPARE(com.Erro, sem.Erro);
+    QVERIFY(QFile::exists(pasta.filePath("n.csv")));
+  }
+
+  // A target that cannot take the sheet is refused before any line is
+  // checked: nothing printed, nothing written, the file of answers as it was.
+  void turmaRecusada_data() {
+    QTest::addColumn<QString>("destino");  // under the test's folder
+    QTest::addColumn<QString>("mensagem");  // after the target's path
+    QTest::newRow("pasta que nao existe") << "falta/notas.csv"
+                                          << QString::fromUtf8(": a pasta %1/falta não existe.");
+    QTest::newRow("uma pasta") << "pasta.csv" << QString::fromUtf8(": é uma pasta, não um arquivo.");
+    QTest::newRow("o proprio arquivo de respostas") << "r.csv" << QString::fromUtf8(" é o arquivo de --confere.");
+    QTest::newRow("link para o arquivo de respostas") << "link.csv"
+                                                      << QString::fromUtf8(" é o arquivo de --confere.");
+  }
+
+  void turmaRecusada() {
+    QFETCH(QString, destino);
+    QFETCH(QString, mensagem);
+    QTemporaryDir pasta;
+    const QByteArray conteudo = TabelaRR + ";" + CertasRR + "\n";
+    const QString respostas = Grava(pasta, "r.csv", conteudo);
+    QVERIFY(QDir(pasta.path()).mkdir("pasta.csv"));
+    QVERIFY(QFile::link(respostas, pasta.filePath("link.csv")));
+    const QString alvo = pasta.filePath(destino);
+    const Saida s = Executa({"--confere", respostas, "--turma", alvo});
+    QCOMPARE(s.Status, 2);
+    QCOMPARE(s.Padrao, QByteArray());
+    const QString erro = ErroSemAvisos(s.Erro);
+    QVERIFY2(erro.endsWith(mensagem.arg(pasta.path())), qPrintable(erro));
+    QVERIFY2(erro.contains(alvo), qPrintable(erro));
+    QFile f(respostas);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), conteudo);
+    QCOMPARE(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             (QStringList{"link.csv", "pasta.csv", "r.csv"}));
+    QVERIFY(QDir(pasta.filePath("pasta.csv")).isEmpty());
+  }
+
+  // A sheet that cannot be written on a full disk: every answer right, yet
+  // exit status 1, the cause said, the check printed as ever and the sheet
+  // there before left as it was.
+  void turmaNoDiscoCheio() {
+    DiscoCheio disco;
+    if (!disco.Motivo().isEmpty()) QSKIP(qPrintable(disco.Motivo()));
+    QTemporaryDir pasta;
+    const QString respostas = Grava(pasta, "r.csv", TabelaRR + ";" + CertasRR + "\n");
+    QVERIFY(disco.Grava("notas.csv", "a de antes\n"));
+    QVERIFY(disco.Enche());
+    const QStringList antes = disco.Nomes();
+    const Saida s = Executa({"--confere", respostas, "--turma", disco.Caminho("notas.csv")});
+    QCOMPARE(s.Status, 1);
+    QCOMPARE(ErroSemAvisos(s.Erro),
+             "Não foi possível gravar " + disco.Caminho("notas.csv") + ": não há espaço no disco.");
+    QCOMPARE(s.Padrao, Executa({"--confere", respostas}).Padrao);
+    QCOMPARE(disco.Conteudo("notas.csv"), std::optional<QByteArray>("a de antes\n"));
+    QCOMPARE(disco.Nomes(), antes);
   }
 
   // The sheet and its key: a page per table, each with its times; the key

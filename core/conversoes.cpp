@@ -37,37 +37,42 @@ double LeNumero(std::string_view texto) {
   return LeNumeroPorPartes(texto);
 }
 
-double LeNumeroPorPartes(std::string_view texto) {
-  // Collect the characters that form the number, without the ignored ones,
-  // into the form strtod reads: [-]digits[.digits][e[-]digits].
-  std::string mantissa;
-  std::string expoente;
-  bool negativo = false;
-  bool temDigito = false;
-  enum class Fase { Sinal, Mantissa, Fracao, ExpSinal, ExpDigitos } fase = Fase::Sinal;
+namespace {
 
+// The characters of `texto` that form a number, without the ignored ones:
+// its sign, the digits and point of its mantissa, its exponent's sign and
+// digits, in the order strtod reads them.
+struct PartesDoNumero {
+  bool Negativo = false;
+  bool TemDigito = false;  // the mantissa has a digit
+  std::string Mantissa;
+  std::string Expoente;
+};
+
+PartesDoNumero SeparaPartes(std::string_view texto) {
+  PartesDoNumero p;
+  enum class Fase { Sinal, Mantissa, Fracao, ExpSinal, ExpDigitos } fase = Fase::Sinal;
   for (char c : texto) {
     if (Ignorado(c)) continue;
     if (fase == Fase::Sinal) {
       fase = Fase::Mantissa;
       if (c == '+' || c == '-') {
-        negativo = (c == '-');
+        p.Negativo = (c == '-');
         continue;
       }
     }
     if (fase == Fase::Mantissa || fase == Fase::Fracao) {
       if (Digito(c)) {
-        mantissa += c;
-        temDigito = true;
+        p.Mantissa += c;
+        p.TemDigito = true;
         continue;
       }
       if (c == '.' && fase == Fase::Mantissa) {
-        mantissa += '.';
+        p.Mantissa += '.';
         fase = Fase::Fracao;
         continue;
       }
-      if (c == 'e' || c == 'E' || c == 'd' || c == 'D') {
-        if (!temDigito) break;
+      if ((c == 'e' || c == 'E' || c == 'd' || c == 'D') && p.TemDigito) {
         fase = Fase::ExpSinal;
         continue;
       }
@@ -76,24 +81,25 @@ double LeNumeroPorPartes(std::string_view texto) {
     if (fase == Fase::ExpSinal) {
       fase = Fase::ExpDigitos;
       if (c == '+' || c == '-') {
-        if (c == '-') expoente += '-';
+        if (c == '-') p.Expoente += '-';
         continue;
       }
     }
-    if (fase == Fase::ExpDigitos) {
-      if (Digito(c)) {
-        expoente += c;
-        continue;
-      }
-      break;
-    }
+    if (!Digito(c)) break;  // in the exponent's digits
+    p.Expoente += c;
   }
+  return p;
+}
 
-  if (!temDigito) return 0.0;
-  std::string normalizado = negativo ? "-" : "";
-  normalizado += mantissa;
-  bool expoenteTemDigito = expoente.find_first_of("0123456789") != std::string::npos;
-  if (expoenteTemDigito) normalizado += "e" + expoente;
+}  // namespace
+
+double LeNumeroPorPartes(std::string_view texto) {
+  // The number in the form strtod reads: [-]digits[.digits][e[-]digits].
+  const PartesDoNumero p = SeparaPartes(texto);
+  if (!p.TemDigito) return 0.0;
+  std::string normalizado = p.Negativo ? "-" : "";
+  normalizado += p.Mantissa;
+  if (p.Expoente.find_first_of("0123456789") != std::string::npos) normalizado += "e" + p.Expoente;
 
   double x = ConverteC(normalizado);
   if (std::isinf(x)) x = std::copysign(DBL_MAX, x);

@@ -172,6 +172,25 @@ void DesenhaBarras(QPainter& p, const std::vector<ExecucaoComparada>& execucoes,
   p.drawLine(AreaBarras.left(), AreaBarras.bottom(), AreaBarras.right(), AreaBarras.bottom());
 }
 
+// Where quantum q stands across the lines' chart: the middle of its share.
+double XDoQuantum(int q) {
+  constexpr int Quanta = QuantumMaximo - QuantumMinimo + 1;
+  return AreaLinhas.left() + AreaLinhas.width() * (q - QuantumMinimo + 0.5) / Quanta;
+}
+
+// The lines' horizontal axis: a tick and its number per quantum, and its name.
+void DesenhaEixoDosQuanta(QPainter& p) {
+  p.setPen(QPen(Qt::black, 0));
+  p.drawLine(AreaLinhas.left(), AreaLinhas.bottom(), AreaLinhas.right(), AreaLinhas.bottom());
+  for (int q = QuantumMinimo; q <= QuantumMaximo; ++q) {
+    const int xq = static_cast<int>(std::lround(XDoQuantum(q)));
+    p.drawLine(xq, AreaLinhas.bottom(), xq, AreaLinhas.bottom() + 4);
+    p.drawText(QRect(xq - 20, AreaLinhas.bottom() + 6, 40, 16), Qt::AlignCenter, QString::number(q));
+  }
+  p.drawText(QRect(AreaLinhas.left(), AreaLinhas.bottom() + 24, AreaLinhas.width(), 16),
+             Qt::AlignCenter, QStringLiteral("quantum"));
+}
+
 void DesenhaLinhas(QPainter& p, const std::vector<ExecucaoComparada>& execucoes, char separador) {
   Titulo(p, 330, QString::fromUtf8("Round Robin: médias padrão e trocas de processo por quantum"));
   int x = AreaLinhas.left() + 110;
@@ -193,26 +212,14 @@ void DesenhaLinhas(QPainter& p, const std::vector<ExecucaoComparada>& execucoes,
   TextoVertical(p, QPoint(AreaLinhas.right() + 62, AreaLinhas.center().y()),
                 QStringLiteral("trocas"));
 
-  const int quanta = QuantumMaximo - QuantumMinimo + 1;
-  const auto xDoQuantum = [&](int q) {
-    return AreaLinhas.left() + AreaLinhas.width() * (q - QuantumMinimo + 0.5) / quanta;
-  };
-  p.setPen(QPen(Qt::black, 0));
-  p.drawLine(AreaLinhas.left(), AreaLinhas.bottom(), AreaLinhas.right(), AreaLinhas.bottom());
-  for (int q = QuantumMinimo; q <= QuantumMaximo; ++q) {
-    const int xq = static_cast<int>(std::lround(xDoQuantum(q)));
-    p.drawLine(xq, AreaLinhas.bottom(), xq, AreaLinhas.bottom() + 4);
-    p.drawText(QRect(xq - 20, AreaLinhas.bottom() + 6, 40, 16), Qt::AlignCenter, QString::number(q));
-  }
-  p.drawText(QRect(AreaLinhas.left(), AreaLinhas.bottom() + 24, AreaLinhas.width(), 16),
-             Qt::AlignCenter, QStringLiteral("quantum"));
+  DesenhaEixoDosQuanta(p);
   if (rr.empty()) {
     p.drawText(AreaLinhas, Qt::AlignCenter, QString::fromUtf8("O Round Robin não simulou esta tabela."));
     return;
   }
 
   const auto ponto = [&](const ExecucaoComparada& e, double v, const EscalaEixo& escala) {
-    return QPointF(xDoQuantum(e.Quantum.value_or(QuantumMinimo)),
+    return QPointF(XDoQuantum(e.Quantum.value_or(QuantumMinimo)),
                    AreaLinhas.bottom() - AreaLinhas.height() * std::max(0.0, v) / escala.Maximo);
   };
   p.setRenderHint(QPainter::Antialiasing, true);

@@ -19,7 +19,7 @@ for lado in antes depois; do
   [ "$lado" = depois ] && fonte="$raiz"
   cmake -S "$raiz/scripts/compara_grafico" -B "$base/$lado/construcao" -DFONTE="$fonte" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$base/$lado/construcao" -j"$(nproc)" --target grava_grafico >/dev/null
+  cmake --build "$base/$lado/construcao" -j"${SIMULADOR_NUCLEOS:-$(nproc)}" --target grava_grafico >/dev/null
   QT_QPA_PLATFORM=offscreen "$base/$lado/construcao/grava_grafico" "$base/$lado/imagens" 2>/dev/null
 done
 echo "$ref against the working tree:"

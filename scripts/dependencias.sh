@@ -7,20 +7,21 @@
 #                       file);
 #   verificacao-pacote  lintian, to check the .deb, and unzip, to list the
 #                       web page's zip;
-#   partida             Xvfb, for the start-up measurement;
+#   partida             Xvfb, for the start-up measurement, and valgrind, for
+#                       the list of the functions that run at start;
 #   web                 Emscripten, for the web page's module;
 #   web-testes          Chromium with its WebDriver and Selenium, and npm,
 #                       for the page's tests.
 set -euo pipefail
 
 pacotes=(cmake g++ make qt6-base-dev qt6-svg-dev libfontconfig-dev libgtest-dev libbenchmark-dev fonts-liberation locales
-         desktop-file-utils appstream librsvg2-bin poppler-utils qt6-translations-l10n libxml2-utils)
+         desktop-file-utils appstream librsvg2-bin poppler-utils qt6-translations-l10n libxml2-utils lld)
 for grupo in "$@"; do
   case "$grupo" in
     verificacao) pacotes+=(clang libclang-rt-14-dev) ;;
     pacote) pacotes+=(dpkg-dev file) ;;
     verificacao-pacote) pacotes+=(lintian unzip) ;;
-    partida) pacotes+=(xvfb) ;;
+    partida) pacotes+=(xvfb valgrind) ;;
     web) pacotes+=(emscripten) ;;
     web-testes)
       pacotes+=(chromium chromium-driver python3-selenium)

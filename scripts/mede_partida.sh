@@ -7,12 +7,21 @@
 # from main to the end of the first paint, the processor time spent in it, and
 # the peak resident memory up to then, and ends the program. Prints the medians of both and their ratios,
 # then stops the Xvfb it started.
+#
+# With --ordem it measures nothing: it runs the program once under callgrind
+# to the end of its first paint and writes the names of the program's own
+# functions that ran into app/ordem_partida.txt, the order in which the
+# linker lays them out first (see app/CMakeLists.txt). Run it again when the
+# window's start-up code has changed much; a stale list costs memory, not
+# correctness.
 set -euo pipefail
+ordem=""
+[ "${1:-}" = "--ordem" ] && ordem=1
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 "$raiz/scripts/dependencias.sh" partida
 construcao="$raiz/build/partida"
 cmake -S "$raiz" -B "$construcao" -DSIMULADOR_BENCH=ON -DSIMULADOR_TESTS=OFF -DSIMULADOR_UI=ON
-cmake --build "$construcao" -j"$(nproc)" --target simulador janela_nua sonda_partida
+cmake --build "$construcao" -j"${SIMULADOR_NUCLEOS:-$(nproc)}" --target simulador janela_nua sonda_partida
 vezes="${SIMULADOR_PARTIDAS:-20}"
 
 temporario="$(mktemp -d)"
@@ -28,6 +37,24 @@ xvfb=$!
 for _ in $(seq 100); do [ -s "$temporario/tela" ] && break; sleep 0.05; done
 [ -s "$temporario/tela" ] || { cat "$temporario/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
 tela=":$(tr -d '\n' < "$temporario/tela")"
+
+if [ -n "$ordem" ]; then
+  # Names as the linker sees them (not demangled), written out in full.
+  env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY="$tela" XDG_RUNTIME_DIR="$temporario" \
+    LD_PRELOAD="$construcao/bench/libsonda_partida.so" SONDA_PARTIDA="$temporario/medida" \
+    timeout 300 valgrind --tool=callgrind --demangle=no --compress-strings=no --compress-pos=no \
+    --callgrind-out-file="$temporario/callgrind" "$construcao/app/simulador" >/dev/null 2>&1 || true
+  [ -s "$temporario/medida" ] || { echo "simulador: no first paint under callgrind" >&2; exit 1; }
+  { echo "# The program's own functions that run from main to the end of the first paint,"
+    echo "# laid out first by the linker. Written by ./scripts/mede_partida.sh --ordem."
+    awk -v programa="$construcao/app/simulador" '
+      /^ob=/ { objeto = substr($0, 4) }
+      /^fn=/ && objeto == programa { print substr($0, 4) }' "$temporario/callgrind" |
+      grep -E '^[A-Za-z_][A-Za-z0-9_.]*$' | LC_ALL=C sort -u
+  } > "$raiz/app/ordem_partida.txt"
+  echo "$(grep -vc '^#' "$raiz/app/ordem_partida.txt") functions written to app/ordem_partida.txt"
+  exit 0
+fi
 
 declare -A programa=([simulador]="$construcao/app/simulador" [janela_nua]="$construcao/bench/janela_nua")
 for i in $(seq "$vezes"); do

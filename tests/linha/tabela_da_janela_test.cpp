@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "linha/linha_sorteada.h"
@@ -15,6 +16,8 @@ struct CasoDigitado {
   std::string linha;
   std::string digitada;
 };
+
+void PrintTo(const CasoDigitado& c, std::ostream* os) { *os << c.nome; }
 
 class ParaDigitarTeste : public testing::TestWithParam<CasoDigitado> {};
 

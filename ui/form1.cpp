@@ -24,6 +24,7 @@
 #include "ui/controles.h"
 #include "ui/controles_janela.h"
 #include "ui/paletas_janela.h"
+#include "ui/exercicios_turma.h"
 #include "ui/exportacao.h"
 #include "ui/grafico_gantt.h"
 #include "ui/mensagem.h"
@@ -180,6 +181,14 @@ void Form1::CriaMenuDeTabelas(Exportacao& exportacao) {
                                                QKeySequence(QKeySequence::Paste), false);
   colar->setShortcuts(QKeySequence::Paste);
   connect(colar, &QAction::triggered, tabelas_, &TabelasDaJanela::Cola);
+  connect(exportacao.AcrescentaAoMenu("AcaoExerciciosTurma", "E&xercícios para a turma…", QKeySequence()),
+          &QAction::triggered, this, &Form1::AbreExerciciosTurma);
+}
+
+ExerciciosTurma* Form1::AbreExerciciosTurma() {
+  if (!turma_) turma_ = new ExerciciosTurma(*this, *zoom_);
+  TrazParaFrente(turma_);
+  return turma_;
 }
 
 void Form1::CriaControles() {

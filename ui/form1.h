@@ -16,6 +16,7 @@
 #include "ui/janela_principal.h"
 #include "ui/sessao.h"
 
+class ExerciciosTurma;
 class Exportacao;
 class JanelaComparacao;
 class TabelasDaJanela;
@@ -55,6 +56,10 @@ class Form1 : public QMainWindow, public JanelaPrincipal {
   // comparison window, opened, or brought to the front reading the table
   // again when it is open already.
   JanelaComparacao* AbreComparacao();
+
+  // "Exercícios para a turma…" (its context-menu entry): the dialog that
+  // saves a class's sheet, key, quiz and tables, opened and brought to the front.
+  ExerciciosTurma* AbreExerciciosTurma();
 
   // Tables opened, saved and pasted.
   TabelasDaJanela& Tabelas() const { return *tabelas_; }
@@ -97,4 +102,5 @@ class Form1 : public QMainWindow, public JanelaPrincipal {
   Praticar* praticar_ = nullptr;
   JanelaComparacao* comparacao_ = nullptr;
   TabelasDaJanela* tabelas_ = nullptr;
+  ExerciciosTurma* turma_ = nullptr;
 };

@@ -110,7 +110,7 @@ Resposta RespostaDoArquivo(const QString& caminho) {
   return Responde(lido.Linhas[0].Tabela, NomesDosCampos());
 }
 
-void Cola(Form1& janela, QWidget* foco) {
+void Cola(QWidget* foco) {
   foco->setFocus();
   QTest::keyClick(foco, Qt::Key_V, Qt::ControlModifier);
 }
@@ -283,11 +283,11 @@ class TesteTabelasJanela : public QObject {
     TabelaAnterior(janela);
     QVERIFY(!(Ve(janela).Tabela == copiada.Tabela));
     auto* caixaA = Achar<QComboBox>(janela, "Combo1");
-    Cola(janela, caixaA);
+    Cola(caixaA);
     QVERIFY(caixaA->currentText().contains(QChar('\t')));
     QVERIFY(!(Ve(janela).Tabela == copiada.Tabela));
 
-    QCOMPARE(ComCaixa([&] { Cola(janela, janela.ControlesDaJanela().botaoMostraGrafico); }).Quantas, 0);
+    QCOMPARE(ComCaixa([&] { Cola(janela.ControlesDaJanela().botaoMostraGrafico); }).Quantas, 0);
     const Vista colada = Ve(janela);
     QCOMPARE(colada.Tabela, copiada.Tabela);
     QVERIFY(colada.Opcoes.contains(criterio));
@@ -328,7 +328,7 @@ class TesteTabelasJanela : public QObject {
     TabelaAnterior(janela);
     const Vista antes = Ve(janela);
     QApplication::clipboard()->setText(texto);
-    const CaixaVista caixa = ComCaixa([&] { Cola(janela, janela.ControlesDaJanela().botaoLimpar); });
+    const CaixaVista caixa = ComCaixa([&] { Cola(janela.ControlesDaJanela().botaoLimpar); });
     QCOMPARE(caixa, CaixaDoSimulador(mensagem));
     QCOMPARE(Ve(janela), antes);
   }

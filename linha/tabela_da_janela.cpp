@@ -46,7 +46,8 @@ std::vector<TabelaParaDigitar> TabelasParaDigitar(const ArquivoTabela& arquivo,
     TabelaParaDigitar t = linha.Erro.empty() ? ParaDigitar(linha.Tabela) : TabelaParaDigitar{};
     t.Numero = linha.Numero;
     if (!linha.Erro.empty()) t.Erro = linha.Erro;
-    if (!t.Erro.empty()) t.Erro = nome + ", linha " + std::to_string(linha.Numero) + ": " + t.Erro;
+    t.Motivo = t.Erro;
+    if (!t.Erro.empty()) t.Erro = nome + ", linha " + std::to_string(linha.Numero) + ": " + t.Motivo;
     tabelas.push_back(std::move(t));
   }
   return tabelas;

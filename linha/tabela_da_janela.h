@@ -26,6 +26,7 @@ Pedido PedidoDoEstado(const Simulacao& s, Criterio criterio);
 struct TabelaParaDigitar {
   int Numero = 0;     // the line's number in its file
   std::string Erro;   // "aula.csv, linha 3: <why>", as the command line says it
+  std::string Motivo;  // <why> alone
   Pedido Tabela;
 };
 

@@ -32,7 +32,7 @@
 namespace {
 
 // The dialog's size at 100 %; the zoom multiplies it.
-constexpr QSize TamanhoDialogo(520, 400);
+constexpr QSize TamanhoDialogo(520, 340);
 
 constexpr Criterio Criterios[] = {Criterio::FCFS, Criterio::SJF, Criterio::SJFPreemptivo,
                                   Criterio::RoundRobin, Criterio::Prioridades};
@@ -87,6 +87,7 @@ ExerciciosTurma::ExerciciosTurma(QWidget& dono, Zoom& zoom) : QDialog(&dono) {
   setAccessibleName(QString::fromUtf8("Exercícios para a turma"));
   CriaCampos();
   CriaBotoes();
+  MontaJanela();
   NovaSemente();
   DefinePasta(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
   zoom.AcompanhaJanela(this);
@@ -150,7 +151,10 @@ void ExerciciosTurma::CriaBotoes() {
   for (QComboBox* caixa : {nivel_, criterio_, definicoes_})
     connect(caixa, &QComboBox::currentIndexChanged, this, &ExerciciosTurma::MostraNomes);
   for (QLineEdit* campo : {semente_, pasta_}) connect(campo, &QLineEdit::textChanged, this, &ExerciciosTurma::MostraNomes);
+  botoes_ = botoes;
+}
 
+void ExerciciosTurma::MontaJanela() {
   auto* formulario = new QFormLayout;
   formulario->addRow(QString::fromUtf8("&Número de tabelas:"), quantas_);
   formulario->addRow(QString::fromUtf8("N&ível:"), nivel_);
@@ -158,16 +162,23 @@ void ExerciciosTurma::CriaBotoes() {
   auto* semente = new QHBoxLayout;
   semente->addWidget(semente_, 1);
   semente->addWidget(novaSemente_);
-  formulario->addRow(QStringLiteral("Se&mente:"), semente);
+  // A row of two controls: its caption's key goes to the first.
+  const auto rotulo = [this](const QString& texto, QWidget* campo) {
+    auto* r = new QLabel(texto, this);
+    r->setBuddy(campo);
+    return r;
+  };
+  formulario->addRow(rotulo(QStringLiteral("Se&mente:"), semente_), semente);
   formulario->addRow(QString::fromUtf8("&Definições:"), definicoes_);
   auto* pasta = new QHBoxLayout;
   pasta->addWidget(pasta_, 1);
   pasta->addWidget(escolhePasta_);
-  formulario->addRow(QStringLiteral("&Pasta:"), pasta);
+  formulario->addRow(rotulo(QStringLiteral("&Pasta:"), pasta_), pasta);
   auto* coluna = new QVBoxLayout(this);
   coluna->addLayout(formulario);
-  coluna->addWidget(nomes_, 1);
-  coluna->addWidget(botoes);
+  coluna->addWidget(nomes_);
+  coluna->addStretch(1);
+  coluna->addWidget(botoes_);
 }
 
 std::optional<OrigemQuiz> ExerciciosTurma::Origem() const {

@@ -15,6 +15,7 @@
 #include "linha/moodle.h"
 
 class QComboBox;
+class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -59,6 +60,7 @@ class ExerciciosTurma : public QDialog {
  private:
   void CriaCampos();
   void CriaBotoes();
+  void MontaJanela();
   void MostraNomes();
 
   QSpinBox* quantas_;
@@ -71,4 +73,5 @@ class ExerciciosTurma : public QDialog {
   QPushButton* escolhePasta_;
   QLabel* nomes_;
   QPushButton* salvar_;
+  QDialogButtonBox* botoes_;
 };

@@ -28,7 +28,7 @@
 namespace {
 
 // The list window's size at 100 %; the zoom multiplies it.
-constexpr QSize TamanhoLista(560, 360);
+constexpr QSize TamanhoLista(560, 300);
 
 const QString FiltroTabelas = QStringLiteral("Tabelas (*.csv)");
 
@@ -44,7 +44,7 @@ QString Lista(const std::string& lista) { return QString::fromStdString(lista).r
 // A line of the list: its number and its table in words, or that it is refused.
 QString TextoDaLinha(const TabelaParaDigitar& t) {
   const QString linha = QStringLiteral("Linha %1: ").arg(t.Numero);
-  if (!t.Erro.empty()) return linha + QStringLiteral("recusada");
+  if (!t.Erro.empty()) return linha + QString::fromUtf8("recusada — ") + QString::fromStdString(t.Motivo);
   const Pedido& p = t.Tabela;
   QString texto = linha + QString::fromUtf8(CriterioDaLinha(CriterioDoNome(p.Criterio)->criterio).Descricao.data());
   if (p.Quantum) texto += QStringLiteral(", quantum ") + QString::fromStdString(*p.Quantum);

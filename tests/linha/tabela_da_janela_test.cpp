@@ -62,6 +62,7 @@ TEST(TabelasParaDigitarTeste, UmaLinhaRecusadaTrazAMensagemDaLinhaDeComando) {
   EXPECT_EQ(t[0].Erro, "aula.csv, linha 2: " + Responde(arquivo.Linhas[0].Tabela, NomesDosCampos()).Mensagem);
   EXPECT_NE(t[0].Erro, "aula.csv, linha 2: ");
   EXPECT_EQ(t[1].Erro, "aula.csv, linha 3: são esperados 5 campos separados por \";\", não 2.");
+  EXPECT_EQ(t[1].Motivo, "são esperados 5 campos separados por \";\", não 2.");
   EXPECT_EQ(t[2].Erro, "aula.csv, linha 4: O quantum deve ser um número inteiro de 1 a 8.");
 }
 

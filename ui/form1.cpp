@@ -186,7 +186,11 @@ void Form1::CriaMenuDeTabelas(Exportacao& exportacao) {
 }
 
 ExerciciosTurma* Form1::AbreExerciciosTurma() {
-  if (!turma_) turma_ = new ExerciciosTurma(*this, *zoom_);
+  // A new seed each time it opens, kept while it stays open.
+  if (!turma_)
+    turma_ = new ExerciciosTurma(*this, *zoom_);
+  else if (!turma_->isVisible())
+    turma_->NovaSemente();
   TrazParaFrente(turma_);
   return turma_;
 }

@@ -159,8 +159,11 @@ class TesteExerciciosTurma : public QObject {
     semente->setText(QStringLiteral("4294967295"));
     QCOMPARE(dialogo->Origem()->Semente, 4294967295u);
     QVERIFY(Achar<QPushButton>(*dialogo, "TurmaSalvar")->isEnabled());
-    dialogo->NovaSemente();
+    // Closed and opened again: a new seed.
+    dialogo->close();
+    QCOMPARE(janela.AbreExerciciosTurma(), dialogo);
     QVERIFY(dialogo->Origem().has_value());
+    QVERIFY(dialogo->Origem()->Semente != 4294967295u);
   }
 
   // Every control Tab reaches has a Portuguese name for screen readers, and

@@ -295,6 +295,26 @@ class TesteTabelasJanela : public QObject {
     QCOMPARE(colada.Listas.at("List2"), copiada.Listas.at("List2"));
   }
 
+  // Lines of a file of tables pasted: one is typed at once, several open the
+  // list, as a file of them does.
+  void colaLinhasDeArquivo() {
+    Form1 janela;
+    AbreAtiva(janela);
+    QApplication::clipboard()->setText(QStringLiteral("srtf;6,5,1,3,2,4;0,1,2,3,4,5;;\n"));
+    QCOMPARE(ComCaixa([&] { Cola(janela.ControlesDaJanela().botaoLimpar); }).Quantas, 0);
+    ConferePasso(janela, Passos[2]);
+    QVERIFY(!janela.Tabelas().Lista());
+
+    QApplication::clipboard()->setText(QString::fromUtf8(TresTabelas));
+    QCOMPARE(ComCaixa([&] { Cola(janela.ControlesDaJanela().botaoLimpar); }).Quantas, 0);
+    ListaTabelas* lista = janela.Tabelas().Lista();
+    QVERIFY(lista && lista->isVisible());
+    QCOMPARE(Achar<QListWidget>(*lista, "ListaDeTabelas")->count(), 3);
+    ConferePasso(janela, Passos[0]);
+    QCOMPARE(Achar<QLabel>(*lista, "SituacaoTabelas")->text(),
+             QString::fromUtf8("Na janela principal: tabela 1 de 3 (linha 2 de texto colado)."));
+  }
+
   // Texts that hold no table: one message, nothing changed.
   void colaTextoQueNaoEhTabela_data() {
     QTest::addColumn<QString>("texto");

@@ -31,6 +31,8 @@
 
 namespace {
 
+QString Texto(std::string_view texto) { return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())); }
+
 // The dialog's size at 100 %; the zoom multiplies it.
 constexpr QSize TamanhoDialogo(520, 340);
 
@@ -45,7 +47,7 @@ QString Caminho(const QString& pasta, const QString& prefixo, const char* fim) {
 
 ArquivosTurma ArquivosDaTurma(const QString& pasta, const OrigemQuiz& origem) {
   QString prefixo = QStringLiteral("exercicios-");
-  if (origem.SoCriterio) prefixo += QString::fromUtf8(NomeNaLinha(*origem.SoCriterio).data()) + QChar('-');
+  if (origem.SoCriterio) prefixo += Texto(NomeNaLinha(*origem.SoCriterio)) + QChar('-');
   prefixo += QStringLiteral("nivel%1-semente%2").arg(origem.Nivel).arg(origem.Semente);
   if (origem.Usadas == Definicoes::Padrao) prefixo += QStringLiteral("-padrao");
   return {Caminho(pasta, prefixo, "-folha.pdf"), Caminho(pasta, prefixo, "-gabarito.pdf"),
@@ -112,7 +114,7 @@ void ExerciciosTurma::CriaCampos() {
   criterio_ = new QComboBox(this);
   criterio_->addItem(QStringLiteral("Todos, revezando"), -1);
   for (Criterio c : Criterios)
-    criterio_->addItem(QString::fromUtf8(CriterioDaLinha(c).Descricao.data()), static_cast<int>(c));
+    criterio_->addItem(Texto(CriterioDaLinha(c).Descricao), static_cast<int>(c));
   nomeia(criterio_, "TurmaCriterio", "Critério");
   semente_ = new QLineEdit(this);
   semente_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,10}")), semente_));

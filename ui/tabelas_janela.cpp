@@ -27,6 +27,8 @@
 
 namespace {
 
+QString Texto(std::string_view texto) { return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())); }
+
 // The list window's size at 100 %; the zoom multiplies it.
 constexpr QSize TamanhoLista(560, 300);
 
@@ -46,7 +48,7 @@ QString TextoDaLinha(const TabelaParaDigitar& t) {
   const QString linha = QStringLiteral("Linha %1: ").arg(t.Numero);
   if (!t.Erro.empty()) return linha + QString::fromUtf8("recusada — ") + QString::fromStdString(t.Motivo);
   const Pedido& p = t.Tabela;
-  QString texto = linha + QString::fromUtf8(CriterioDaLinha(CriterioDoNome(p.Criterio)->criterio).Descricao.data());
+  QString texto = linha + Texto(CriterioDaLinha(CriterioDoNome(p.Criterio)->criterio).Descricao);
   if (p.Quantum) texto += QStringLiteral(", quantum ") + QString::fromStdString(*p.Quantum);
   texto += QString::fromUtf8(" — CPU ") + Lista(p.CPU) + QString::fromUtf8("; chegada ") + Lista(p.Chegada);
   if (p.Prioridade) texto += QStringLiteral("; prioridades ") + Lista(*p.Prioridade);

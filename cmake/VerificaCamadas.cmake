@@ -22,7 +22,7 @@ set(CAMADAS
   "linha|core escalonamento pratica comparacao|plain|core escalonamento pratica comparacao"
   "desenho|core comparacao|qt|core comparacao"
   "svg_impressao|desenho|qt|"
-  "ui|core escalonamento pratica comparacao desenho|qt|core pratica comparacao desenho"
+  "ui|core escalonamento pratica comparacao linha desenho|qt|core pratica comparacao linha desenho"
   "app|core escalonamento pratica comparacao linha desenho ui|qt|"
   "web|core escalonamento pratica comparacao linha|plain|"
 )

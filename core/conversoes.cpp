@@ -191,6 +191,25 @@ std::string TextoNumero(double x, char separador) {
   return texto;
 }
 
+std::string TextoExato(double x) {
+  std::string texto = Texto15Algarismos(x);
+  if (LeNumero(texto) == x) return texto;
+#if defined(__cpp_lib_to_chars)
+  char buffer[64];
+  const auto fim = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
+  return std::string(buffer, fim);
+#else
+  // Only the C locale is known here (Emscripten's C library): its point is ".".
+  for (int algarismos = 16; algarismos <= 17; ++algarismos) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*g", algarismos, x);
+    texto = buffer;
+    if (LeNumero(texto) == x) break;
+  }
+  return texto;
+#endif
+}
+
 std::string TextoComSinal(double x) {
   std::string sinal = std::signbit(x) && x != 0.0 ? "-" : " ";
   return sinal + TextoNumero(std::fabs(x), '.');

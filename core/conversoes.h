@@ -46,6 +46,13 @@ std::string TextoDuasCasasPortavel(double x);
 // number and no blank. Magnitudes that need an exponent are written as 1E+20.
 std::string TextoNumero(double x, char separador);
 
+// x as a text that LeNumero reads back to x itself: Texto15Algarismos where
+// its 15 digits suffice, else the shortest text of up to 17 that does. "."
+// as the decimal point and an exponent "e+20" where one is needed, whatever
+// the process locale says. For a finite x: how a number leaves the table to
+// be typed or read in again.
+std::string TextoExato(double x);
+
 // A blank for x >= 0 or "-" for x < 0, then the magnitude as TextoNumero writes
 // it with "." as separator (a leading zero below 1: " 0.5").
 std::string TextoComSinal(double x);

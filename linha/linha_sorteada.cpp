@@ -1,7 +1,5 @@
 #include "linha/linha_sorteada.h"
 
-#include "linha/pedido.h"
-
 namespace {
 
 std::string Lista(const std::array<int, NumeroProcessos>& v) {
@@ -12,8 +10,14 @@ std::string Lista(const std::array<int, NumeroProcessos>& v) {
 
 }  // namespace
 
-std::string LinhaDaTabela(const TabelaSorteada& t) {
-  return std::string(NomeNaLinha(t.Escolhido)) + ";" + Lista(t.CPU) + ";" + Lista(t.Chegada) + ";" +
-         (t.Prioridade ? Lista(*t.Prioridade) : "") + ";" +
-         (t.Quantum ? std::to_string(*t.Quantum) : "");
+Pedido PedidoDaSorteada(const TabelaSorteada& t) {
+  Pedido p;
+  p.Criterio = NomeNaLinha(t.Escolhido);
+  p.CPU = Lista(t.CPU);
+  p.Chegada = Lista(t.Chegada);
+  if (t.Prioridade) p.Prioridade = Lista(*t.Prioridade);
+  if (t.Quantum) p.Quantum = std::to_string(*t.Quantum);
+  return p;
 }
+
+std::string LinhaDaTabela(const TabelaSorteada& t) { return LinhaDoPedido(PedidoDaSorteada(t)); }

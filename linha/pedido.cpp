@@ -21,6 +21,11 @@ std::string_view SemBrancos(std::string_view texto) {
   return texto;
 }
 
+std::string LinhaDoPedido(const Pedido& p) {
+  return p.Criterio + ";" + p.CPU + ";" + p.Chegada + ";" + p.Prioridade.value_or("") + ";" +
+         p.Quantum.value_or("");
+}
+
 NomesCampos NomesDasOpcoes() {
   return {"--criterio", "--cpu", "--chegada", "--prioridade", "--quantum"};
 }

@@ -17,6 +17,10 @@ struct Pedido {
   std::optional<std::string> Quantum;     // an item of the quantum box; none or blank: none chosen
 };
 
+// The table as a line of a file of tables (linha/arquivo_tabela.h):
+// criterio;cpu;chegada;prioridades;quantum, empty fields for what it lacks.
+std::string LinhaDoPedido(const Pedido& pedido);
+
 // What the messages about a malformed part call each part: the option or the
 // field of a table line.
 struct NomesCampos {

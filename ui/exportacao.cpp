@@ -114,13 +114,13 @@ void Exportacao::SalvaGraficoComo() {
 }
 
 QAction* Exportacao::AcrescentaAoMenu(const char* nome, const char* legenda,
-                                     const QKeySequence& atalho) {
+                                     const QKeySequence& atalho, bool separada) {
   auto* acao = new QAction(QString::fromUtf8(legenda), &janela_);
   acao->setObjectName(QString::fromUtf8(nome));
   acao->setShortcut(atalho);
   acao->setShortcutContext(Qt::WindowShortcut);
   janela_.addAction(acao);
-  menu_->addSeparator();
+  if (separada) menu_->addSeparator();
   menu_->addAction(acao);
   return acao;
 }

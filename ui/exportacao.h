@@ -60,10 +60,12 @@ class Exportacao : public QObject {
   // box. What "Imprimir…" calls once the dialog is accepted.
   bool Imprime(QPrinter& impressora);
 
-  // A new entry at the end of the context menu, after a separator, its
-  // shortcut working in the whole window: how the windows the main window
-  // opens are reached. The caller connects it.
-  QAction* AcrescentaAoMenu(const char* nome, const char* legenda, const QKeySequence& atalho);
+  // A new entry at the end of the context menu, after a separator unless it
+  // joins the entry before it (`separada` false), its shortcut working in
+  // the whole window: how the windows the main window opens are reached.
+  // The caller connects it.
+  QAction* AcrescentaAoMenu(const char* nome, const char* legenda, const QKeySequence& atalho,
+                            bool separada = true);
   // What Imprime draws, inside `area` of the painter's device: the report's
   // title and rows and the chart of the run it names (no bars when the
   // report has no results). Returns where the chart went.

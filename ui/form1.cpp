@@ -24,10 +24,12 @@
 #include "ui/controles.h"
 #include "ui/controles_janela.h"
 #include "ui/paletas_janela.h"
+#include "ui/exercicios_turma.h"
 #include "ui/exportacao.h"
 #include "ui/grafico_gantt.h"
 #include "ui/mensagem.h"
 #include "ui/separador.h"
+#include "ui/tabelas_janela.h"
 #include "pratica/sorteio.h"
 #include "ui/passo_a_passo.h"
 #include "ui/posicao_janela.h"
@@ -154,6 +156,7 @@ void Form1::CriaMenu() {
   connect(exportacao->AcrescentaAoMenu("AcaoCompararCriterios", "Co&mparar critérios…",
                                        QKeySequence(Qt::CTRL | Qt::Key_M)),
           &QAction::triggered, this, &Form1::AbreComparacao);
+  CriaMenuDeTabelas(*exportacao);
   // "Letras nas barras": off at start, as the chart's bars are plain.
   QAction* letras =
       exportacao->AcrescentaAoMenu("AcaoLetrasNasBarras", "Letras nas barras", QKeySequence());
@@ -162,6 +165,34 @@ void Form1::CriaMenu() {
   auto* ajuda = new Ajuda(*this, *zoom_);
   connect(exportacao->AcrescentaAoMenu("AcaoAjuda", "A&juda", QKeySequence(QKeySequence::HelpContents)),
           &QAction::triggered, ajuda, &Ajuda::Abre);
+}
+
+void Form1::CriaMenuDeTabelas(Exportacao& exportacao) {
+  tabelas_ = new TabelasDaJanela(*this, *this, *sessao_, *zoom_);
+  connect(exportacao.AcrescentaAoMenu("AcaoAbrirTabelas", "&Abrir tabelas…",
+                                      QKeySequence(QKeySequence::Open)),
+          &QAction::triggered, tabelas_, &TabelasDaJanela::Abre);
+  connect(exportacao.AcrescentaAoMenu("AcaoSalvarTabela", "Sal&var tabela…",
+                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), false),
+          &QAction::triggered, tabelas_, &TabelasDaJanela::Salva);
+  // Ctrl+V and the platform's other paste keys; a combo box's text field
+  // keeps them for its own text.
+  QAction* colar = exportacao.AcrescentaAoMenu("AcaoColarTabela", "C&olar tabela",
+                                               QKeySequence(QKeySequence::Paste), false);
+  colar->setShortcuts(QKeySequence::Paste);
+  connect(colar, &QAction::triggered, tabelas_, &TabelasDaJanela::Cola);
+  connect(exportacao.AcrescentaAoMenu("AcaoExerciciosTurma", "E&xercícios para a turma…", QKeySequence()),
+          &QAction::triggered, this, &Form1::AbreExerciciosTurma);
+}
+
+ExerciciosTurma* Form1::AbreExerciciosTurma() {
+  // A new seed each time it opens, kept while it stays open.
+  if (!turma_)
+    turma_ = new ExerciciosTurma(*this, *zoom_);
+  else if (!turma_->isVisible())
+    turma_->NovaSemente();
+  TrazParaFrente(turma_);
+  return turma_;
 }
 
 void Form1::CriaControles() {
@@ -261,10 +292,11 @@ Criterio Form1::CriterioEscolhido() const {
   return CriterioDaJanela(opcao, c_.opcaoNaoPreemptivo->isChecked());
 }
 
-void Form1::DigitaColuna(ModoPreenchimento modo, const std::array<int, NumeroProcessos>& valores) {
+void Form1::DigitaColuna(ModoPreenchimento modo,
+                         const std::array<std::string, NumeroProcessos>& textos) {
   (c_.*ModoDe(modo).Opcao)->setChecked(true);
   for (int k = 0; k < NumeroProcessos; ++k)
-    c_.caixaCpu[k]->setCurrentText(QString::number(valores[k]));
+    c_.caixaCpu[k]->setCurrentText(QString::fromStdString(textos[k]));
   PreencheColuna(modo);
 }
 
@@ -274,24 +306,32 @@ void Form1::EscolheCriterio(Criterio opcao) {
   Criterio_Click(opcao);
 }
 
-void Form1::PreencheExercicio(const TabelaSorteada& tabela) {
+void Form1::DigitaTabela(const Pedido& tabela) {
+  const auto cpu = SeparaSeis(tabela.CPU);
+  const auto chegada = SeparaSeis(tabela.Chegada);
+  const auto prioridade = tabela.Prioridade ? SeparaSeis(*tabela.Prioridade) : std::nullopt;
+  const std::optional<CriterioLinha> criterio = CriterioDoNome(tabela.Criterio);
+  if (!cpu || !chegada || !criterio || (tabela.Prioridade && !prioridade)) return;
   botaoLimpar_Click();
   // Nothing of another table: the averages go too.
   c_.listaMedias->clear();
-  DigitaColuna(ModoPreenchimento::TempoChegada, tabela.Chegada);
-  if (tabela.Prioridade) DigitaColuna(ModoPreenchimento::Prioridades, *tabela.Prioridade);
+  DigitaColuna(ModoPreenchimento::TempoChegada, *chegada);
+  if (prioridade) DigitaColuna(ModoPreenchimento::Prioridades, *prioridade);
   // The CPU times last: the fill mode shown and the boxes are that column's.
-  DigitaColuna(ModoPreenchimento::TempoCPU, tabela.CPU);
+  DigitaColuna(ModoPreenchimento::TempoCPU, *cpu);
   if (tabela.Quantum) {
     QComboBox* quantum = c_.caixaQuantum;
-    quantum->setCurrentIndex(quantum->findText(QString::number(*tabela.Quantum)));
-    Combo7_Click(quantum->currentIndex());
+    const int item = quantum->findText(QString::fromStdString(std::string(SemBrancos(*tabela.Quantum))));
+    if (item >= 0) {
+      quantum->setCurrentIndex(item);
+      Combo7_Click(item);
+    }
   }
   // The shortest-job option serves both SJF criteria; the preemption option tells them apart.
-  const bool sjf = tabela.Escolhido == Criterio::SJF || tabela.Escolhido == Criterio::SJFPreemptivo;
-  EscolheCriterio(sjf ? Criterio::SJF : tabela.Escolhido);
-  if (sjf)
-    (tabela.Escolhido == Criterio::SJF ? c_.opcaoNaoPreemptivo : c_.opcaoPreemptivo)->setChecked(true);
+  const Criterio escolhido = criterio->criterio;
+  const bool sjf = escolhido == Criterio::SJF || escolhido == Criterio::SJFPreemptivo;
+  EscolheCriterio(sjf ? Criterio::SJF : escolhido);
+  if (sjf) (escolhido == Criterio::SJF ? c_.opcaoNaoPreemptivo : c_.opcaoPreemptivo)->setChecked(true);
 }
 
 void Form1::AbrePraticar() {

@@ -16,7 +16,10 @@
 #include "ui/janela_principal.h"
 #include "ui/sessao.h"
 
+class ExerciciosTurma;
+class Exportacao;
 class JanelaComparacao;
+class TabelasDaJanela;
 class PassoAPasso;
 class Praticar;
 class Zoom;
@@ -54,8 +57,15 @@ class Form1 : public QMainWindow, public JanelaPrincipal {
   // again when it is open already.
   JanelaComparacao* AbreComparacao();
 
+  // "Exercícios para a turma…" (its context-menu entry): the dialog that
+  // saves a class's sheet, key, quiz and tables, opened and brought to the front.
+  ExerciciosTurma* AbreExerciciosTurma();
+
+  // Tables opened, saved and pasted.
+  TabelasDaJanela& Tabelas() const { return *tabelas_; }
+
   Criterio CriterioEscolhido() const override;
-  void PreencheExercicio(const TabelaSorteada& tabela) override;
+  void DigitaTabela(const Pedido& tabela) override;
   void ExecutaTabela() override { BotaoMostraGrafico_Click(); }
 
  private:
@@ -65,7 +75,7 @@ class Form1 : public QMainWindow, public JanelaPrincipal {
   void PreencheColuna(ModoPreenchimento modo);
   // The drawn `valores` typed into the six boxes in the fill mode `modo`,
   // that option selected, and "Preencher".
-  void DigitaColuna(ModoPreenchimento modo, const std::array<int, NumeroProcessos>& valores);
+  void DigitaColuna(ModoPreenchimento modo, const std::array<std::string, NumeroProcessos>& textos);
   // Selects criterion option `opcao`, as its click does.
   void EscolheCriterio(Criterio opcao);
   void botaoLimpar_Click();
@@ -79,6 +89,8 @@ class Form1 : public QMainWindow, public JanelaPrincipal {
   void CriaControles();
   void LigaEventos();
   void CriaMenu();
+  // "Abrir tabelas…", "Salvar tabela…", "Colar tabela".
+  void CriaMenuDeTabelas(Exportacao& exportacao);
   void AtualizaGrafico();
   // The steps window follows the last run, or empties.
   void AtualizaPassoAPasso();
@@ -89,4 +101,6 @@ class Form1 : public QMainWindow, public JanelaPrincipal {
   PassoAPasso* passos_ = nullptr;
   Praticar* praticar_ = nullptr;
   JanelaComparacao* comparacao_ = nullptr;
+  TabelasDaJanela* tabelas_ = nullptr;
+  ExerciciosTurma* turma_ = nullptr;
 };

@@ -163,6 +163,35 @@ TEST(Texto15AlgarismosPortavelTeste, IgualAoToCharsEmMuitosValores) {
   EXPECT_EQ(diferentes, 0);
 }
 
+// A number leaving the table to be typed again: 15 digits where they read
+// back to it, else the shortest text that does (hand-checked rows), and every
+// finite double of many read back to itself.
+TEST(TextoExatoTeste, LeNumeroLeDeVoltaOMesmoNumero) {
+  const std::pair<double, const char*> linhas[] = {
+      {0.1, "0.1"},
+      {136.5, "136.5"},
+      {-32768, "-32768"},
+      {2.5e-7, "2.5e-07"},
+      {1e20, "1e+20"},
+      {1.0 / 3, "0.3333333333333333"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {1.0000000000000002, "1.0000000000000002"},
+  };
+  for (const auto& [x, texto] : linhas) EXPECT_EQ(TextoExato(x), texto) << texto;
+
+  std::mt19937_64 g(20270105);
+  int diferentes = 0;
+  for (int i = 0; i < 200000; ++i) {
+    const uint64_t bits = g();
+    double x;
+    std::memcpy(&x, &bits, sizeof x);
+    if (!std::isfinite(x)) continue;
+    if (LeNumero(TextoExato(x)) != x && ++diferentes <= 10)
+      ADD_FAILURE() << TextoExato(x) << " lido como outro número";
+  }
+  EXPECT_EQ(diferentes, 0);
+}
+
 // The two decimals of the comparison's short numbers, the same pair of forms.
 TEST(TextoDuasCasasTeste, AsDuasFormasEscrevemOMesmoTexto) {
   // Hand-checked: ties of the binary value go to the even neighbour, others

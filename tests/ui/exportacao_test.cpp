@@ -437,6 +437,10 @@ class TesteExportacao : public QObject {
                                  QString::fromUtf8("Passo a passo…"),
                                  QString::fromUtf8("Praticar…"),
                                  QString::fromUtf8("Comparar critérios…"),
+                                 QString::fromUtf8("Abrir tabelas…"),
+                                 QString::fromUtf8("Salvar tabela…"),
+                                 QString::fromUtf8("Colar tabela"),
+                                 QString::fromUtf8("Exercícios para a turma…"),
                                  QString::fromUtf8("Letras nas barras"),
                                  QStringLiteral("Ajuda")}));
   }

@@ -193,11 +193,6 @@ void TabelasDaJanela::AbreArquivo(const QString& caminho) {
     MostraMensagem(janela_, QString::fromStdString(arquivo.Erro));
     return;
   }
-  // As the command line says it of a file with no table.
-  if (arquivo.Linhas.empty()) {
-    MostraMensagem(janela_, QStringLiteral("nenhuma tabela em %1.").arg(QString::fromStdString(nome)));
-    return;
-  }
   MostraTabelas(TabelasParaDigitar(arquivo, nome), QFileInfo(caminho).fileName());
 }
 

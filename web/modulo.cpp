@@ -4,8 +4,10 @@
 // can never answer differently.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <string>
 
 #include "comando/linha_comando.h"
@@ -13,6 +15,7 @@
 #include "core/descricao_grafico.h"
 #include "core/mensagem_criterio.h"
 #include "core/resultados.h"
+#include "core/texto_escapado.h"
 #include "escalonamento/relato_passos.h"
 #include "linha/formato.h"
 #include "linha/json.h"
@@ -202,18 +205,30 @@ std::optional<Pedido> PedidoDaPagina(const char* argumentos, std::string& erro) 
   return p;
 }
 
+// `texto` with every byte that starts no UTF-8 sequence written as U+FFFD, as
+// the page would read it: an address's escapes may decode to any byte.
+std::string ComoUtf8(std::string_view texto) {
+  std::string utf8;
+  while (!texto.empty()) {
+    const size_t n = LeSequenciaUtf8(texto).Tamanho;
+    utf8 += n == 0 ? std::string_view("\xEF\xBF\xBD") : texto.substr(0, n);
+    texto.remove_prefix(std::max<size_t>(n, 1));
+  }
+  return utf8;
+}
+
 // The table's texts as the page's boxes take them: {"criterio", "cpu",
 // "chegada", "prioridade" (lists of texts; null for none), "quantum"}.
 std::string TabelaJson(const Pedido& p) {
   const auto lista = [](const std::string& textos) {
     std::string j = "[";
-    for (const std::string& t : Divide(textos, ',')) j += (j.size() > 1 ? ", " : "") + TextoJson(t);
+    for (const std::string& t : Divide(textos, ',')) j += (j.size() > 1 ? ", " : "") + TextoJson(ComoUtf8(t));
     return j + "]";
   };
-  return "{\"criterio\": " + TextoJson(MinusculoSemBrancos(p.Criterio)) + ", \"cpu\": " + lista(p.CPU) +
+  return "{\"criterio\": " + TextoJson(ComoUtf8(MinusculoSemBrancos(p.Criterio))) + ", \"cpu\": " + lista(p.CPU) +
          ", \"chegada\": " + lista(p.Chegada) + ", \"prioridade\": " +
          (p.Prioridade ? lista(*p.Prioridade) : "null") + ", \"quantum\": " +
-         TextoJson(std::string(SemBrancos(p.Quantum.value_or("")))) + "}";
+         TextoJson(ComoUtf8(SemBrancos(p.Quantum.value_or("")))) + "}";
 }
 
 }  // namespace

@@ -83,17 +83,24 @@ int LinhaDeComando(const std::vector<std::string>& argumentos, const char* entra
 // A number as the page writes it: as the window's lists, with a decimal comma.
 std::string NumeroDaPagina(double x) { return TextoJson(TextoNumero(x, ',')); }
 
-// What the page shows of one step: its instant, its line as `--passos`
-// writes it and its events alone, and each process of the queue in words.
-std::string PassoDaPagina(const Passo& p, bool ultimo) {
+// What the page shows of step `numero` of `total`: its title, its instant,
+// its line as `--passos` writes it and its events alone, and each process of
+// the queue in words, the running one marked ("vazia" alone for none).
+std::string PassoDaPagina(const Passo& p, size_t numero, size_t total) {
   std::string fila = "[";
   for (size_t i = 0; i < p.Fila.size(); ++i) {
     const ProcessoNaFila& f = p.Fila[i];
     fila += std::string(i ? ", " : "") +
             TextoJson(LetraProcesso(f.Processo) + ": restante " + TextoNumero(f.Restante, ',') + ", chegada " +
-                      TextoNumero(f.Chegada, ',') + ", prioridade " + std::to_string(f.Prioridade));
+                      TextoNumero(f.Chegada, ',') + ", prioridade " + std::to_string(f.Prioridade) +
+                      (f.Processo == p.Executa ? " (executando)" : ""));
   }
-  return "{\"instante\": " + NumeroDaPagina(p.Instante) + ", \"linha\": " + TextoJson(LinhaDoPasso(p, ultimo)) +
+  if (p.Fila.empty()) fila += "\"vazia\"";
+  const bool ultimo = numero == total;
+  return "{\"titulo\": " +
+         TextoJson("Passo " + std::to_string(numero) + " de " + std::to_string(total) + ": instante " +
+                   TextoNumero(p.Instante, ',')) +
+         ", \"instante\": " + NumeroDaPagina(p.Instante) + ", \"linha\": " + TextoJson(LinhaDoPasso(p, ultimo)) +
          ", \"eventos\": " + TextoJson(EventosDoPasso(p, ultimo)) + ", \"fila\": " + fila + "]}";
 }
 
@@ -125,7 +132,7 @@ std::string TextosDaPagina(const Resposta& r) {
   j += "], \"passos\": [";
   const std::vector<Passo>& passos = *r.Passos;
   for (size_t i = 0; i < passos.size(); ++i)
-    j += std::string(i ? ", " : "") + PassoDaPagina(passos[i], i + 1 == passos.size());
+    j += std::string(i ? ", " : "") + PassoDaPagina(passos[i], i + 1, passos.size());
   return j + "]}";
 }
 
@@ -291,9 +298,10 @@ EMSCRIPTEN_KEEPALIVE const char* SimuladorLinhaDeComando(const char* argumentos,
 // `simulador --json --passos` prints for it, "textos": {"mensagem": the
 // criterion's message, "palavras": the schedule in words, "processos": the
 // four results of A to F, "medias": the averages (null when "Medias" lists
-// none), "dicas": each bar's tooltip, "passos": [{"instante", "linha": as
-// --passos writes it, "eventos":
-// its events alone, "fila": each process of the queue in words}]}}, every
+// none), "dicas": each bar's tooltip, "passos": [{"titulo": "Passo 1 de 9:
+// instante 0", "instante", "linha": as --passos writes it, "eventos": its
+// events alone, "fila": each process of the queue in words, the running one
+// marked " (executando)", or "vazia" alone}]}}, every
 // number in "textos" a text with the decimal comma; or {"erro": the
 // message} (after "tabela" when the table's fields could be read), naming
 // the page's boxes ("Tempo CPU", "Tempo de chegada", "Prioridade", "Time

@@ -279,24 +279,24 @@
     const passos = resposta.passos;
     const p = passos[passo];
     const t = textos.passos[passo];
-    $("qual-passo").textContent = "Passo " + (passo + 1) + " de " + passos.length + ": instante " + t.instante;
+    $("qual-passo").textContent = t.titulo;
     $("eventos").textContent = t.eventos;
     const fila = $("fila");
     fila.replaceChildren();
-    p.fila.forEach((item, i) => {
+    // Each process of the queue with its colour; the empty queue's one line without one.
+    t.fila.forEach((texto, i) => {
       const li = document.createElement("li");
-      const k = Letras.indexOf(item.processo);
-      const amostra = document.createElement("span");
-      amostra.className = "amostra";
-      amostra.style.backgroundColor = Cores[k];
-      li.append(amostra, t.fila[i]);
-      if (item.processo === p.executa) {
-        li.className = "executando";
-        li.append(" (executando)");
+      const item = p.fila[i];
+      if (item) {
+        const amostra = document.createElement("span");
+        amostra.className = "amostra";
+        amostra.style.backgroundColor = Cores[Letras.indexOf(item.processo)];
+        li.append(amostra);
+        if (item.processo === p.executa) li.className = "executando";
       }
+      li.append(texto);
       fila.appendChild(li);
     });
-    if (!p.fila.length) fila.appendChild(Object.assign(document.createElement("li"), { textContent: "vazia" }));
     $("motivo").textContent = p.motivo;
     DesenhaGrafico();
     const foco = document.activeElement;

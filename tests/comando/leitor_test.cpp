@@ -1,6 +1,6 @@
 // The command line read before any window exists: what each argument list
 // answers, on which stream, with which exit status.
-#include "app/opcoes.h"
+#include "comando/leitor.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ struct Caso {
 };
 
 const std::string kVersao = "simulador " SIMULADOR_VERSAO "\n";
-const std::string kUso = TextoUso(OpcoesPrograma()).toStdString();
+const std::string kUso = TextoUso(OpcoesPrograma());
 
 std::string PrimeiraLinha(const std::string& texto) { return texto.substr(0, texto.find('\n')); }
 
@@ -32,11 +32,11 @@ class Opcoes : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(Opcoes, RespondeOuAbreAJanela) {
   const Caso& caso = GetParam();
-  QStringList argumentos{QStringLiteral("/usr/bin/simulador")};
-  for (const char* argumento : caso.argumentos) argumentos << QString::fromUtf8(argumento);
+  const std::vector<std::string> argumentos(caso.argumentos.begin(), caso.argumentos.end());
   std::ostringstream saida, erros;
 
-  const std::optional<int> status = LeOpcoes(argumentos, saida, erros);
+  const std::optional<int> status = LeOpcoes(argumentos, saida, erros, {}, {});
+  EXPECT_EQ(AbreAJanela(argumentos, {}), caso.fim == Fim::AbreJanela);
 
   if (caso.fim == Fim::AbreJanela) {
     EXPECT_FALSE(status.has_value());
@@ -92,18 +92,72 @@ INSTANTIATE_TEST_SUITE_P(
 // The usage lists every option of the program with its text, in Portuguese,
 // and none of Qt's.
 TEST(TextoUso, ListaAsOpcoesDoProgramaENaoAsDoQt) {
-  const QString uso = TextoUso(OpcoesPrograma() + OpcoesQt());
-  EXPECT_TRUE(uso.startsWith(QStringLiteral("Uso: simulador [opções]\n")));
-  for (const QCommandLineOption& opcao : OpcoesPrograma()) {
-    EXPECT_TRUE(uso.contains(QStringLiteral("--") + opcao.names().constLast())) << opcao.names().constLast().toStdString();
-    EXPECT_TRUE(uso.contains(opcao.description()));
+  std::vector<Opcao> opcoes = OpcoesPrograma();
+  for (const Opcao& opcao : OpcoesQt()) opcoes.push_back(opcao);
+  const std::string uso = TextoUso(opcoes);
+  EXPECT_EQ(uso.rfind("Uso: simulador [opções]\n", 0), 0u);
+  for (const Opcao& opcao : OpcoesPrograma()) {
+    EXPECT_NE(uso.find("--" + opcao.Nomes.back()), std::string::npos) << opcao.Nomes.back();
+    EXPECT_NE(uso.find(opcao.Descricao), std::string::npos);
   }
-  EXPECT_TRUE(uso.contains(QStringLiteral("  -h, --help     Mostra esta ajuda e termina.\n")));
+  EXPECT_NE(uso.find("  -h, --help     Mostra esta ajuda e termina.\n"), std::string::npos);
   // One line per option of the program, Qt's options hidden.
-  qsizetype linhasDeOpcao = 0;
-  for (const QString& linha : uso.split(QLatin1Char('\n')))
-    if (linha.startsWith(QStringLiteral("  -"))) ++linhasDeOpcao;
+  size_t linhasDeOpcao = 0;
+  for (size_t inicio = 0; inicio < uso.size(); inicio = uso.find('\n', inicio) + 1)
+    if (uso.compare(inicio, 3, "  -") == 0) ++linhasDeOpcao;
   EXPECT_EQ(linhasDeOpcao, OpcoesPrograma().size());
 }
+
+}  // namespace
+
+namespace {
+
+// What the reader gives of one command line against a table's options:
+// the value of --cpu (or "-" when it is not given) and the error.
+struct CasoValor {
+  const char* nome;
+  std::vector<const char*> argumentos;
+  const char* cpu;   // the value of --cpu; nullptr when not given
+  std::string erro;
+};
+
+void PrintTo(const CasoValor& caso, std::ostream* saida) { *saida << caso.nome; }
+
+class Valores : public ::testing::TestWithParam<CasoValor> {};
+
+TEST_P(Valores, LeOValorOuDizOQueHaDeErrado) {
+  const CasoValor& caso = GetParam();
+  const std::vector<Opcao> opcoes{{{"cpu"}, "", "lista"}, {{"json"}, ""}, {{"passos"}, ""}};
+  const Leitura leitura =
+      LeArgumentos(std::vector<std::string>(caso.argumentos.begin(), caso.argumentos.end()), opcoes, opcoes);
+  EXPECT_EQ(leitura.Erro, caso.erro);
+  if (!caso.erro.empty()) return;
+  EXPECT_EQ(leitura.Lidas.Dada("cpu"), caso.cpu != nullptr);
+  EXPECT_EQ(leitura.Lidas.Valor("cpu"), caso.cpu ? caso.cpu : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LinhaDeComando, Valores,
+    ::testing::Values(
+        CasoValor{"valor_no_argumento_seguinte", {"--cpu", "1,2"}, "1,2", ""},
+        CasoValor{"valor_depois_do_igual", {"--cpu=1,2=3"}, "1,2=3", ""},
+        CasoValor{"um_traco_so", {"-cpu", "1,2"}, "1,2", ""},
+        CasoValor{"valor_que_parece_opcao", {"--cpu", "--json"}, "--json", ""},
+        CasoValor{"valor_vazio", {"--cpu="}, "", ""},
+        CasoValor{"sem_a_opcao", {"--json"}, nullptr, ""},
+        CasoValor{"falta_o_valor_no_fim", {"--json", "--cpu"}, nullptr, "falta o valor da opção --cpu"},
+        CasoValor{"o_ultimo_valor_errado_e_o_dito", {"--json=1", "--passos=2"}, nullptr,
+                  "a opção --passos não leva valor"},
+        CasoValor{"desconhecida_vence_o_valor_errado", {"--json=1", "--xyz"}, nullptr, "opção desconhecida: --xyz"},
+        CasoValor{"desconhecida_como_foi_escrita", {"-cpux=3"}, nullptr, "opção desconhecida: -cpux"},
+        CasoValor{"depois_de_dois_tracos_e_solto", {"--", "--cpu"}, nullptr, "argumento inesperado: --cpu"},
+        CasoValor{"traco_sozinho_e_solto", {"-"}, nullptr, "argumento inesperado: -"},
+        CasoValor{"repetida", {"--cpu", "1", "--cpu=2"}, nullptr, "a opção --cpu foi dada mais de uma vez"},
+        CasoValor{"eco_cortado",
+                  {"--xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+                  nullptr,
+                  "opção desconhecida: "
+                  "--xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…"}),
+    [](const ::testing::TestParamInfo<CasoValor>& info) { return std::string(info.param.nome); });
 
 }  // namespace

@@ -159,12 +159,14 @@
 
   // ---- The answer ---------------------------------------------------------
 
-  function Executa() {
+  // Runs the table in the boxes; the address then holds it, unless `endereco`
+  // is false (the run a practice's hint asks for keeps the exercise's link).
+  function Executa(endereco = true) {
     const p = Pedido();
     const texto = responde(p.criterio, p.cpu.join(","), p.chegada.join(","),
                            p.prioridade ? p.prioridade.join(",") : null, p.quantum || null, 0, 1);
     try {
-      history.replaceState(null, "", "#" + Fragmento(p));
+      if (endereco) history.replaceState(null, "", "#" + Fragmento(p));
     } catch (e) {
       // A browser that keeps a page opened from disk from rewriting its address: the link is lost, not the run.
     }
@@ -255,6 +257,7 @@
     const em = parseFloat(getComputedStyle(caixa).fontSize);
     const largura = caixa.clientWidth;
     const margem = em;
+    if (largura <= 2 * margem) return;  // hidden: drawn again when shown
     // At least 1.6 em to a time unit, and the row no longer than the schedule
     // needs (20 units at least), so that a short schedule has wide bars.
     const fimTotal = resposta.barras.reduce((m, b) => Math.max(m, b.fim), 0);
@@ -358,6 +361,29 @@
     MostraPasso();
   }
 
+  // The table in the boxes run, and its steps shown from the step at
+  // `instante` (or the last one before it), with the focus on them.
+  function AbrePassoEm(instante) {
+    Executa(false);
+    if (!resposta || $("passos").hidden) return;
+    let i = 0;
+    resposta.passos.forEach((p, k) => { if (p.instante <= instante) i = k; });
+    passo = i;
+    MostraPasso();
+    $("passos").scrollIntoView();
+    $("titulo-passos").tabIndex = -1;
+    $("titulo-passos").focus();
+  }
+
+  // The module's command line: (arguments, standard input) to
+  // { saida, erro, estado }, as `simulador ARGS < entrada` answers; null
+  // for a module built without it.
+  function LinhaDeComando(modulo) {
+    if (typeof modulo._SimuladorLinhaDeComando !== "function") return null;
+    const chama = modulo.cwrap("SimuladorLinhaDeComando", "string", ["string", "string"]);
+    return (argumentos, entrada) => JSON.parse(chama(JSON.stringify(argumentos), entrada));
+  }
+
   // ---- Events -------------------------------------------------------------
 
   function Limpa() {
@@ -412,7 +438,11 @@
     responde = modulo.cwrap("SimuladorResponde", "string",
                             ["string", "string", "string", "string", "string", "number", "number"]);
     $("mostrar").disabled = false;
-    document.documentElement.dataset.pronto = "sim";
+    // The page's other parts (practice, comparison) ask the same module.
+    window.dispatchEvent(new CustomEvent("simulador-pronto", { detail: {
+      LinhaDeComando: LinhaDeComando(modulo), Numero, Pedido, Fragmento, LeFragmento, Preenche,
+      AbrePassoEm, Esconde } }));
     AbreFragmento();
+    document.documentElement.dataset.pronto = "sim";
   });
 })();

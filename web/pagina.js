@@ -443,6 +443,8 @@
       LinhaDeComando: LinhaDeComando(modulo), Numero, Pedido, Fragmento, LeFragmento, Preenche,
       AbrePassoEm, Esconde } }));
     AbreFragmento();
+    // The first result is on show (scripts/mede_pagina.sh measures up to here).
+    performance.mark("pronto");
     document.documentElement.dataset.pronto = "sim";
   });
 })();

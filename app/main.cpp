@@ -1,32 +1,48 @@
 // Simulador de Varnelo: a teaching simulator of CPU scheduling.
 #include <QApplication>
-#include <iostream>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/aquecimento_fontes.h"
-#include "app/linha_comando.h"
-#include "app/opcoes.h"
+#include "app/arquivos_do_programa.h"
 #include "app/saida_padrao.h"
+#include "comando/linha_comando.h"
 #include "ui/estilo_fusion.h"
 #include "ui/form1.h"
 #include "ui/traducoes.h"
 
+namespace {
+
+// The program's arguments after its name, as the command line wrote them
+// (in the system's encoding, read as UTF-8).
+std::vector<std::string> ArgumentosDe(int argc, const char* const argv[]) {
+  std::vector<std::string> argumentos;
+  for (int i = 1; i < argc; ++i) argumentos.push_back(QString::fromLocal8Bit(argv[i]).toStdString());
+  return argumentos;
+}
+
+// The command line answered without a window: its exit status. Its standard
+// streams are made here alone, so the window pays nothing for them; every
+// write is checked to its end, --help and --version too.
+int RespondeLinhaDeComando(const std::vector<std::string>& argumentos, int& argc, char** argv) {
+  SaidaPadraoVerificada saida, erros(2);
+  std::ostream paraSaida(&saida), paraErros(&erros);
+  paraErros.setf(std::ios::unitbuf);  // each message out at once, as a terminal's standard error is
+  ArquivosDoPrograma arquivos(argc, argv);
+  const Ambiente ambiente{paraSaida, paraErros, arquivos};
+  const int status = *LeOpcoes(argumentos, paraSaida, paraErros, OpcoesLinhaComando(),
+                               [&ambiente](const OpcoesLidas& opcoes) { return ExecutaLinhaComando(opcoes, ambiente); });
+  return ConfereSaidaPadrao(status, saida, paraErros);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   // The options are read before any application object exists: --version,
   // --help and the tables of the command line need no display.
-  const OpcoesSemJanela tabelas{OpcoesLinhaComando(), [&argc, argv](const QCommandLineParser& opcoes) {
-                                  return ExecutaLinhaComando(opcoes, argc, argv);
-                                }};
-  // Every answer's writes are checked to their end, --help and --version too.
-  // std::cout gets its own buffer back before this one ends: the library
-  // flushes std::cout once more at exit.
-  {
-    SaidaPadraoVerificada saida;
-    std::streambuf* const daBiblioteca = std::cout.rdbuf(&saida);
-    const std::optional<int> status = LeOpcoes(ArgumentosDe(argc, argv), std::cout, std::cerr, tabelas);
-    const int fim = status ? ConfereSaidaPadrao(*status, saida, std::cerr) : 0;
-    std::cout.rdbuf(daBiblioteca);
-    if (status) return fim;
-  }
+  const std::vector<std::string> argumentos = ArgumentosDe(argc, argv);
+  if (!AbreAJanela(argumentos, OpcoesLinhaComando())) return RespondeLinhaDeComando(argumentos, argc, argv);
 
   // Fontconfig reads its configuration and font cache while the application
   // connects to the display; the window's first caption needs them.

@@ -7,7 +7,9 @@
 
 #include "core/motivo_sistema.h"
 
-SaidaPadraoVerificada::SaidaPadraoVerificada() { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+SaidaPadraoVerificada::SaidaPadraoVerificada(int descritor) : descritor_(descritor) {
+  setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
 
 SaidaPadraoVerificada::~SaidaPadraoVerificada() { Esvazia(); }
 
@@ -15,7 +17,7 @@ bool SaidaPadraoVerificada::Esvazia() {
   const char* inicio = pbase();
   const char* const fim = pptr();
   while (!falhou_ && inicio < fim) {
-    const ssize_t n = write(STDOUT_FILENO, inicio, static_cast<size_t>(fim - inicio));
+    const ssize_t n = write(descritor_, inicio, static_cast<size_t>(fim - inicio));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       falhou_ = true;

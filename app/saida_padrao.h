@@ -7,12 +7,12 @@
 #include <ostream>
 #include <streambuf>
 
-// A buffer for std::cout that writes to file descriptor 1 and remembers the
-// first failure and its errno; after one it takes nothing more. Flushed when
-// it ends.
+// A stream buffer that writes to a file descriptor (standard output unless
+// told another) and remembers the first failure and its errno; after one it
+// takes nothing more. Flushed when it ends.
 class SaidaPadraoVerificada : public std::streambuf {
  public:
-  SaidaPadraoVerificada();
+  explicit SaidaPadraoVerificada(int descritor = 1);
   ~SaidaPadraoVerificada() override;
   SaidaPadraoVerificada(const SaidaPadraoVerificada&) = delete;
   SaidaPadraoVerificada& operator=(const SaidaPadraoVerificada&) = delete;
@@ -27,6 +27,7 @@ class SaidaPadraoVerificada : public std::streambuf {
  private:
   bool Esvazia();
 
+  int descritor_;
   std::array<char, 65536> buffer_;
   bool falhou_ = false;
   int causa_ = 0;

@@ -20,11 +20,12 @@ set(CAMADAS
   "pratica|core escalonamento|plain|core"
   "comparacao|core escalonamento|plain|core"
   "linha|core escalonamento pratica comparacao|plain|core escalonamento pratica comparacao"
+  "comando|core escalonamento pratica comparacao linha|plain|core comparacao linha"
   "desenho|core comparacao|qt|core comparacao"
   "svg_impressao|desenho|qt|"
   "ui|core escalonamento pratica comparacao desenho|qt|core pratica comparacao desenho"
-  "app|core escalonamento pratica comparacao linha desenho ui|qt|"
-  "web|core escalonamento pratica comparacao linha|plain|"
+  "app|core escalonamento pratica comparacao linha comando desenho ui|qt|comando"
+  "web|core escalonamento pratica comparacao linha comando|plain|"
 )
 # Folders of the tree that hold no layer: tests, benchmarks, tooling, data.
 set(FORA_DAS_CAMADAS tests bench build cmake dados scripts)

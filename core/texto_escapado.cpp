@@ -63,3 +63,13 @@ std::string EscapadoCurto(std::string_view texto, size_t limite) {
   const bool cortado = bytes < texto.size();
   return Escapado(texto.substr(0, bytes)) + (cortado ? "…" : "");
 }
+
+std::string Utf8DoPonto(char32_t ponto) {
+  const auto byte = [](char32_t b) { return static_cast<char>(static_cast<unsigned char>(b)); };
+  if (ponto < 0x80) return {byte(ponto)};
+  if (ponto < 0x800) return {byte(0xC0 | (ponto >> 6)), byte(0x80 | (ponto & 0x3F))};
+  if (ponto < 0x10000)
+    return {byte(0xE0 | (ponto >> 12)), byte(0x80 | ((ponto >> 6) & 0x3F)), byte(0x80 | (ponto & 0x3F))};
+  return {byte(0xF0 | (ponto >> 18)), byte(0x80 | ((ponto >> 12) & 0x3F)), byte(0x80 | ((ponto >> 6) & 0x3F)),
+          byte(0x80 | (ponto & 0x3F))};
+}

@@ -15,6 +15,9 @@ struct SequenciaUtf8 {
 
 SequenciaUtf8 LeSequenciaUtf8(std::string_view texto);
 
+// The UTF-8 sequence of the code point `ponto` (at most U+10FFFF, no surrogate).
+std::string Utf8DoPonto(char32_t ponto);
+
 // `texto` with every control character (U+0000 .. U+001F, U+007F .. U+009F),
 // every character that changes the direction of the text around it (U+061C,
 // U+200E, U+200F, U+202A .. U+202E, U+2066 .. U+2069) and the line and

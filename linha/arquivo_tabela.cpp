@@ -159,13 +159,10 @@ ArquivoTabela LeArquivoTabela(const std::string& caminho, const ExtrasDoCabecalh
       return recusa(motivo.empty() ? MotivoDeLeitura(errno) : motivo);
     }
   }
-  // Lines and bytes within the limits never pass this size: reading one byte
-  // more shows a limit passed without reading the rest of a huge file.
-  constexpr size_t Maximo = LimiteLinhas * (LimiteBytesLinha + 2) + 3;
   std::string conteudo;
   char bloco[65536];
   int erro = 0;
-  while (conteudo.size() <= Maximo) {
+  while (conteudo.size() <= MaximoBytesArquivo) {
     const ssize_t lidos = read(descritor, bloco, sizeof bloco);
     if (lidos < 0 && errno == EINTR) continue;
     if (lidos < 0) erro = errno;
@@ -174,7 +171,11 @@ ArquivoTabela LeArquivoTabela(const std::string& caminho, const ExtrasDoCabecalh
   }
   if (descritor != STDIN_FILENO) close(descritor);
   if (erro != 0) return recusa(MotivoDeLeitura(erro));
-  ArquivoTabela arquivo = LeTabela(conteudo, nome, extras);
+  return LeConteudoTabela(conteudo, nome, extras);
+}
+
+ArquivoTabela LeConteudoTabela(std::string_view conteudo, const std::string& nome, const ExtrasDoCabecalho& extras) {
+  ArquivoTabela arquivo = LeTabela(conteudo.substr(0, MaximoBytesArquivo + 1), nome, extras);
   // Empty, blank or its heading alone: nothing to answer is a refusal.
   if (arquivo.Erro.empty() && arquivo.Linhas.empty()) return Recusa("nenhuma tabela em " + nome + ".");
   return arquivo;

@@ -17,6 +17,9 @@
 
 inline constexpr size_t LimiteBytesLinha = 4096;  // a line's bytes, its line end aside
 inline constexpr size_t LimiteLinhas = 10000;     // the file's lines, blank ones included
+// Lines and bytes within the limits never pass this size: reading one byte
+// more shows a limit passed without reading the rest of a huge file.
+inline constexpr size_t MaximoBytesArquivo = LimiteLinhas * (LimiteBytesLinha + 2) + 3;
 
 struct LinhaTabela {
   int Numero = 0;     // 1 for the file's first line
@@ -63,3 +66,8 @@ ArquivoTabela LeArquivoTabela(const std::string& caminho, size_t extras = 0,
                               const std::string& opcao = "--tabela");
 ArquivoTabela LeArquivoTabela(const std::string& caminho, const ExtrasDoCabecalho& extras,
                               const std::string& opcao = "--tabela");
+
+// What LeArquivoTabela makes of the bytes it read of the file `nome` (as
+// NomeArquivoTabela names it): `conteudo` read no further than
+// MaximoBytesArquivo and one byte, a file with no table refused.
+ArquivoTabela LeConteudoTabela(std::string_view conteudo, const std::string& nome, const ExtrasDoCabecalho& extras);

@@ -1,13 +1,13 @@
-#include "app/confere_linha.h"
+#include "comando/confere_linha.h"
 
+#include <algorithm>
 #include <array>
-#include <iostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include <QCommandLineParser>
-
+#include "comando/recusa.h"
 #include "core/conversoes.h"
 #include "core/texto_escapado.h"
 #include "linha/arquivo_tabela.h"
@@ -16,14 +16,38 @@
 #include "linha/resposta.h"
 #include "pratica/conferencia.h"
 
-int Recusa(const std::string& mensagem) {
-  std::cerr << mensagem << "\n";
-  return 2;
-}
-
 namespace {
 
-std::string Texto(const QString& s) { return s.toStdString(); }
+// A capital letter's small one, beyond ASCII too, for the alphabets a
+// name is typed in here: Latin (its first two supplements), Greek and
+// Cyrillic. Other letters are kept.
+char32_t Minuscula(char32_t c) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3AB && c != 0x3A2) ||
+      (c >= 0x410 && c <= 0x42F))
+    return c + 0x20;
+  if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+  if (c == 0x178) return 0xFF;
+  const bool pares = (c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177) || (c >= 0x460 && c <= 0x481) ||
+                     (c >= 0x48A && c <= 0x4BF);
+  const bool impares = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+  if ((pares && c % 2 == 0) || (impares && c % 2 == 1)) return c + 1;
+  return c;
+}
+
+// `texto` in small letters (Minuscula), its bytes that are no UTF-8 kept.
+std::string EmMinusculas(std::string_view texto) {
+  std::string minusculas;
+  while (!texto.empty()) {
+    const SequenciaUtf8 s = LeSequenciaUtf8(texto);
+    if (s.Tamanho == 0 || Minuscula(s.Ponto) == s.Ponto) {
+      minusculas += texto.substr(0, std::max<size_t>(s.Tamanho, 1));
+    } else {
+      minusculas += Utf8DoPonto(Minuscula(s.Ponto));
+    }
+    texto.remove_prefix(std::max<size_t>(s.Tamanho, 1));
+  }
+  return minusculas;
+}
 
 const char* const CamposJson[] = {"TResp", "TEsp", "TRet", "TC"};
 
@@ -145,26 +169,26 @@ std::string ConferenciaTexto(const std::string& onde, const Conferencia& c,
 
 }  // namespace
 
-std::optional<Definicoes> DefinicoesDaOpcao(const QCommandLineParser& opcoes) {
-  if (!opcoes.isSet("definicoes")) return Definicoes::Simulador;
+std::optional<Definicoes> DefinicoesDaOpcao(const OpcoesLidas& opcoes, const Ambiente& ambiente) {
+  if (!opcoes.Dada("definicoes")) return Definicoes::Simulador;
   // Lower case beyond ASCII too: "PADRÃO" is "padrão".
-  const std::string nome = MinusculoSemBrancos(Texto(opcoes.value("definicoes").toLower()));
+  const std::string nome = MinusculoSemBrancos(EmMinusculas(opcoes.Valor("definicoes")));
   if (nome == "padrao" || nome == "padrão") return Definicoes::Padrao;
   if (nome == "simulador") return Definicoes::Simulador;
-  Recusa("--definicoes: \"" + EscapadoCurto(nome) + "\" não é simulador nem padrao.");
+  Recusa(ambiente, "--definicoes: \"" + EscapadoCurto(nome) + "\" não é simulador nem padrao.");
   return std::nullopt;
 }
 
-int ConfereRespostas(const QCommandLineParser& opcoes) {
-  const std::optional<Definicoes> definicoes = DefinicoesDaOpcao(opcoes);
+int ConfereRespostas(const OpcoesLidas& opcoes, const Ambiente& ambiente) {
+  const std::optional<Definicoes> definicoes = DefinicoesDaOpcao(opcoes, ambiente);
   if (!definicoes) return 2;
-  const std::string caminho = Texto(opcoes.value("confere"));
+  const std::string caminho = opcoes.Valor("confere");
   CamposDoAluno campos;
-  const ArquivoTabela arquivo = LeArquivoTabela(
+  const ArquivoTabela arquivo = ambiente.Disco.LeTabelas(
       caminho, [&](const auto& cabecalho, std::string& erro) { return LeCabecalho(cabecalho, campos, erro); },
       "--confere");
-  if (!arquivo.Erro.empty()) return Recusa(arquivo.Erro);
-  const bool json = opcoes.isSet("json");
+  if (!arquivo.Erro.empty()) return Recusa(ambiente, arquivo.Erro);
+  const bool json = opcoes.Dada("json");
   bool recusada = false, errada = false;
   for (const LinhaTabela& linha : arquivo.Linhas) {
     std::string onde = NomeArquivoTabela(caminho) + ", linha " + std::to_string(linha.Numero);
@@ -180,14 +204,14 @@ int ConfereRespostas(const QCommandLineParser& opcoes) {
     if (erro.empty()) erro = c.Recusa;
     if (!erro.empty()) {
       recusada = true;
-      Recusa(onde + erro);
+      Recusa(ambiente, onde + erro);
       continue;
     }
     std::optional<VereditoOrdem> ordem;
     if (aluno->Ordem) ordem = VereditoDaOrdem(r.Estado, *aluno->Ordem, '.');
     errada = errada || !c.Erradas.empty() || (ordem && !ordem->Certa);
-    std::cout << (json ? ConferenciaJson(linha.Numero, *aluno, c, ordem) + "\n" : ConferenciaTexto(onde, c, ordem));
+    ambiente.Saida << (json ? ConferenciaJson(linha.Numero, *aluno, c, ordem) + "\n" : ConferenciaTexto(onde, c, ordem));
   }
-  std::cout << std::flush;
+  ambiente.Saida << std::flush;
   return recusada ? 2 : errada ? 1 : 0;
 }

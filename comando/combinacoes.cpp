@@ -1,6 +1,7 @@
-#include "app/combinacoes.h"
+#include "comando/combinacoes.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -51,44 +52,49 @@ const Porque Porques[] = {
 // The options that lead an answer, first in a refusal's message, in this order.
 const std::vector<const char*> Principais = {"confere", "sorteia", "compara", "tabela", "folha", "gabarito", "moodle"};
 
-bool Contem(const std::vector<const char*>& nomes, const QString& nome) {
-  return std::any_of(nomes.begin(), nomes.end(), [&](const char* n) { return nome == QLatin1String(n); });
+using Nomes = std::vector<std::string>;
+
+bool Contem(const std::vector<const char*>& nomes, const std::string& nome) {
+  return std::any_of(nomes.begin(), nomes.end(), [&](const char* n) { return nome == n; });
 }
 
-bool NumUso(const QStringList& opcoes) {
+bool Contem(const Nomes& nomes, const std::string& nome) {
+  return std::find(nomes.begin(), nomes.end(), nome) != nomes.end();
+}
+
+bool NumUso(const Nomes& opcoes) {
   return std::any_of(Usos.begin(), Usos.end(), [&](const std::vector<const char*>& uso) {
-    return std::all_of(opcoes.begin(), opcoes.end(), [&](const QString& o) { return Contem(uso, o); });
+    return std::all_of(opcoes.begin(), opcoes.end(), [&](const std::string& o) { return Contem(uso, o); });
   });
 }
 
-std::string Recusada(const QString& opcao, const QString& outra) {
-  std::string texto = "--" + opcao.toStdString() + ": não se combina com --" + outra.toStdString();
+std::string Recusada(const std::string& opcao, const std::string& outra) {
+  std::string texto = "--" + opcao + ": não se combina com --" + outra;
   for (const Porque& p : Porques)
-    if (opcao == QLatin1String(p.Opcao) && Contem(p.Outras, outra)) texto += std::string("; ") + p.Texto;
+    if (opcao == p.Opcao && Contem(p.Outras, outra)) texto += std::string("; ") + p.Texto;
   return texto + ".";
 }
 
 // `dadas` with the options that lead an answer first, by Principais.
-QStringList PrincipaisPrimeiro(const QStringList& dadas) {
-  QStringList ordem;
+Nomes PrincipaisPrimeiro(const Nomes& dadas) {
+  Nomes ordem;
   for (const char* p : Principais)
-    if (dadas.contains(QLatin1String(p))) ordem << QLatin1String(p);
-  for (const QString& o : dadas)
-    if (!ordem.contains(o)) ordem << o;
+    if (Contem(dadas, p)) ordem.emplace_back(p);
+  for (const std::string& o : dadas)
+    if (!Contem(ordem, o)) ordem.push_back(o);
   return ordem;
 }
 
 }  // namespace
 
-std::optional<std::string> CombinacaoRecusada(const QStringList& dadas) {
-  const QStringList ordem = PrincipaisPrimeiro(dadas);
-  for (const QString& opcao : ordem)
-    for (const QString& outra : dadas)
+std::optional<std::string> CombinacaoRecusada(const std::vector<std::string>& dadas) {
+  const Nomes ordem = PrincipaisPrimeiro(dadas);
+  for (const std::string& opcao : ordem)
+    for (const std::string& outra : dadas)
       if (outra != opcao && !NumUso({opcao, outra})) return Recusada(opcao, outra);
   for (const auto& [opcao, deUma] : Dependencias) {
-    if (!dadas.contains(QLatin1String(opcao))) continue;
-    if (std::any_of(deUma.begin(), deUma.end(), [&](const char* o) { return dadas.contains(QLatin1String(o)); }))
-      continue;
+    if (!Contem(dadas, opcao)) continue;
+    if (std::any_of(deUma.begin(), deUma.end(), [&](const char* o) { return Contem(dadas, o); })) continue;
     // "--a", "--a ou --b", "--a, --b ou --c".
     std::string lista;
     for (size_t i = 0; i < deUma.size(); ++i)
@@ -96,7 +102,10 @@ std::optional<std::string> CombinacaoRecusada(const QStringList& dadas) {
     return std::string("--") + opcao + ": só se usa com " + lista + ".";
   }
   // Each two go together, but no one answer reads them all.
-  if (!NumUso(dadas))
-    return "--" + ordem.join(QStringLiteral(", --")).toStdString() + ": não se combinam numa só resposta.";
+  if (!NumUso(dadas)) {
+    std::string todas;
+    for (const std::string& o : ordem) todas += (todas.empty() ? "--" : ", --") + o;
+    return todas + ": não se combinam numa só resposta.";
+  }
   return std::nullopt;
 }

@@ -1,6 +1,6 @@
 // The command line read before any window exists: what each argument list
 // answers, on which stream, with which exit status.
-#include "app/opcoes.h"
+#include "comando/leitor.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ struct Caso {
 };
 
 const std::string kVersao = "simulador " SIMULADOR_VERSAO "\n";
-const std::string kUso = TextoUso(OpcoesPrograma()).toStdString();
+const std::string kUso = TextoUso(OpcoesPrograma());
 
 std::string PrimeiraLinha(const std::string& texto) { return texto.substr(0, texto.find('\n')); }
 
@@ -32,11 +32,11 @@ class Opcoes : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(Opcoes, RespondeOuAbreAJanela) {
   const Caso& caso = GetParam();
-  QStringList argumentos{QStringLiteral("/usr/bin/simulador")};
-  for (const char* argumento : caso.argumentos) argumentos << QString::fromUtf8(argumento);
+  const std::vector<std::string> argumentos(caso.argumentos.begin(), caso.argumentos.end());
   std::ostringstream saida, erros;
 
-  const std::optional<int> status = LeOpcoes(argumentos, saida, erros);
+  const std::optional<int> status = LeOpcoes(argumentos, saida, erros, {}, {});
+  EXPECT_EQ(AbreAJanela(argumentos, {}), caso.fim == Fim::AbreJanela);
 
   if (caso.fim == Fim::AbreJanela) {
     EXPECT_FALSE(status.has_value());
@@ -92,17 +92,19 @@ INSTANTIATE_TEST_SUITE_P(
 // The usage lists every option of the program with its text, in Portuguese,
 // and none of Qt's.
 TEST(TextoUso, ListaAsOpcoesDoProgramaENaoAsDoQt) {
-  const QString uso = TextoUso(OpcoesPrograma() + OpcoesQt());
-  EXPECT_TRUE(uso.startsWith(QStringLiteral("Uso: simulador [opções]\n")));
-  for (const QCommandLineOption& opcao : OpcoesPrograma()) {
-    EXPECT_TRUE(uso.contains(QStringLiteral("--") + opcao.names().constLast())) << opcao.names().constLast().toStdString();
-    EXPECT_TRUE(uso.contains(opcao.description()));
+  std::vector<Opcao> opcoes = OpcoesPrograma();
+  for (const Opcao& opcao : OpcoesQt()) opcoes.push_back(opcao);
+  const std::string uso = TextoUso(opcoes);
+  EXPECT_EQ(uso.rfind("Uso: simulador [opções]\n", 0), 0u);
+  for (const Opcao& opcao : OpcoesPrograma()) {
+    EXPECT_NE(uso.find("--" + opcao.Nomes.back()), std::string::npos) << opcao.Nomes.back();
+    EXPECT_NE(uso.find(opcao.Descricao), std::string::npos);
   }
-  EXPECT_TRUE(uso.contains(QStringLiteral("  -h, --help     Mostra esta ajuda e termina.\n")));
+  EXPECT_NE(uso.find("  -h, --help     Mostra esta ajuda e termina.\n"), std::string::npos);
   // One line per option of the program, Qt's options hidden.
-  qsizetype linhasDeOpcao = 0;
-  for (const QString& linha : uso.split(QLatin1Char('\n')))
-    if (linha.startsWith(QStringLiteral("  -"))) ++linhasDeOpcao;
+  size_t linhasDeOpcao = 0;
+  for (size_t inicio = 0; inicio < uso.size(); inicio = uso.find('\n', inicio) + 1)
+    if (uso.compare(inicio, 3, "  -") == 0) ++linhasDeOpcao;
   EXPECT_EQ(linhasDeOpcao, OpcoesPrograma().size());
 }
 

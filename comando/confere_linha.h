@@ -4,20 +4,17 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
-class QCommandLineParser;
+#include "comando/arquivos.h"
+#include "comando/leitor.h"
+
 // The definitions figures are checked by (pratica/conferencia.h).
 enum class Definicoes;
 
-// Writes `mensagem` and a line end on standard error; the exit status 2 of a
-// refusal.
-int Recusa(const std::string& mensagem);
-
 // The definitions --definicoes names, the simulator's when it is not given;
-// none, after its refusal on standard error, when it names neither.
-std::optional<Definicoes> DefinicoesDaOpcao(const QCommandLineParser& opcoes);
+// none, after its refusal on the errors, when it names neither.
+std::optional<Definicoes> DefinicoesDaOpcao(const OpcoesLidas& opcoes, const Ambiente& ambiente);
 
 // --confere with --definicoes and --json: the exit status (0 every figure
 // right, 1 some wrong, 2 some line refused).
-int ConfereRespostas(const QCommandLineParser& opcoes);
+int ConfereRespostas(const OpcoesLidas& opcoes, const Ambiente& ambiente);

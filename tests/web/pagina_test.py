@@ -659,17 +659,19 @@ class Pagina(unittest.TestCase):
                 self.ImagemDe("comparacao", f"comparacao_{largura}.png")
                 self.assertLessEqual(self.d.execute_script("return document.documentElement.scrollWidth"), largura)
                 self.Id("dicas").find_element(By.TAG_NAME, "button").click()
-                self.ImagemDe("passos", f"passo_{largura}.png")
+                self.ImagemDe("resultado", f"passo_{largura}.png", "passos")
                 self.Id("texto-ajuda").find_element(By.TAG_NAME, "summary").click()
                 self.assertEqual(self.Auditoria(), [])
 
-    def ImagemDe(self, id_, nome):
+    def ImagemDe(self, de, nome, ate=None):
+        """A screenshot of the page from the top of element `de` to the bottom of `ate` (or of `de`)."""
         if not IMAGENS:
             return
         os.makedirs(IMAGENS, exist_ok=True)
         y, largura, altura = self.d.execute_script("""
           const r = document.getElementById(arguments[0]).getBoundingClientRect();
-          return [r.top + scrollY, innerWidth, r.height];""", id_)
+          const f = document.getElementById(arguments[1]).getBoundingClientRect();
+          return [r.top + scrollY, innerWidth, f.bottom - r.top];""", de, ate or de)
         imagem = self.d.execute_cdp_cmd("Page.captureScreenshot", {
             "captureBeyondViewport": True,
             "clip": {"x": 0, "y": y, "width": largura, "height": altura, "scale": 1}})

@@ -5,7 +5,6 @@
 
 (function () {
   const $ = (id) => document.getElementById(id);
-  const SVG = "http://www.w3.org/2000/svg";
   // The runs' names, as the command line's table writes them.
   const Nomes = { fcfs: "FCFS", sjf: "SJF não preemptivo", srtf: "SJF preemptivo", prioridades: "Prioridades",
                   rr: "Round Robin" };
@@ -17,12 +16,11 @@
                   { cor: "#006000", tracos: "2 2" }, { cor: "#000000", tracos: "10 3 2 3" }];
 
   let pagina = null;
+  let palavras = null;  // the module's comparison in words, for screen readers
 
+  // An SVG element, as the page's chart makes them.
   function Elemento(nome, atributos, pai) {
-    const e = document.createElementNS(SVG, nome);
-    for (const [a, v] of Object.entries(atributos)) e.setAttribute(a, v);
-    if (pai) pai.appendChild(e);
-    return e;
+    return pagina.Elemento(nome, atributos, pai);
   }
 
   function Compara() {
@@ -41,6 +39,8 @@
     MostraTabela(execucoes);
     DesenhaMedias(execucoes);
     DesenhaQuantum(execucoes.filter((e) => e.criterio === "rr" && !e.mensagem));
+    $("palavras-comparacao").textContent = palavras ? palavras(p.cpu.join(","), p.chegada.join(","),
+      p.prioridade ? p.prioridade.join(",") : null, p.quantum || null) : "";
     $("titulo-comparacao").scrollIntoView();
   }
 
@@ -160,6 +160,9 @@
   window.addEventListener("simulador-pronto", (e) => {
     pagina = e.detail;
     if (pagina.LinhaDeComando) $("comparar").disabled = false;
+    if (typeof pagina.modulo._SimuladorPalavrasDaComparacao === "function")
+      palavras = pagina.modulo.cwrap("SimuladorPalavrasDaComparacao", "string",
+                                     ["string", "string", "string", "string"]);
   });
   $("comparar").addEventListener("click", () => {
     if (pagina && pagina.LinhaDeComando) Compara();

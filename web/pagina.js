@@ -440,7 +440,7 @@
     $("mostrar").disabled = false;
     // The page's other parts (practice, comparison) ask the same module.
     window.dispatchEvent(new CustomEvent("simulador-pronto", { detail: {
-      LinhaDeComando: LinhaDeComando(modulo), Numero, Pedido, Fragmento, LeFragmento, Preenche,
+      modulo, LinhaDeComando: LinhaDeComando(modulo), Numero, Elemento, Pedido, Fragmento, LeFragmento, Preenche,
       AbrePassoEm, Esconde } }));
     AbreFragmento();
     // The first result is on show (scripts/mede_pagina.sh measures up to here).

@@ -274,6 +274,8 @@
   window.addEventListener("simulador-pronto", (e) => {
     pagina = e.detail;
     if (!pagina.LinhaDeComando) return;  // a module without the command line: no practice
+    if (typeof pagina.modulo._SimuladorRegraDaMarcacao === "function")
+      $("regra").textContent = pagina.modulo.cwrap("SimuladorRegraDaMarcacao", "string", [])();
     for (const id of ["sortear", "praticar-tabela"]) $(id).disabled = false;
     AbreFragmento();
   });

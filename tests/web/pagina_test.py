@@ -517,6 +517,7 @@ class Pagina(unittest.TestCase):
             self.assertEqual([Numero(t) for t in campos[c]], [p[c] for p in nativo["processos"]], c)
         self.assertEqual([Numero(t) for t in medias], [nativo["medias"][c] for c in ("TResp", "TEsp", "TRet")])
         self.assertEqual(self.Id("placar").text, "27 de 27 certos.")
+        self.assertIn("duas casas ou mais", self.Id("regra").text)
         # Two figures wrong: the score, the hints and the marks are the command line's.
         self.Exercicio()
         campos, medias = self.Respostas()
@@ -601,6 +602,13 @@ class Pagina(unittest.TestCase):
                     self.assertEqual([Numero(t) for t in celulas[4:]],
                                      [e["medias"][c] for c in ("TResp", "TEsp", "TRet")] +
                                      [e[c] for c in ("soma_tc", "trocas", "fim", "ocioso")])
+                if criterio == "rr":
+                    # Worked from the rows above: round robin with quantum 1 answers first (2/3); both
+                    # SJF wait 4/3 and turn around in 3.5.
+                    self.assertTrue(self.Id("palavras-comparacao").text.startswith(
+                        "Menor resposta média: Round Robin (quantum 1), 0,67. Menor espera média: SJF não "
+                        "preemptivo e SJF preemptivo, 1,33. Menor retorno médio: SJF não preemptivo e SJF "
+                        "preemptivo, 3,5. "), self.Id("palavras-comparacao").text)
                 negrito = [c.text for c in self.Id("tabela-comparacao").find_elements(By.CSS_SELECTOR, "td.melhor")]
                 self.assertTrue(negrito and all(t.endswith("*") for t in negrito), negrito)
                 # The charts: a group of three bars per run that ended, a line per series of round robin.
@@ -662,6 +670,17 @@ class Pagina(unittest.TestCase):
                 self.ImagemDe("resultado", f"passo_{largura}.png", "passos")
                 self.Id("texto-ajuda").find_element(By.TAG_NAME, "summary").click()
                 self.assertEqual(self.Auditoria(), [])
+
+    def test_pratica_e_comparacao_sem_rolagem_horizontal(self):
+        for largura, fonte in [(360, "100%"), (720, "200%"), (1400, "300%"), (1920, "100%")]:
+            with self.subTest(largura=largura, fonte=fonte):
+                self.Largura(largura)
+                self.Exercicio()
+                self.d.execute_script("document.documentElement.style.fontSize = arguments[0]", fonte)
+                self.Id("comparar").click()
+                self.Id("texto-ajuda").find_element(By.TAG_NAME, "summary").click()
+                self.assertLessEqual(self.d.execute_script("return document.documentElement.scrollWidth"),
+                                     largura)
 
     def ImagemDe(self, de, nome, ate=None):
         """A screenshot of the page from the top of element `de` to the bottom of `ate` (or of `de`)."""

@@ -1,0 +1,33 @@
+// Sentences the page shows beside the command line's answers, built by the
+// same C++ as the window's: the comparison in words for screen readers and
+// the rule a typed figure is marked by.
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "linha/resposta_comparacao.h"
+#include "pratica/marcacao.h"
+
+extern "C" {
+
+// The comparison of one table (the texts of --cpu, --chegada, --prioridade
+// and --quantum, the last two left out when null) in words, with a decimal
+// comma, as "Comparar critérios" tells a screen reader; empty when the
+// comparison refuses the table. The text lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* SimuladorPalavrasDaComparacao(const char* cpu, const char* chegada,
+                                                              const char* prioridade,
+                                                              const char* quantum) {
+  static std::string palavras;
+  Pedido pedido;
+  pedido.CPU = cpu ? cpu : "";
+  pedido.Chegada = chegada ? chegada : "";
+  if (prioridade) pedido.Prioridade = std::string(prioridade);
+  if (quantum) pedido.Quantum = std::string(quantum);
+  palavras = PalavrasDaComparacao(pedido, ',');
+  return palavras.c_str();
+}
+
+// How a typed figure is marked, as "Praticar" says it under its grid.
+EMSCRIPTEN_KEEPALIVE const char* SimuladorRegraDaMarcacao() { return RegraDaMarcacao; }
+
+}  // extern "C"

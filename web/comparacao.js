@@ -17,6 +17,7 @@
 
   let pagina = null;
   let palavras = null;  // the module's comparison in words, for screen readers
+  let curto = null;     // the module's figure as the window's comparison writes it
 
   // An SVG element, as the page's chart makes them.
   function Elemento(nome, atributos, pai) {
@@ -71,11 +72,11 @@
       Padrao.forEach(([campo], i) => {
         const c = linha.insertCell();
         const melhor = e.medias_padrao[campo] === menores[i];
-        c.textContent = pagina.Numero(e.medias_padrao[campo]) + (melhor ? "*" : "");
+        c.textContent = curto(e.medias_padrao[campo]) + (melhor ? "*" : "");
         if (melhor) c.className = "melhor";
       });
-      for (const [campo] of DoSimulador) linha.insertCell().textContent = pagina.Numero(e.medias[campo]);
-      for (const [campo] of Outras) linha.insertCell().textContent = pagina.Numero(e[campo]);
+      for (const [campo] of DoSimulador) linha.insertCell().textContent = curto(e.medias[campo]);
+      for (const [campo] of Outras) linha.insertCell().textContent = curto(e[campo]);
     }
   }
 
@@ -105,7 +106,8 @@
   // The three "padrão" averages of every run, as grouped bars.
   function DesenhaMedias(execucoes) {
     const caixa = $("grafico-medias");
-    const largura = Math.max(320, caixa.clientWidth);
+    // Room for a group's three bars and its name: on a phone the chart scrolls inside its box.
+    const largura = Math.max(560, caixa.clientWidth);
     const margens = { esquerda: 36, direita: 70, cima: 64, baixo: 110 };
     const altura = 360;
     const maximo = Math.max(...execucoes.filter((e) => !e.mensagem).flatMap((e) =>
@@ -163,6 +165,8 @@
     if (typeof pagina.modulo._SimuladorPalavrasDaComparacao === "function")
       palavras = pagina.modulo.cwrap("SimuladorPalavrasDaComparacao", "string",
                                      ["string", "string", "string", "string"]);
+    curto = typeof pagina.modulo._SimuladorNumeroCurto === "function"
+      ? pagina.modulo.cwrap("SimuladorNumeroCurto", "string", ["number"]) : pagina.Numero;
   });
   $("comparar").addEventListener("click", () => {
     if (pagina && pagina.LinhaDeComando) Compara();

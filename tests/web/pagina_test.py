@@ -598,10 +598,12 @@ class Pagina(unittest.TestCase):
                     for texto, c in zip(padrao, ("TResp", "TEsp", "TRet")):
                         melhor = e["medias_padrao"][c] == menores[c]
                         self.assertEqual(texto.endswith("*"), melhor, (e["criterio"], e["quantum"], c))
-                        self.assertEqual(Numero(texto.rstrip("*")), e["medias_padrao"][c])
-                    self.assertEqual([Numero(t) for t in celulas[4:]],
-                                     [e["medias"][c] for c in ("TResp", "TEsp", "TRet")] +
-                                     [e[c] for c in ("soma_tc", "trocas", "fim", "ocioso")])
+                        self.assertAlmostEqual(Numero(texto.rstrip("*")), e["medias_padrao"][c], delta=0.005)
+                    # Two decimals at most, as the window's comparison writes them.
+                    for texto, valor in zip(celulas[4:], [e["medias"][c] for c in ("TResp", "TEsp", "TRet")] +
+                                            [e[c] for c in ("soma_tc", "trocas", "fim", "ocioso")]):
+                        self.assertRegex(texto, r"^-?\d+(,\d\d?)?$")
+                        self.assertAlmostEqual(Numero(texto), valor, delta=0.005)
                 if criterio == "rr":
                     # Worked from the rows above: round robin with quantum 1 answers first (2/3); both
                     # SJF wait 4/3 and turn around in 3.5.

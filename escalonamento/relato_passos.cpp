@@ -69,6 +69,12 @@ std::string FraseOcio(bool algumChegou, double ate) {
 }
 
 std::string LinhaDoPasso(const Passo& passo, bool ultimo) {
+  std::string linha = EventosDoPasso(passo, ultimo);
+  if (!passo.Motivo.empty()) linha += " " + passo.Motivo;
+  return linha;
+}
+
+std::string EventosDoPasso(const Passo& passo, bool ultimo) {
   std::vector<std::string> eventos;
   if (!passo.Chegam.empty())
     eventos.push_back((passo.Chegam.size() == 1 ? "chega " : "chegam ") + LetrasComE(passo.Chegam));
@@ -79,7 +85,5 @@ std::string LinhaDoPasso(const Passo& passo, bool ultimo) {
     eventos.push_back("ocioso");
   std::string linha = "t=" + NumeroPasso(passo.Instante) + ": ";
   for (size_t i = 0; i < eventos.size(); ++i) linha += (i ? "; " : "") + eventos[i];
-  linha += ".";
-  if (!passo.Motivo.empty()) linha += " " + passo.Motivo;
-  return linha;
+  return linha + ".";
 }

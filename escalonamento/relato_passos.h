@@ -83,3 +83,6 @@ std::string FraseOcio(bool algumChegou, double ate);
 // process that runs, or "ocioso" when none runs, `ultimo` is false and the
 // instant is not before 0, when the processor starts.
 std::string LinhaDoPasso(const Passo& passo, bool ultimo);
+
+// The line's events alone, up to their full stop: "t=2: chega C; executa B.".
+std::string EventosDoPasso(const Passo& passo, bool ultimo);

@@ -22,12 +22,16 @@ std::string_view SemBrancos(std::string_view texto) {
 }
 
 NomesCampos NomesDasOpcoes() {
-  return {"--criterio", "--cpu", "--chegada", "--prioridade", "--quantum"};
+  return {"--criterio", "--cpu", "--chegada", "--prioridade", "--quantum", '.'};
 }
 
 NomesCampos NomesDosCampos() {
   return {"campo 1 (critério)", "campo 2 (tempos de CPU)", "campo 3 (tempos de chegada)",
-          "campo 4 (prioridades)", "campo 5 (quantum)"};
+          "campo 4 (prioridades)", "campo 5 (quantum)", '.'};
+}
+
+NomesCampos NomesDaPagina() {
+  return {"Critério", "Tempo CPU", "Tempo de chegada", "Prioridade", "Time Slice", ','};
 }
 
 std::string MinusculoSemBrancos(std::string_view texto) {

@@ -21,12 +21,18 @@ struct Pedido {
 // field of a table line.
 struct NomesCampos {
   std::string Criterio, CPU, Chegada, Prioridade, Quantum;
+  // The decimal sign of a limit in the messages: a point where lists of
+  // values separate theirs by commas.
+  char Separador = '.';
 };
 
 // "--criterio", "--cpu", "--chegada", "--prioridade", "--quantum".
 NomesCampos NomesDasOpcoes();
 // "campo 1 (critério)" .. "campo 5 (quantum)".
 NomesCampos NomesDosCampos();
+// The web page's boxes, as its table heads them ("Tempo CPU", "Tempo de
+// chegada", "Prioridade", "Time Slice"), with its decimal comma.
+NomesCampos NomesDaPagina();
 
 // A criterion as the command line names it.
 struct CriterioLinha {

@@ -120,10 +120,10 @@ Resposta Responde(const Pedido& pedido, const NomesCampos& nomes, bool comPassos
   ColetorPassos passos;
   const ResultadoExecucao execucao =
       MostraGrafico(r.Estado, criterio->criterio, comPassos ? &passos : nullptr);
-  // The times refused, with the decimal of a limit written with a point, as
-  // the lists of values separate theirs by commas.
+  // The times refused, with the decimal of a limit written as the names ask.
   if (execucao.Resultado == ResultadoExecucao::Tipo::EntradaInvalida)
-    return Recusa(DepoisDoNaoNumero(tabela.NaoNumero, VerificaEntrada(r.Estado, criterio->criterio, '.')));
+    return Recusa(
+        DepoisDoNaoNumero(tabela.NaoNumero, VerificaEntrada(r.Estado, criterio->criterio, nomes.Separador)));
   if (execucao.Resultado != ResultadoExecucao::Tipo::Executou)
     return Recusa(DepoisDoNaoNumero(tabela.NaoNumero, execucao.Mensagem));
   // A text that is no number is refused, with the window's own message after

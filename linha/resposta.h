@@ -43,7 +43,8 @@ TabelaPedida PreencheTabela(const Pedido& pedido, const NomesCampos& nomes);
 // the criterion cannot simulate) and a text the window would read as a 0
 // nobody typed ("nan", "0x10": named with its part and process, before the
 // window's message when there is one). `nomes` names the malformed part.
-// Messages give the decimal of a limit with a point ("136.5"), as the lists
-// of values separate theirs by commas; typed texts in them are escaped.
+// Messages give the decimal of a limit with `nomes.Separador` ("136.5" on the
+// command line, whose lists of values separate theirs by commas); typed
+// texts in them are escaped.
 // With `comPassos` the answer also keeps the steps of the schedule.
 Resposta Responde(const Pedido& pedido, const NomesCampos& nomes, bool comPassos = false);

@@ -12,7 +12,7 @@
 
 #include "ui/caixa_combinacao.h"
 #include "ui/controles_janela.h"
-#include "ui/descricao_grafico.h"
+#include "core/descricao_grafico.h"
 #include "ui/grafico_gantt.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/barras_grafico.h"
 
 #include "ui/paletas_janela.h"
-#include "ui/descricao_grafico.h"
+#include "core/descricao_grafico.h"
 
 std::vector<BarraGrafico> BarrasDoGrafico(const Simulacao& s, char separador) {
   std::vector<BarraGrafico> barras;

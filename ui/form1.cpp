@@ -17,6 +17,7 @@
 #include <QScrollArea>
 
 #include "core/entrada.h"
+#include "core/mensagem_criterio.h"
 #include "ui/acessibilidade.h"
 #include "ui/barras_grafico.h"
 #include "ui/ajuda.h"
@@ -55,23 +56,6 @@ const ModoDaOpcao& ModoDe(ModoPreenchimento modo) {
   for (const ModoDaOpcao& m : ModosPreenchimento)
     if (m.Modo == modo) return m;
   return ModosPreenchimento[0];
-}
-
-// The message of each criterion option, by the Criterio that is its id in
-// the criterion group.
-const char* MensagemDoCriterio(Criterio criterio) {
-  switch (criterio) {
-    case Criterio::FCFS:
-      return "Primeiro que chega, primeiro atendido ";
-    case Criterio::SJF:
-    case Criterio::SJFPreemptivo:
-      return "Menor tempo de CPU, primeiro atendido";
-    case Criterio::RoundRobin:
-      return "Circular com tempo de quantum";
-    case Criterio::Prioridades:
-      break;
-  }
-  return "Maior prioridade executa primeiro";
 }
 
 struct ColunaDoBotao {

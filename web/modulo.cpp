@@ -9,6 +9,11 @@
 #include <string>
 
 #include "comando/linha_comando.h"
+#include "core/conversoes.h"
+#include "core/descricao_grafico.h"
+#include "core/mensagem_criterio.h"
+#include "core/resultados.h"
+#include "escalonamento/relato_passos.h"
 #include "linha/formato.h"
 #include "linha/json.h"
 #include "linha/passos.h"
@@ -72,6 +77,68 @@ int LinhaDeComando(const std::vector<std::string>& argumentos, const char* entra
   return 2;
 }
 
+// A number as the page writes it: as the window's lists, with a decimal comma.
+std::string NumeroDaPagina(double x) { return TextoJson(TextoNumero(x, ',')); }
+
+// What the page shows of one step: its instant, its line as `--passos`
+// writes it and its events alone, and each process of the queue in words.
+std::string PassoDaPagina(const Passo& p, bool ultimo) {
+  std::string fila = "[";
+  for (size_t i = 0; i < p.Fila.size(); ++i) {
+    const ProcessoNaFila& f = p.Fila[i];
+    fila += std::string(i ? ", " : "") +
+            TextoJson(LetraProcesso(f.Processo) + ": restante " + TextoNumero(f.Restante, ',') + ", chegada " +
+                      TextoNumero(f.Chegada, ',') + ", prioridade " + std::to_string(f.Prioridade));
+  }
+  return "{\"instante\": " + NumeroDaPagina(p.Instante) + ", \"linha\": " + TextoJson(LinhaDoPasso(p, ultimo)) +
+         ", \"eventos\": " + TextoJson(EventosDoPasso(p, ultimo)) + ", \"fila\": " + fila + "]}";
+}
+
+// The page's texts of an answered table (see SimuladorPagina).
+std::string TextosDaPagina(const Resposta& r) {
+  const Simulacao& s = r.Estado;
+  std::string j = "{\"mensagem\": " + TextoJson(MensagemDoCriterio(r.Criterio.criterio)) +
+                  ", \"palavras\": " + TextoJson(DescricaoDoCronograma(s, ',')) + ", \"processos\": [";
+  for (int k = 1; k <= NumeroProcessos; ++k) {
+    const Processo& p = s.TabelaProcessos[static_cast<size_t>(k)];
+    j += std::string(k > 1 ? ", " : "") + "{\"TResp\": " + NumeroDaPagina(p.TResp.Numero()) +
+         ", \"TEsp\": " + NumeroDaPagina(p.TEsp.Numero()) + ", \"TRet\": " + NumeroDaPagina(p.TRet.Numero()) +
+         ", \"TC\": " + NumeroDaPagina(p.TC.Numero()) + "}";
+  }
+  j += "], \"medias\": ";
+  if (const std::optional<MediasTempos> m = MediasDoSimulador(s))
+    j += "{\"TResp\": " + NumeroDaPagina(m->TResp) + ", \"TEsp\": " + NumeroDaPagina(m->TEsp) +
+         ", \"TRet\": " + NumeroDaPagina(m->TRet) + "}";
+  else
+    j += "null";
+  j += ", \"passos\": [";
+  const std::vector<Passo>& passos = *r.Passos;
+  for (size_t i = 0; i < passos.size(); ++i)
+    j += std::string(i ? ", " : "") + PassoDaPagina(passos[i], i + 1 == passos.size());
+  return j + "]}";
+}
+
+// The table of the page's options (those of one table on the command line).
+std::optional<Pedido> PedidoDaPagina(const char* argumentos, std::string& erro) {
+  const std::optional<std::vector<std::string>> lista = TextosJson(argumentos ? argumentos : "");
+  if (!lista) {
+    erro = "os argumentos não são uma lista JSON de textos.";
+    return std::nullopt;
+  }
+  std::vector<Opcao> daTabela;
+  for (const char* nome : {"criterio", "cpu", "chegada", "prioridade", "quantum"}) daTabela.push_back({{nome}, "", "valor"});
+  const Leitura leitura = LeArgumentos(*lista, daTabela, daTabela);
+  if (!leitura.Erro.empty()) {
+    erro = leitura.Erro + ".";
+    return std::nullopt;
+  }
+  const OpcoesLidas& o = leitura.Lidas;
+  Pedido p{o.Valor("criterio"), o.Valor("cpu"), o.Valor("chegada"), std::nullopt, std::nullopt};
+  if (o.Dada("prioridade")) p.Prioridade = o.Valor("prioridade");
+  if (o.Dada("quantum")) p.Quantum = o.Valor("quantum");
+  return p;
+}
+
 }  // namespace
 
 extern "C" {
@@ -119,6 +186,47 @@ EMSCRIPTEN_KEEPALIVE const char* SimuladorLinhaDeComando(const char* argumentos,
   resposta = "{\"saida\": " + TextoJson(saida.str()) + ", \"erro\": " + TextoJson(erros.str()) +
              ", \"estado\": " + std::to_string(estado) + "}";
   return resposta.c_str();
+}
+
+// One table as the page shows it. `argumentos` is a JSON array of the
+// options of one table on the command line (`["--criterio", "rr", "--cpu",
+// "3,2,1,4,2,1", "--chegada", "0,1,2,3,12,12", "--quantum", "2"]`; without
+// --prioridade the table has none). The answer is {"resposta": the line
+// `simulador --json --passos` prints for it, "textos": {"mensagem": the
+// criterion's message, "palavras": the schedule in words, "processos": the
+// four results of A to F, "medias": the averages (null when "Medias" lists
+// none), "passos": [{"instante", "linha": as --passos writes it, "eventos":
+// its events alone, "fila": each process of the queue in words}]}}, every
+// number in "textos" a text with the decimal comma; or {"erro": the
+// message}, naming the page's boxes ("Tempo CPU", "Tempo de chegada",
+// "Prioridade", "Time Slice") with the decimal comma. The text lives until
+// the next call.
+EMSCRIPTEN_KEEPALIVE const char* SimuladorPagina(const char* argumentos) {
+  static std::string resposta;
+  std::string erro;
+  const std::optional<Pedido> pedido = PedidoDaPagina(argumentos, erro);
+  if (!pedido) {
+    resposta = "{\"erro\": " + TextoJson(erro) + "}";
+    return resposta.c_str();
+  }
+  const Resposta r = Responde(*pedido, NomesDaPagina(), true);
+  resposta = r.Aceita ? "{\"resposta\": " + RespostaJson(r) + ", \"textos\": " + TextosDaPagina(r) + "}"
+                      : "{\"erro\": " + TextoJson(r.Mensagem) + "}";
+  return resposta.c_str();
+}
+
+// The message of each criterion's option, by the command line's names:
+// {"fcfs": "Primeiro que chega, primeiro atendido ", "sjf": ..., "srtf": ...,
+// "rr": ..., "prioridades": ...}.
+EMSCRIPTEN_KEEPALIVE const char* SimuladorMensagensDosCriterios() {
+  static std::string mensagens;
+  mensagens = "{";
+  for (const Criterio c : {Criterio::FCFS, Criterio::SJF, Criterio::SJFPreemptivo, Criterio::RoundRobin,
+                           Criterio::Prioridades})
+    mensagens += std::string(mensagens.size() > 1 ? ", " : "") + TextoJson(std::string(NomeNaLinha(c))) + ": " +
+                 TextoJson(MensagemDoCriterio(c));
+  mensagens += "}";
+  return mensagens.c_str();
 }
 
 }  // extern "C"

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "tests/apoio/apoio_janela.h"
-#include "ui/descricao_grafico.h"
+#include "core/descricao_grafico.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "tests/apoio/apoio_acesso.h"
 #include "tests/apoio/linha_do_tempo.h"
 #include "ui/controles.h"
-#include "ui/descricao_grafico.h"
+#include "core/descricao_grafico.h"
 #include "ui/retangulo.h"
 
 namespace {

@@ -1,7 +1,8 @@
-#include "ui/descricao_grafico.h"
+#include "core/descricao_grafico.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "core/conversoes.h"
@@ -13,34 +14,46 @@ std::string NomeDaBarra(const Simulacao& s, int n) {
   return s.TabelaProcessos[slot.Processo].Nome.Texto('.');
 }
 
-std::string DescricaoDoGrafico(const Simulacao& s, char separador) {
-  std::vector<int> visiveis;
-  for (int n = 0; n < NumeroSlots; ++n)
-    if (s.BarraGantt[n].Visible) visiveis.push_back(n);
-  std::stable_sort(visiveis.begin(), visiveis.end(), [&s](int a, int b) {
-    return BarraDoSlot(s.BarraGantt[a]).Inicio < BarraDoSlot(s.BarraGantt[b]).Inicio;
-  });
+namespace {
 
+// Bars, each with its process's letter, in the order of their start (their
+// own order among equal starts), in words.
+std::string DescricaoDasBarras(std::vector<std::pair<std::string, BarraCronograma>> barras, char separador) {
+  std::stable_sort(barras.begin(), barras.end(),
+                   [](const auto& a, const auto& b) { return a.second.Inicio < b.second.Inicio; });
   std::string texto;
   double fim = 0;  // the latest end of the bars so far
   bool primeira = true;
-  for (int n : visiveis) {
-    const SlotGantt& slot = s.BarraGantt[n];
-    const BarraCronograma barra = BarraDoSlot(slot);
+  for (const auto& [nome, barra] : barras) {
     const double inicio = barra.Inicio;
     const double ate = barra.Fim();
     if (!primeira) {
       texto += "; ";
       if (inicio > fim)
-        texto += "ocioso de " + TextoNumero(fim, separador) + " a " +
-                 TextoNumero(inicio, separador) + "; ";
+        texto += "ocioso de " + TextoNumero(fim, separador) + " a " + TextoNumero(inicio, separador) + "; ";
     }
-    texto += NomeDaBarra(s, n) + " de " + TextoNumero(inicio, separador) + " a " +
-             TextoNumero(ate, separador);
+    texto += nome + " de " + TextoNumero(inicio, separador) + " a " + TextoNumero(ate, separador);
     fim = primeira ? ate : std::max(fim, ate);
     primeira = false;
   }
   return texto;
+}
+
+}  // namespace
+
+std::string DescricaoDoGrafico(const Simulacao& s, char separador) {
+  std::vector<std::pair<std::string, BarraCronograma>> visiveis;
+  for (int n = 0; n < NumeroSlots; ++n)
+    if (s.BarraGantt[n].Visible) visiveis.emplace_back(NomeDaBarra(s, n), BarraDoSlot(s.BarraGantt[n]));
+  return DescricaoDasBarras(std::move(visiveis), separador);
+}
+
+std::string DescricaoDoCronograma(const Simulacao& s, char separador) {
+  std::vector<std::pair<std::string, BarraCronograma>> barras;
+  for (const BarraCronograma& b : s.Cronograma)
+    if (b.Processo >= 1 && b.Processo <= NumeroProcessos)
+      barras.emplace_back(s.TabelaProcessos[static_cast<size_t>(b.Processo)].Nome.Texto('.'), b);
+  return DescricaoDasBarras(std::move(barras), separador);
 }
 
 std::string DicaDaBarra(const Simulacao& s, int n, char separador) {

@@ -1,6 +1,7 @@
-// The chart in words, from the bar slots alone: what a screen reader says of
-// it and what a bar's tooltip shows. Times are read from each slot as the
-// chart draws it (BarraDoSlot), and written as the result lists write numbers.
+// The chart in words: what a screen reader says of it and what a bar's
+// tooltip shows. The window's from its bar slots alone, times read from each
+// slot as the chart draws it (BarraDoSlot); the web page's from the whole
+// schedule. Times are written as the result lists write numbers.
 #pragma once
 
 #include <string>
@@ -11,6 +12,10 @@
 // starts), each as "A de 0 a 2", separated by "; ", with every idle stretch
 // between two bars as "ocioso de 10 a 12". Empty when no bar is visible.
 std::string DescricaoDoGrafico(const Simulacao& s, char separador);
+
+// The same of every bar of the whole schedule (the record Cronograma holds),
+// as the web page draws it.
+std::string DescricaoDoCronograma(const Simulacao& s, char separador);
 
 // The letter of the process slot n shows; "?" for a slot no process was
 // shown in.

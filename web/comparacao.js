@@ -40,8 +40,9 @@
     MostraTabela(execucoes);
     DesenhaMedias(execucoes);
     DesenhaQuantum(execucoes.filter((e) => e.criterio === "rr" && !e.mensagem));
-    $("palavras-comparacao").textContent = palavras ? palavras(p.cpu.join(","), p.chegada.join(","),
-      p.prioridade ? p.prioridade.join(",") : null, p.quantum || null) : "";
+    // The table's options, every typed text inside the JSON (the module's way to take any text whole).
+    $("palavras-comparacao").textContent = palavras ? palavras(JSON.stringify(argumentos.slice(2)))
+                                                    : "";
     $("titulo-comparacao").scrollIntoView();
   }
 
@@ -163,8 +164,7 @@
     pagina = e.detail;
     if (pagina.LinhaDeComando) $("comparar").disabled = false;
     if (typeof pagina.modulo._SimuladorPalavrasDaComparacao === "function")
-      palavras = pagina.modulo.cwrap("SimuladorPalavrasDaComparacao", "string",
-                                     ["string", "string", "string", "string"]);
+      palavras = pagina.modulo.cwrap("SimuladorPalavrasDaComparacao", "string", ["string"]);
     curto = typeof pagina.modulo._SimuladorNumeroCurto === "function"
       ? pagina.modulo.cwrap("SimuladorNumeroCurto", "string", ["number"]) : pagina.Numero;
   });

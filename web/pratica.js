@@ -14,6 +14,7 @@
   const $ = (id) => document.getElementById(id);
 
   let pagina = null;     // what the main part of the page shares
+  let Numero = null;     // a figure as the window's lists write it, from the module
   let exercicio = null;  // { tabela, fragmento } of the exercise shown
 
   // The command line run on `argumentos` with `entrada` as its standard input.
@@ -223,7 +224,7 @@
     for (const e of c.errados) {
       const k = Letras.indexOf(e.processo);
       const caixa = Caixa(e.campo, k < 0 ? 6 : k);
-      if (caixa) caixa.value = pagina.Numero(e.certo);
+      if (caixa) caixa.value = Numero(e.certo);
     }
     Conferir();
   }
@@ -274,6 +275,8 @@
   window.addEventListener("simulador-pronto", (e) => {
     pagina = e.detail;
     if (!pagina.LinhaDeComando) return;  // a module without the command line: no practice
+    Numero = typeof pagina.modulo._SimuladorNumero === "function"
+      ? pagina.modulo.cwrap("SimuladorNumero", "string", ["number"]) : pagina.Numero;
     if (typeof pagina.modulo._SimuladorRegraDaMarcacao === "function")
       $("regra").textContent = pagina.modulo.cwrap("SimuladorRegraDaMarcacao", "string", [])();
     for (const id of ["sortear", "praticar-tabela"]) $(id).disabled = false;

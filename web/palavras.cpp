@@ -10,34 +10,61 @@
 #include "comparacao/execucao_comparada.h"
 #include "core/conversoes.h"
 #include "linha/json.h"
+#include "linha/resposta.h"
 #include "linha/resposta_comparacao.h"
 #include "pratica/marcacao.h"
+#include "pratica/ordem_execucao.h"
 
-extern "C" {
+namespace {
 
-// The comparison of one table in words, with a decimal comma, as
-// "Comparar critérios" tells a screen reader. `opcoes` is a JSON array of the
-// table's options as --compara takes them (`["--cpu", "3,2,1,4,2,1",
-// "--chegada", "0,1,2,3,12,12", "--quantum", "2"]`; --prioridade and
-// --quantum may be left out); empty when the comparison refuses the table.
-// The text lives until the next call.
-EMSCRIPTEN_KEEPALIVE const char* SimuladorPalavrasDaComparacao(const char* opcoes) {
-  static std::string palavras;
-  palavras.clear();
+// The table of `opcoes`, a JSON array of a table's options as the command
+// line takes them (`["--criterio", "rr", "--cpu", "3,2,1,4,2,1", "--chegada",
+// "0,1,2,3,12,12", "--quantum", "2"]`; --prioridade and --quantum may be left
+// out); none when it is not such an array.
+std::optional<Pedido> PedidoDasOpcoes(const char* opcoes) {
   const std::optional<std::vector<std::string>> lista = TextosJson(opcoes ? opcoes : "");
-  if (!lista || lista->size() % 2 != 0) return palavras.c_str();
+  if (!lista || lista->size() % 2 != 0) return std::nullopt;
   Pedido pedido;
   for (size_t i = 0; i < lista->size(); i += 2) {
     const std::string& nome = (*lista)[i];
     const std::string& valor = (*lista)[i + 1];
-    if (nome == "--cpu") pedido.CPU = valor;
+    if (nome == "--criterio") pedido.Criterio = valor;
+    else if (nome == "--cpu") pedido.CPU = valor;
     else if (nome == "--chegada") pedido.Chegada = valor;
     else if (nome == "--prioridade") pedido.Prioridade = valor;
     else if (nome == "--quantum") pedido.Quantum = valor;
-    else return palavras.c_str();
+    else return std::nullopt;
   }
-  palavras = PalavrasDaComparacao(pedido, ',');
+  return pedido;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The comparison of one table (its options, as PedidoDasOpcoes reads them;
+// the criterion is not read) in words, with a decimal comma, as "Comparar
+// critérios" tells a screen reader; empty when the comparison refuses the
+// table. The text lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* SimuladorPalavrasDaComparacao(const char* opcoes) {
+  static std::string palavras;
+  const std::optional<Pedido> pedido = PedidoDasOpcoes(opcoes);
+  palavras = pedido ? PalavrasDaComparacao(*pedido, ',') : std::string();
   return palavras.c_str();
+}
+
+// The order of execution of one table's run (its options, criterion
+// included, as PedidoDasOpcoes reads them), as "Mostrar respostas" writes it
+// ("A2 B2 C1 A1 D4 -2 E2 F1", a point in a fraction as --confere reads it);
+// empty when the table is refused. The text lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* SimuladorOrdemDeExecucao(const char* opcoes) {
+  static std::string ordem;
+  ordem.clear();
+  if (const std::optional<Pedido> pedido = PedidoDasOpcoes(opcoes)) {
+    const Resposta r = Responde(*pedido, NomesDasOpcoes(), false);
+    if (r.Aceita) ordem = OrdemDoCronograma(r.Estado, '.');
+  }
+  return ordem.c_str();
 }
 
 // A figure as the comparison shows it: two decimals at most, a decimal comma

@@ -15,6 +15,7 @@
 
   let pagina = null;     // what the main part of the page shares
   let Numero = null;     // a figure as the window's lists write it, from the module
+  let ordem = null;      // the module's order of execution of a table's run
   let exercicio = null;  // { tabela, fragmento } of the exercise shown
 
   // The command line run on `argumentos` with `entrada` as its standard input.
@@ -212,7 +213,8 @@
     }
   }
 
-  // Every figure's right value, as --confere gives it for a figure typed wrong.
+  // Every figure's right value, as --confere gives it for a figure typed wrong,
+  // and the run's order of execution.
   function MostrarRespostas() {
     if (!exercicio) return;
     const r = Confere((campo) => (campo === "ordem" ? "" : "?"), true);
@@ -225,6 +227,12 @@
       const k = Letras.indexOf(e.processo);
       const caixa = Caixa(e.campo, k < 0 ? 6 : k);
       if (caixa) caixa.value = Numero(e.certo);
+    }
+    if (ordem) {
+      const t = exercicio.tabela;
+      $("ordem").value = ordem(JSON.stringify(["--criterio", t.criterio, "--cpu", t.cpu.join(","), "--chegada",
+        t.chegada.join(",")].concat(t.prioridade ? ["--prioridade", t.prioridade.join(",")] : [],
+                                    t.quantum ? ["--quantum", t.quantum] : [])));
     }
     Conferir();
   }
@@ -277,6 +285,8 @@
     if (!pagina.LinhaDeComando) return;  // a module without the command line: no practice
     Numero = typeof pagina.modulo._SimuladorNumero === "function"
       ? pagina.modulo.cwrap("SimuladorNumero", "string", ["number"]) : pagina.Numero;
+    if (typeof pagina.modulo._SimuladorOrdemDeExecucao === "function")
+      ordem = pagina.modulo.cwrap("SimuladorOrdemDeExecucao", "string", ["string"]);
     if (typeof pagina.modulo._SimuladorRegraDaMarcacao === "function")
       $("regra").textContent = pagina.modulo.cwrap("SimuladorRegraDaMarcacao", "string", [])();
     for (const id of ["sortear", "praticar-tabela"]) $(id).disabled = false;

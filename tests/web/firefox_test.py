@@ -131,7 +131,7 @@ class Firefox(unittest.TestCase):
         self.assertEqual(self.m.Script("return [...document.querySelectorAll('#entrada input[id^=cpu]')]"
                                        ".map(c => c.value).join(',')"), linha.split(";")[1])
         self.m.Script("document.getElementById('mostrar-respostas').click()")
-        self.assertEqual(self.m.Script("return document.getElementById('placar').textContent"), "27 de 27 certos.")
+        self.assertEqual(self.m.Script("return document.getElementById('placar').textContent"), "27 de 27 certos; a ordem está certa.")
 
 
 if __name__ == "__main__":

@@ -472,7 +472,7 @@ class Pagina(unittest.TestCase):
         lista = lambda textos: ",".join(t.replace(",", ".") for t in textos)
         return ("criterio;cpu;chegada;prioridades;quantum;TResp;TEsp;TRet;TC;medias;ordem\n" +
                 ";".join([linha_tabela] + [lista(campos[c]) for c in ("TResp", "TEsp", "TRet", "TC")] +
-                         [lista(medias), ""]) + "\n")
+                         [lista(medias), self.Id("ordem").get_attribute("value")]) + "\n")
 
     def Marcas(self):
         """Each answer box's mark: its colour class, its sign and its words for a screen reader."""
@@ -516,7 +516,20 @@ class Pagina(unittest.TestCase):
         for c in ("TResp", "TEsp", "TRet", "TC"):
             self.assertEqual([Numero(t) for t in campos[c]], [p[c] for p in nativo["processos"]], c)
         self.assertEqual([Numero(t) for t in medias], [nativo["medias"][c] for c in ("TResp", "TEsp", "TRet")])
-        self.assertEqual(self.Id("placar").text, "27 de 27 certos.")
+        # The order of execution worked from the bars: a run per process until another one (or
+        # idleness, as "-") takes the processor, with its length.
+        trechos = []
+        fim = 0
+        for b in sorted(nativo["barras"], key=lambda b: b["inicio"]):
+            if b["inicio"] > fim:
+                trechos.append(["-", b["inicio"] - fim])
+            if trechos and trechos[-1][0] == b["processo"]:
+                trechos[-1][1] += b["fim"] - b["inicio"]
+            else:
+                trechos.append([b["processo"], b["fim"] - b["inicio"]])
+            fim = b["fim"]
+        self.assertEqual(self.Id("ordem").get_attribute("value"), " ".join(p + Texto(d) for p, d in trechos))
+        self.assertEqual(self.Id("placar").text, "27 de 27 certos; a ordem está certa.")
         self.assertIn("duas casas ou mais", self.Id("regra").text)
         # Two figures wrong: the score, the hints and the marks are the command line's.
         self.Exercicio()
@@ -525,7 +538,7 @@ class Pagina(unittest.TestCase):
         texto, _, estado = self.LinhaCrua(["--confere", "-"], arquivo)
         self.assertEqual(estado, 1)
         self.assertEqual(self.Id("placar").text, texto.split("\n")[0].split(": ", 1)[1] + ".")
-        self.assertEqual(self.Id("placar").text, "25 de 27 certos.")
+        self.assertEqual(self.Id("placar").text, "25 de 27 certos; a ordem está certa.")
         conferencia = json.loads(self.LinhaCrua(["--confere", "-", "--json"], arquivo)[0])
         dicas = [li.text for li in self.Id("dicas").find_elements(By.TAG_NAME, "li")]
         self.assertEqual(dicas, [e["dica"] for e in conferencia["errados"]])

@@ -38,9 +38,16 @@
     return { tabela: pagina.LeFragmento(linhas[1]) };
   }
 
+  // The table as a line of the answers' file; a character that would split
+  // the file (or end the module's standard input) reads as no number.
   function LinhaDaTabela(t) {
-    return [t.criterio, t.cpu.join(","), t.chegada.join(","), t.prioridade ? t.prioridade.join(",") : "",
-            t.quantum].join(";");
+    const campo = (textos) => textos.map(SemSeparadores).join(",");
+    return [t.criterio, campo(t.cpu), campo(t.chegada), t.prioridade ? campo(t.prioridade) : "",
+            SemSeparadores(t.quantum)].join(";");
+  }
+
+  function SemSeparadores(texto) {
+    return texto.replace(/[;,\r\n\0]/g, "?");
   }
 
   function AbreExercicio(tabela, fragmento) {
@@ -120,7 +127,7 @@
   // A typed figure as one field of the answers' file: a comma or point for
   // its decimals (the list writes a point), and nothing that would split the file.
   function Figura(texto) {
-    return texto.trim().replace(/,/g, ".").replace(/[;\r\n]/g, "?");
+    return SemSeparadores(texto.trim().replace(/,/g, "."));
   }
 
   function Marca(caixa, certo, dica) {
@@ -151,7 +158,7 @@
   function ArquivoDeRespostas(figura) {
     const coluna = (campo) => Letras.map((_, k) => figura(campo, k)).join(",");
     const medias = ["TResp", "TEsp", "TRet"].map((campo) => figura(campo, 6)).join(",");
-    const ordem = figura("ordem").replace(/[;\r\n]/g, " ");
+    const ordem = figura("ordem").replace(/[;\r\n\0]/g, " ");
     return "criterio;cpu;chegada;prioridades;quantum;TResp;TEsp;TRet;TC;medias;ordem\n" +
            [LinhaDaTabela(exercicio.tabela)].concat(Campos.map(coluna), [medias, ordem]).join(";") + "\n";
   }

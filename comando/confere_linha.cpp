@@ -27,7 +27,8 @@ char32_t Minuscula(char32_t c) {
     return c + 0x20;
   if (c >= 0x400 && c <= 0x40F) return c + 0x50;
   if (c == 0x178) return 0xFF;
-  const bool pares = (c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177) || (c >= 0x460 && c <= 0x481) ||
+  // U+0130, the dotted capital I, has no one-letter small form.
+  const bool pares = (c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177) || (c >= 0x460 && c <= 0x481) ||
                      (c >= 0x48A && c <= 0x4BF);
   const bool impares = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
   if ((pares && c % 2 == 0) || (impares && c % 2 == 1)) return c + 1;

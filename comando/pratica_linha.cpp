@@ -104,9 +104,10 @@ int Folhas(const OpcoesLidas& opcoes, const Ambiente& ambiente, const std::vecto
   const bool recusada = aceitos.size() < pedidos.size();
   if (aceitos.empty()) return 2;
   const auto pagina = [&aceitos](size_t i) { return Responde(*aceitos[i], NomesDosCampos()); };
-  const bool gravou = (!moodle || GravaMoodle(opcoes, ambiente, origem, questoes)) &
-                      GravaFolhas(opcoes, ambiente, aceitos.size(), pagina, origem.Usadas);
-  return recusada ? 2 : gravou ? 0 : 1;
+  // Each file is written even when another failed.
+  const bool gravouMoodle = !moodle || GravaMoodle(opcoes, ambiente, origem, questoes);
+  const bool gravouFolhas = GravaFolhas(opcoes, ambiente, aceitos.size(), pagina, origem.Usadas);
+  return recusada ? 2 : gravouMoodle && gravouFolhas ? 0 : 1;
 }
 
 // --folha, --gabarito and --moodle of the tables of a file; its refused lines told.

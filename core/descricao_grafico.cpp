@@ -57,11 +57,12 @@ std::string DescricaoDoCronograma(const Simulacao& s, char separador) {
 }
 
 std::string DicaDaBarra(const Simulacao& s, int n, char separador) {
-  const SlotGantt& slot = s.BarraGantt[n];
-  const BarraCronograma barra = BarraDoSlot(slot);
-  return NomeDaBarra(s, n) + ": de " + TextoNumero(barra.Inicio, separador) + " a " +
-         TextoNumero(barra.Fim(), separador) + " (" + TextoNumero(barra.Duracao, separador) +
-         (barra.Duracao == 1 ? " unidade)" : " unidades)");
+  return DicaDeBarra(NomeDaBarra(s, n), BarraDoSlot(s.BarraGantt[n]), separador);
+}
+
+std::string DicaDeBarra(const std::string& nome, const BarraCronograma& barra, char separador) {
+  return nome + ": de " + TextoNumero(barra.Inicio, separador) + " a " + TextoNumero(barra.Fim(), separador) +
+         " (" + TextoNumero(barra.Duracao, separador) + (barra.Duracao == 1 ? " unidade)" : " unidades)");
 }
 
 std::string AvisoDeCorte(const Simulacao& s, char separador) {

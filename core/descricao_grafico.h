@@ -24,6 +24,8 @@ std::string NomeDaBarra(const Simulacao& s, int n);
 // The tooltip of slot n: "A: de 0 a 2 (2 unidades)", "(1 unidade)" for a
 // length of exactly 1.
 std::string DicaDaBarra(const Simulacao& s, int n, char separador);
+// The same of the bar `barra` of the process named `nome`.
+std::string DicaDeBarra(const std::string& nome, const BarraCronograma& barra, char separador);
 
 // The span of times the chart frame shows whole: from its left edge at -0.5
 // (120 twips before time 0) to 54.5, the last half unit inside its 13215 twips.

@@ -41,8 +41,7 @@
     DesenhaMedias(execucoes);
     DesenhaQuantum(execucoes.filter((e) => e.criterio === "rr" && !e.mensagem));
     // The table's options, every typed text inside the JSON (the module's way to take any text whole).
-    $("palavras-comparacao").textContent = palavras ? palavras(JSON.stringify(argumentos.slice(2)))
-                                                    : "";
+    $("palavras-comparacao").textContent = palavras(JSON.stringify(argumentos.slice(2)));
     $("titulo-comparacao").scrollIntoView();
   }
 
@@ -163,10 +162,8 @@
   window.addEventListener("simulador-pronto", (e) => {
     pagina = e.detail;
     if (pagina.LinhaDeComando) $("comparar").disabled = false;
-    if (typeof pagina.modulo._SimuladorPalavrasDaComparacao === "function")
-      palavras = pagina.modulo.cwrap("SimuladorPalavrasDaComparacao", "string", ["string"]);
-    curto = typeof pagina.modulo._SimuladorNumeroCurto === "function"
-      ? pagina.modulo.cwrap("SimuladorNumeroCurto", "string", ["number"]) : pagina.Numero;
+    palavras = pagina.modulo.cwrap("SimuladorPalavrasDaComparacao", "string", ["string"]);
+    curto = pagina.modulo.cwrap("SimuladorNumeroCurto", "string", ["number"]);
   });
   $("comparar").addEventListener("click", () => {
     if (pagina && pagina.LinhaDeComando) Compara();

@@ -4,8 +4,10 @@
 // can never answer differently.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <string>
 
 #include "comando/linha_comando.h"
@@ -13,6 +15,7 @@
 #include "core/descricao_grafico.h"
 #include "core/mensagem_criterio.h"
 #include "core/resultados.h"
+#include "core/texto_escapado.h"
 #include "escalonamento/relato_passos.h"
 #include "linha/formato.h"
 #include "linha/json.h"
@@ -80,17 +83,24 @@ int LinhaDeComando(const std::vector<std::string>& argumentos, const char* entra
 // A number as the page writes it: as the window's lists, with a decimal comma.
 std::string NumeroDaPagina(double x) { return TextoJson(TextoNumero(x, ',')); }
 
-// What the page shows of one step: its instant, its line as `--passos`
-// writes it and its events alone, and each process of the queue in words.
-std::string PassoDaPagina(const Passo& p, bool ultimo) {
+// What the page shows of step `numero` of `total`: its title, its instant,
+// its line as `--passos` writes it and its events alone, and each process of
+// the queue in words, the running one marked ("vazia" alone for none).
+std::string PassoDaPagina(const Passo& p, size_t numero, size_t total) {
   std::string fila = "[";
   for (size_t i = 0; i < p.Fila.size(); ++i) {
     const ProcessoNaFila& f = p.Fila[i];
     fila += std::string(i ? ", " : "") +
             TextoJson(LetraProcesso(f.Processo) + ": restante " + TextoNumero(f.Restante, ',') + ", chegada " +
-                      TextoNumero(f.Chegada, ',') + ", prioridade " + std::to_string(f.Prioridade));
+                      TextoNumero(f.Chegada, ',') + ", prioridade " + std::to_string(f.Prioridade) +
+                      (f.Processo == p.Executa ? " (executando)" : ""));
   }
-  return "{\"instante\": " + NumeroDaPagina(p.Instante) + ", \"linha\": " + TextoJson(LinhaDoPasso(p, ultimo)) +
+  if (p.Fila.empty()) fila += "\"vazia\"";
+  const bool ultimo = numero == total;
+  return "{\"titulo\": " +
+         TextoJson("Passo " + std::to_string(numero) + " de " + std::to_string(total) + ": instante " +
+                   TextoNumero(p.Instante, ',')) +
+         ", \"instante\": " + NumeroDaPagina(p.Instante) + ", \"linha\": " + TextoJson(LinhaDoPasso(p, ultimo)) +
          ", \"eventos\": " + TextoJson(EventosDoPasso(p, ultimo)) + ", \"fila\": " + fila + "]}";
 }
 
@@ -111,14 +121,75 @@ std::string TextosDaPagina(const Resposta& r) {
          ", \"TRet\": " + NumeroDaPagina(m->TRet) + "}";
   else
     j += "null";
-  j += ", \"passos\": [";
+  // A tooltip for each bar of "barras" (those of the schedule that were shown), in their order.
+  j += ", \"dicas\": [";
+  bool primeira = true;
+  for (const BarraCronograma& b : s.Cronograma) {
+    if (b.Processo == 0) continue;
+    j += std::string(primeira ? "" : ", ") + TextoJson(DicaDeBarra(LetraProcesso(b.Processo), b, ','));
+    primeira = false;
+  }
+  j += "], \"passos\": [";
   const std::vector<Passo>& passos = *r.Passos;
   for (size_t i = 0; i < passos.size(); ++i)
-    j += std::string(i ? ", " : "") + PassoDaPagina(passos[i], i + 1 == passos.size());
+    j += std::string(i ? ", " : "") + PassoDaPagina(passos[i], i + 1, passos.size());
   return j + "]}";
 }
 
-// The table of the page's options (those of one table on the command line).
+// `texto` split at each `separador`.
+std::vector<std::string> Divide(std::string_view texto, char separador) {
+  std::vector<std::string> partes;
+  for (size_t fim; (fim = texto.find(separador)) != std::string_view::npos; texto.remove_prefix(fim + 1))
+    partes.emplace_back(texto.substr(0, fim));
+  partes.emplace_back(texto);
+  return partes;
+}
+
+// A value of an address with its "%XX" escapes decoded; a "%" that starts
+// none is kept.
+std::string Decodificado(std::string_view valor) {
+  const auto hex = [](char c) {
+    return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+  };
+  std::string texto;
+  for (size_t i = 0; i < valor.size(); ++i) {
+    if (valor[i] == '%' && i + 2 < valor.size() && hex(valor[i + 1]) >= 0 && hex(valor[i + 2]) >= 0) {
+      texto += static_cast<char>(hex(valor[i + 1]) * 16 + hex(valor[i + 2]));
+      i += 2;
+    } else {
+      texto += valor[i];
+    }
+  }
+  return texto;
+}
+
+// The texts of a list of the address, each decoded, joined by commas.
+std::string ListaDoEndereco(std::string_view campo) {
+  std::string lista;
+  for (const std::string& valor : Divide(campo, ',')) lista += (lista.empty() ? "" : ",") + Decodificado(valor);
+  return lista;
+}
+
+// The table of the page's address: its fragment as the page writes it, the
+// fields of a line of `--tabela` ("rr;3,2,1,4,2,1;0,1,2,3,12,12;;2"), each
+// value percent-encoded.
+std::optional<Pedido> PedidoDoEndereco(std::string_view fragmento, std::string& erro) {
+  if (!fragmento.empty() && fragmento.front() == '#') fragmento.remove_prefix(1);
+  const std::vector<std::string> campos = Divide(fragmento, ';');
+  if (campos.size() != 5) {
+    erro = "O endereço tem " + std::to_string(campos.size()) +
+           (campos.size() == 1 ? " campo" : " campos") +
+           " separados por \";\"; são esperados 5: Critério;Tempo CPU;Tempo de chegada;Prioridade;Time Slice.";
+    return std::nullopt;
+  }
+  Pedido p{Decodificado(campos[0]), ListaDoEndereco(campos[1]), ListaDoEndereco(campos[2]), std::nullopt,
+           Decodificado(campos[4])};
+  if (!SemBrancos(campos[3]).empty()) p.Prioridade = ListaDoEndereco(campos[3]);
+  return p;
+}
+
+// The table of the page's options: those of one table on the command line,
+// or --endereco and the address's fragment.
 std::optional<Pedido> PedidoDaPagina(const char* argumentos, std::string& erro) {
   const std::optional<std::vector<std::string>> lista = TextosJson(argumentos ? argumentos : "");
   if (!lista) {
@@ -126,17 +197,45 @@ std::optional<Pedido> PedidoDaPagina(const char* argumentos, std::string& erro) 
     return std::nullopt;
   }
   std::vector<Opcao> daTabela;
-  for (const char* nome : {"criterio", "cpu", "chegada", "prioridade", "quantum"}) daTabela.push_back({{nome}, "", "valor"});
+  for (const char* nome : {"criterio", "cpu", "chegada", "prioridade", "quantum", "endereco"})
+    daTabela.push_back({{nome}, "", "valor"});
   const Leitura leitura = LeArgumentos(*lista, daTabela, daTabela);
   if (!leitura.Erro.empty()) {
     erro = leitura.Erro + ".";
     return std::nullopt;
   }
   const OpcoesLidas& o = leitura.Lidas;
+  if (o.Dada("endereco")) return PedidoDoEndereco(o.Valor("endereco"), erro);
   Pedido p{o.Valor("criterio"), o.Valor("cpu"), o.Valor("chegada"), std::nullopt, std::nullopt};
   if (o.Dada("prioridade")) p.Prioridade = o.Valor("prioridade");
   if (o.Dada("quantum")) p.Quantum = o.Valor("quantum");
   return p;
+}
+
+// `texto` with every byte that starts no UTF-8 sequence written as U+FFFD, as
+// the page would read it: an address's escapes may decode to any byte.
+std::string ComoUtf8(std::string_view texto) {
+  std::string utf8;
+  while (!texto.empty()) {
+    const size_t n = LeSequenciaUtf8(texto).Tamanho;
+    utf8 += n == 0 ? std::string_view("\xEF\xBF\xBD") : texto.substr(0, n);
+    texto.remove_prefix(std::max<size_t>(n, 1));
+  }
+  return utf8;
+}
+
+// The table's texts as the page's boxes take them: {"criterio", "cpu",
+// "chegada", "prioridade" (lists of texts; null for none), "quantum"}.
+std::string TabelaJson(const Pedido& p) {
+  const auto lista = [](const std::string& textos) {
+    std::string j = "[";
+    for (const std::string& t : Divide(textos, ',')) j += (j.size() > 1 ? ", " : "") + TextoJson(ComoUtf8(t));
+    return j + "]";
+  };
+  return "{\"criterio\": " + TextoJson(ComoUtf8(MinusculoSemBrancos(p.Criterio))) + ", \"cpu\": " + lista(p.CPU) +
+         ", \"chegada\": " + lista(p.Chegada) + ", \"prioridade\": " +
+         (p.Prioridade ? lista(*p.Prioridade) : "null") + ", \"quantum\": " +
+         TextoJson(ComoUtf8(SemBrancos(p.Quantum.value_or("")))) + "}";
 }
 
 }  // namespace
@@ -191,16 +290,22 @@ EMSCRIPTEN_KEEPALIVE const char* SimuladorLinhaDeComando(const char* argumentos,
 // One table as the page shows it. `argumentos` is a JSON array of the
 // options of one table on the command line (`["--criterio", "rr", "--cpu",
 // "3,2,1,4,2,1", "--chegada", "0,1,2,3,12,12", "--quantum", "2"]`; without
-// --prioridade the table has none). The answer is {"resposta": the line
+// --prioridade the table has none), or of `--endereco` and the address's
+// fragment (`["--endereco", "#rr;3,2,1,4,2,1;0,1,2,3,12,12;;2"]`, each value
+// percent-encoded, as the page writes it). The answer is {"tabela": the
+// table's texts as the boxes take them ({"criterio", "cpu", "chegada",
+// "prioridade": lists of texts or null, "quantum"}), "resposta": the line
 // `simulador --json --passos` prints for it, "textos": {"mensagem": the
 // criterion's message, "palavras": the schedule in words, "processos": the
 // four results of A to F, "medias": the averages (null when "Medias" lists
-// none), "passos": [{"instante", "linha": as --passos writes it, "eventos":
-// its events alone, "fila": each process of the queue in words}]}}, every
+// none), "dicas": each bar's tooltip, "passos": [{"titulo": "Passo 1 de 9:
+// instante 0", "instante", "linha": as --passos writes it, "eventos": its
+// events alone, "fila": each process of the queue in words, the running one
+// marked " (executando)", or "vazia" alone}]}}, every
 // number in "textos" a text with the decimal comma; or {"erro": the
-// message}, naming the page's boxes ("Tempo CPU", "Tempo de chegada",
-// "Prioridade", "Time Slice") with the decimal comma. The text lives until
-// the next call.
+// message} (after "tabela" when the table's fields could be read), naming
+// the page's boxes ("Tempo CPU", "Tempo de chegada", "Prioridade", "Time
+// Slice") with the decimal comma. The text lives until the next call.
 EMSCRIPTEN_KEEPALIVE const char* SimuladorPagina(const char* argumentos) {
   static std::string resposta;
   std::string erro;
@@ -210,8 +315,10 @@ EMSCRIPTEN_KEEPALIVE const char* SimuladorPagina(const char* argumentos) {
     return resposta.c_str();
   }
   const Resposta r = Responde(*pedido, NomesDaPagina(), true);
-  resposta = r.Aceita ? "{\"resposta\": " + RespostaJson(r) + ", \"textos\": " + TextosDaPagina(r) + "}"
-                      : "{\"erro\": " + TextoJson(r.Mensagem) + "}";
+  resposta = "{\"tabela\": " + TabelaJson(*pedido) + ", " +
+             (r.Aceita ? "\"resposta\": " + RespostaJson(r) + ", \"textos\": " + TextosDaPagina(r)
+                       : "\"erro\": " + TextoJson(r.Mensagem)) +
+             "}";
   return resposta.c_str();
 }
 

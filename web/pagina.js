@@ -1,7 +1,8 @@
 // The page: reads its boxes, asks the simulator's module (compiled from the
 // same C++ as the command line, placed before this code in simulador.js) for
 // the answer, and shows it: the Gantt chart of the whole schedule, the results
-// and averages, the steps. It computes nothing about schedules itself.
+// and averages, the steps. It computes nothing about schedules itself, and
+// every sentence, message and number it shows comes written from the module.
 "use strict";
 
 (function () {
@@ -9,13 +10,6 @@
   // The window's colours of A to F; E and F are the window's text and background.
   const Cores = ["#ff0000", "#00ff00", "#8080ff", "#ffff00", "#000000", "#ffffff"];
   const LetraClara = [false, false, false, false, true, false];
-  // The message panel's text for each criterion, as the window shows it.
-  const Mensagens = {
-    fcfs: "Primeiro que chega, primeiro atendido ",
-    sjf: "Menor tempo de CPU, primeiro atendido",
-    rr: "Circular com tempo de quantum",
-    prioridades: "Maior prioridade executa primeiro",
-  };
   // The criteria as the command line names them.
   const Criterios = new Set(["fcfs", "sjf", "srtf", "rr", "prioridades"]);
   const Colunas = ["cpu", "chegada", "prioridade"];
@@ -24,15 +18,11 @@
   const SVG = "http://www.w3.org/2000/svg";
 
   const $ = (id) => document.getElementById(id);
-  const numero = new Intl.NumberFormat(document.documentElement.lang, {
-    maximumSignificantDigits: 15,
-    useGrouping: false,
-  });
-  // A number of the answer as the page writes it: in the page's language.
-  const Numero = (x) => (x === null || x === undefined ? "" : numero.format(x));
 
-  let responde = null;    // the module's entry, once it is loaded
-  let resposta = null;    // the last answer shown
+  let pagina = null;      // the module's entry for one table, once it is loaded
+  let mensagens = null;   // the message panel's text of each criterion, from the module
+  let resposta = null;    // the last answer shown, as `simulador --json --passos` gives it
+  let textos = null;      // its sentences and numbers as the page shows them
   let passo = 0;          // the step shown
 
   // ---- The boxes ----------------------------------------------------------
@@ -85,7 +75,7 @@
     if (opcao === "sjf")
       document.querySelector('input[name="preempcao"][value="' + (nome === "srtf" ? "sim" : "nao") + '"]')
         .checked = true;
-    $("mensagem").textContent = Mensagens[opcao];
+    if (mensagens) $("mensagem").textContent = mensagens[opcao];
   }
 
   // What a box holds, as the command line's list takes it. A comma ends the
@@ -125,52 +115,43 @@
       .join(";");
   }
 
-  // The table of an address's fragment, or null when it holds none.
-  function LeFragmento(fragmento) {
-    const campos = fragmento.replace(/^#/, "").split(";");
-    if (campos.length !== 5 || !Criterios.has(campos[0].trim().toLowerCase())) return null;
-    try {
-      const lista = (campo) => campo.split(",").map(decodeURIComponent);
-      const p = {
-        criterio: campos[0].trim().toLowerCase(),
-        cpu: lista(campos[1]),
-        chegada: lista(campos[2]),
-        prioridade: campos[3].trim() === "" ? null : lista(campos[3]),
-        quantum: decodeURIComponent(campos[4]).trim(),
-      };
-      const seis = (l) => l === null || l.length === 6;
-      if (!seis(p.cpu) || !seis(p.chegada) || !seis(p.prioridade)) return null;
-      if (p.quantum !== "" && !/^[1-8]$/.test(p.quantum)) return null;
-      return p;
-    } catch (e) {
-      return null;  // a malformed escape
-    }
-  }
-
+  // The boxes from a table's texts, as the module read them (a criterion it
+  // does not know leaves the option as it is).
   function Preenche(p) {
-    EscolheCriterio(p.criterio);
+    if (Criterios.has(p.criterio)) EscolheCriterio(p.criterio);
     Letras.forEach((_, k) => {
-      Caixa("cpu", k).value = p.cpu[k];
-      Caixa("chegada", k).value = p.chegada[k];
-      Caixa("prioridade", k).value = p.prioridade ? p.prioridade[k] : "0";
+      Caixa("cpu", k).value = p.cpu[k] ?? "";
+      Caixa("chegada", k).value = p.chegada[k] ?? "";
+      Caixa("prioridade", k).value = p.prioridade ? p.prioridade[k] ?? "" : "0";
     });
     $("quantum").value = p.quantum;
   }
 
   // ---- The answer ---------------------------------------------------------
 
+  // The module's answer to the options of one table (a JSON array of the
+  // command line's arguments, so that any text reaches it whole).
+  function Pergunta(argumentos) {
+    return JSON.parse(pagina(JSON.stringify(argumentos)));
+  }
+
   // Runs the table in the boxes; the address then holds it, unless `endereco`
   // is false (the run a practice's hint asks for keeps the exercise's link).
   function Executa(endereco = true) {
     const p = Pedido();
-    const texto = responde(p.criterio, p.cpu.join(","), p.chegada.join(","),
-                           p.prioridade ? p.prioridade.join(",") : null, p.quantum || null, 0, 1);
+    const argumentos = ["--criterio", p.criterio, "--cpu", p.cpu.join(","), "--chegada", p.chegada.join(",")];
+    if (p.prioridade) argumentos.push("--prioridade", p.prioridade.join(","));
+    if (p.quantum) argumentos.push("--quantum", p.quantum);
     try {
       if (endereco) history.replaceState(null, "", "#" + Fragmento(p));
     } catch (e) {
       // A browser that keeps a page opened from disk from rewriting its address: the link is lost, not the run.
     }
-    const r = JSON.parse(texto);
+    MostraResposta(Pergunta(argumentos));
+  }
+
+  // An answer of the module: its chart, results and steps, or its refusal.
+  function MostraResposta(r) {
     if (r.erro !== undefined) {
       Esconde();
       $("anuncio").textContent = "";
@@ -179,13 +160,15 @@
       return;
     }
     $("recusa").hidden = true;
-    resposta = r;
+    resposta = r.resposta;
+    textos = r.textos;
     passo = 0;
     Mostra();
   }
 
   function Esconde() {
     resposta = null;
+    textos = null;
     $("resultado").hidden = true;
     $("passos").hidden = true;
   }
@@ -197,20 +180,21 @@
     const preempcao = r.criterio === "sjf" ? ", não preemptivo" : r.criterio === "srtf" ? ", preemptivo" : "";
     $("execucao").textContent = "Critério: " + nome + preempcao + ". Quantum: " + r.quantum + ".";
     DesenhaGrafico();
-    $("palavras").textContent = "Escalonamento: " + EmPalavras(r.barras) + ".";
+    $("palavras").textContent = "Escalonamento: " + textos.palavras + ".";
 
     const corpo = $("resultados").tBodies[0];
     corpo.replaceChildren();
-    r.processos.forEach((processo) => {
+    r.processos.forEach((processo, k) => {
       const linha = corpo.insertRow();
       const th = document.createElement("th");
       th.scope = "row";
       th.textContent = processo.nome;
       linha.appendChild(th);
-      for (const campo of Resultados) linha.insertCell().textContent = Numero(processo[campo]);
+      for (const campo of Resultados) linha.insertCell().textContent = textos.processos[k][campo];
     });
     const linhasMedias = $("medias").querySelectorAll("dd");
-    ["TResp", "TEsp", "TRet"].forEach((campo, i) => (linhasMedias[i].textContent = Numero(r.medias[campo])));
+    ["TResp", "TEsp", "TRet"].forEach((campo, i) =>
+      (linhasMedias[i].textContent = textos.medias ? textos.medias[campo] : ""));
 
     // What a screen reader says once the run is shown: the run, its schedule and the averages.
     const medias = [...$("medias").querySelectorAll("dt")].map((dt) =>
@@ -220,26 +204,6 @@
 
     $("passos").hidden = !Array.isArray(r.passos) || r.passos.length === 0;
     if (!$("passos").hidden) MostraPasso();
-  }
-
-  // "A de 0 a 2; B de 2 a 4; ocioso de 10 a 12; ...", as the window's chart
-  // tells a screen reader: bars by their start, a gap before a later bar idle.
-  function EmPalavras(barras) {
-    const ordem = barras.slice().sort((a, b) => a.inicio - b.inicio);
-    const partes = [];
-    let fim = null;
-    for (const b of ordem) {
-      if (fim !== null && b.inicio > fim) partes.push("ocioso de " + Numero(fim) + " a " + Numero(b.inicio));
-      partes.push(b.processo + " de " + Numero(b.inicio) + " a " + Numero(b.fim));
-      fim = fim === null ? b.fim : Math.max(fim, b.fim);
-    }
-    return partes.join("; ");
-  }
-
-  function Dica(b) {
-    const d = b.fim - b.inicio;
-    return b.processo + ": de " + Numero(b.inicio) + " a " + Numero(b.fim) + " (" + Numero(d) +
-           (d === 1 ? " unidade)" : " unidades)");
   }
 
   function Elemento(nome, atributos, pai) {
@@ -286,12 +250,12 @@
           rotulo.textContent = String(t);
         }
       }
-      for (const b of resposta.barras) {
+      resposta.barras.forEach((b, n) => {
         const de = Math.max(b.inicio, inicio), ate = Math.min(b.fim, inicio + porLinha);
-        if (ate <= de) continue;
+        if (ate <= de) return;
         const k = Letras.indexOf(b.processo);
         const g = Elemento("g", { class: "barra" }, svg);
-        Elemento("title", {}, g).textContent = Dica(b);
+        Elemento("title", {}, g).textContent = textos.dicas[n];
         const xb = margem + (de - inicio) * porUnidade, wb = (ate - de) * porUnidade;
         Elemento("rect", { x: xb, y: eixo + 0.3 * em, width: wb, height: 1.6 * em, fill: Cores[k] }, g);
         if (wb >= 0.9 * em) {
@@ -299,7 +263,7 @@
                                            class: LetraClara[k] ? "letra clara" : "letra" }, g);
           letra.textContent = b.processo;
         }
-      }
+      });
     }
     // The instant of the step shown, as a line across its row under the labels.
     if (Array.isArray(resposta.passos) && resposta.passos.length) {
@@ -314,36 +278,28 @@
 
   // ---- The steps ----------------------------------------------------------
 
-  function Nenhum(x) {
-    return x === null || x === undefined ? "nenhum" : x;
-  }
-
   function MostraPasso() {
     const passos = resposta.passos;
     const p = passos[passo];
-    $("qual-passo").textContent = "Passo " + (passo + 1) + " de " + passos.length + ": instante " + Numero(p.instante);
-    const partes = [];
-    if (p.chegam && p.chegam.length) partes.push("chegam " + p.chegam.join(", "));
-    partes.push("termina " + Nenhum(p.termina));
-    partes.push("executa " + Nenhum(p.executa));
-    $("eventos").textContent = partes.join("; ") + ".";
+    const t = textos.passos[passo];
+    $("qual-passo").textContent = t.titulo;
+    $("eventos").textContent = t.eventos;
     const fila = $("fila");
     fila.replaceChildren();
-    for (const item of p.fila) {
+    // Each process of the queue with its colour; the empty queue's one line without one.
+    t.fila.forEach((texto, i) => {
       const li = document.createElement("li");
-      const k = Letras.indexOf(item.processo);
-      const amostra = document.createElement("span");
-      amostra.className = "amostra";
-      amostra.style.backgroundColor = Cores[k];
-      li.append(amostra, item.processo + ": restante " + Numero(item.restante) + ", chegada " +
-                Numero(item.chegada) + ", prioridade " + Numero(item.prioridade));
-      if (item.processo === p.executa) {
-        li.className = "executando";
-        li.append(" (executando)");
+      const item = p.fila[i];
+      if (item) {
+        const amostra = document.createElement("span");
+        amostra.className = "amostra";
+        amostra.style.backgroundColor = Cores[Letras.indexOf(item.processo)];
+        li.append(amostra);
+        if (item.processo === p.executa) li.className = "executando";
       }
+      li.append(texto);
       fila.appendChild(li);
-    }
-    if (!p.fila.length) fila.appendChild(Object.assign(document.createElement("li"), { textContent: "vazia" }));
+    });
     $("motivo").textContent = p.motivo;
     DesenhaGrafico();
     const foco = document.activeElement;
@@ -399,19 +355,25 @@
     }
   }
 
+  // The table of the address: a fragment of fields separated by ";" is read
+  // by the module, which fills the boxes with what it could read and says
+  // what is wrong in it and where; another fragment leaves the page as it is.
   function AbreFragmento() {
-    const p = LeFragmento(location.hash);
-    if (!p) return;
-    Preenche(p);
-    Executa();
+    // An exercise's address ("#exercicio;...") is the practice's to open.
+    if (!location.hash.includes(";") || location.hash.startsWith("#exercicio;")) return;
+    const r = Pergunta(["--endereco", location.hash]);
+    if (r.tabela) Preenche(r.tabela);
+    MostraResposta(r);
   }
 
   MontaEntrada();
   for (const opcao of document.querySelectorAll('input[name="criterio"]'))
-    opcao.addEventListener("change", () => ($("mensagem").textContent = Mensagens[opcao.value]));
+    opcao.addEventListener("change", () => {
+      if (mensagens) $("mensagem").textContent = mensagens[opcao.value];
+    });
   $("formulario").addEventListener("submit", (e) => {
     e.preventDefault();
-    if (responde) Executa();
+    if (pagina) Executa();
   });
   $("limpar").addEventListener("click", Limpa);
   $("anterior").addEventListener("click", () => Avanca(-1));
@@ -431,17 +393,18 @@
     }
   });
   window.addEventListener("hashchange", () => {
-    if (responde) AbreFragmento();
+    if (pagina) AbreFragmento();
   });
 
   CriaSimulador().then((modulo) => {
-    responde = modulo.cwrap("SimuladorResponde", "string",
-                            ["string", "string", "string", "string", "string", "number", "number"]);
+    pagina = modulo.cwrap("SimuladorPagina", "string", ["string"]);
+    mensagens = JSON.parse(modulo.cwrap("SimuladorMensagensDosCriterios", "string", [])());
+    $("mensagem").textContent = mensagens[document.querySelector('input[name="criterio"]:checked').value];
     $("mostrar").disabled = false;
     // The page's other parts (practice, comparison) ask the same module.
     window.dispatchEvent(new CustomEvent("simulador-pronto", { detail: {
-      modulo, LinhaDeComando: LinhaDeComando(modulo), Numero, Elemento, Pedido, Fragmento, LeFragmento, Preenche,
-      AbrePassoEm, Esconde } }));
+      modulo, LinhaDeComando: LinhaDeComando(modulo), Elemento, Pedido, Fragmento, Preenche, AbrePassoEm, Esconde,
+      LeEndereco: (fragmento) => Pergunta(["--endereco", fragmento]) } }));
     AbreFragmento();
     // The first result is on show (scripts/mede_pagina.sh measures up to here).
     performance.mark("pronto");

@@ -23,9 +23,13 @@
     return pagina.LinhaDeComando(argumentos, entrada || "");
   }
 
+  // What is wrong in an exercise's link or draw; the exercise shown before goes.
   function Recusa(texto) {
     $("recusa-pratica").textContent = texto;
     $("recusa-pratica").hidden = !texto;
+    if (!texto) return;
+    exercicio = null;
+    $("exercicio").hidden = true;
   }
 
   // ---- The exercise -----------------------------------------------------
@@ -34,8 +38,14 @@
   function Sorteia(semente, nivel, criterio) {
     const r = Linha(["--sorteia", "1", "--semente", semente, "--nivel", nivel, "--criterio", criterio]);
     if (r.estado !== 0) return { erro: r.erro.trim() };
-    const linhas = r.saida.split("\n");
-    return { tabela: pagina.LeFragmento(linhas[1]) };
+    return LeTabela(r.saida.split("\n")[1]);
+  }
+
+  // The table of a line of --tabela's fields, as the module reads a table's
+  // address: { tabela } or { erro }, naming the page's boxes.
+  function LeTabela(linha) {
+    const r = pagina.LeEndereco(linha);
+    return r.erro === undefined ? { tabela: r.tabela } : { erro: r.erro };
   }
 
   // The table as a line of the answers' file; a character that would split
@@ -235,25 +245,31 @@
       const caixa = Caixa(e.campo, k < 0 ? 6 : k);
       if (caixa) caixa.value = Numero(e.certo);
     }
-    if (ordem) {
-      const t = exercicio.tabela;
-      $("ordem").value = ordem(JSON.stringify(["--criterio", t.criterio, "--cpu", t.cpu.join(","), "--chegada",
-        t.chegada.join(",")].concat(t.prioridade ? ["--prioridade", t.prioridade.join(",")] : [],
-                                    t.quantum ? ["--quantum", t.quantum] : [])));
-    }
+    const t = exercicio.tabela;
+    $("ordem").value = ordem(JSON.stringify(["--criterio", t.criterio, "--cpu", t.cpu.join(","), "--chegada",
+      t.chegada.join(",")].concat(t.prioridade ? ["--prioridade", t.prioridade.join(",")] : [],
+                                  t.quantum ? ["--quantum", t.quantum] : [])));
     Conferir();
   }
 
   // ---- The address ------------------------------------------------------
 
-  // An exercise's fragment: { sorteio: [semente, nivel, criterio] } or { tabela }, or null.
+  // An exercise's fragment: { sorteio: [semente, nivel, criterio] }, { tabela } or { erro }; null
+  // for another fragment. Three fields after the prefix are a draw (the module
+  // says what is wrong in one), other fields a table.
   function LeExercicio(fragmento) {
     const campos = fragmento.replace(/^#/, "").split(";");
     if (campos[0] !== Prefixo) return null;
-    if (campos.length === 4 && /^\d+$/.test(campos[1])) return { sorteio: campos.slice(1) };
-    const tabela = pagina.LeFragmento(campos.slice(1).join(";"));
-    return tabela ? { tabela } : { erro: "O link não traz um exercício: depois de “" + Prefixo +
-                                          ";” vêm a semente, o nível e o critério, ou uma tabela." };
+    if (campos.length === 4) return { sorteio: campos.slice(1).map(Decodificado) };
+    return LeTabela(campos.slice(1).join(";"));
+  }
+
+  function Decodificado(texto) {
+    try {
+      return decodeURIComponent(texto);
+    } catch (e) {
+      return texto;  // a malformed escape: the module names the field it is in
+    }
   }
 
   function AbreFragmento() {
@@ -290,12 +306,10 @@
   window.addEventListener("simulador-pronto", (e) => {
     pagina = e.detail;
     if (!pagina.LinhaDeComando) return;  // a module without the command line: no practice
-    Numero = typeof pagina.modulo._SimuladorNumero === "function"
-      ? pagina.modulo.cwrap("SimuladorNumero", "string", ["number"]) : pagina.Numero;
-    if (typeof pagina.modulo._SimuladorOrdemDeExecucao === "function")
-      ordem = pagina.modulo.cwrap("SimuladorOrdemDeExecucao", "string", ["string"]);
-    if (typeof pagina.modulo._SimuladorRegraDaMarcacao === "function")
-      $("regra").textContent = pagina.modulo.cwrap("SimuladorRegraDaMarcacao", "string", [])();
+    // The module's own texts: a figure as the window's lists write it, a run's order of execution, the marking rule.
+    Numero = pagina.modulo.cwrap("SimuladorNumero", "string", ["number"]);
+    ordem = pagina.modulo.cwrap("SimuladorOrdemDeExecucao", "string", ["string"]);
+    $("regra").textContent = pagina.modulo.cwrap("SimuladorRegraDaMarcacao", "string", [])();
     for (const id of ["sortear", "praticar-tabela"]) $(id).disabled = false;
     AbreFragmento();
   });

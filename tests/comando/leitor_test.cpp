@@ -109,3 +109,55 @@ TEST(TextoUso, ListaAsOpcoesDoProgramaENaoAsDoQt) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the reader gives of one command line against a table's options:
+// the value of --cpu (or "-" when it is not given) and the error.
+struct CasoValor {
+  const char* nome;
+  std::vector<const char*> argumentos;
+  const char* cpu;   // the value of --cpu; nullptr when not given
+  std::string erro;
+};
+
+void PrintTo(const CasoValor& caso, std::ostream* saida) { *saida << caso.nome; }
+
+class Valores : public ::testing::TestWithParam<CasoValor> {};
+
+TEST_P(Valores, LeOValorOuDizOQueHaDeErrado) {
+  const CasoValor& caso = GetParam();
+  const std::vector<Opcao> opcoes{{{"cpu"}, "", "lista"}, {{"json"}, ""}, {{"passos"}, ""}};
+  const Leitura leitura =
+      LeArgumentos(std::vector<std::string>(caso.argumentos.begin(), caso.argumentos.end()), opcoes, opcoes);
+  EXPECT_EQ(leitura.Erro, caso.erro);
+  if (!caso.erro.empty()) return;
+  EXPECT_EQ(leitura.Lidas.Dada("cpu"), caso.cpu != nullptr);
+  EXPECT_EQ(leitura.Lidas.Valor("cpu"), caso.cpu ? caso.cpu : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LinhaDeComando, Valores,
+    ::testing::Values(
+        CasoValor{"valor_no_argumento_seguinte", {"--cpu", "1,2"}, "1,2", ""},
+        CasoValor{"valor_depois_do_igual", {"--cpu=1,2=3"}, "1,2=3", ""},
+        CasoValor{"um_traco_so", {"-cpu", "1,2"}, "1,2", ""},
+        CasoValor{"valor_que_parece_opcao", {"--cpu", "--json"}, "--json", ""},
+        CasoValor{"valor_vazio", {"--cpu="}, "", ""},
+        CasoValor{"sem_a_opcao", {"--json"}, nullptr, ""},
+        CasoValor{"falta_o_valor_no_fim", {"--json", "--cpu"}, nullptr, "falta o valor da opção --cpu"},
+        CasoValor{"o_ultimo_valor_errado_e_o_dito", {"--json=1", "--passos=2"}, nullptr,
+                  "a opção --passos não leva valor"},
+        CasoValor{"desconhecida_vence_o_valor_errado", {"--json=1", "--xyz"}, nullptr, "opção desconhecida: --xyz"},
+        CasoValor{"desconhecida_como_foi_escrita", {"-cpux=3"}, nullptr, "opção desconhecida: -cpux"},
+        CasoValor{"depois_de_dois_tracos_e_solto", {"--", "--cpu"}, nullptr, "argumento inesperado: --cpu"},
+        CasoValor{"traco_sozinho_e_solto", {"-"}, nullptr, "argumento inesperado: -"},
+        CasoValor{"repetida", {"--cpu", "1", "--cpu=2"}, nullptr, "a opção --cpu foi dada mais de uma vez"},
+        CasoValor{"eco_cortado",
+                  {"--xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+                  nullptr,
+                  "opção desconhecida: "
+                  "--xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…"}),
+    [](const ::testing::TestParamInfo<CasoValor>& info) { return std::string(info.param.nome); });
+
+}  // namespace

@@ -7,7 +7,10 @@
 //  - a refusal is {"erro": text} alone, its text escaped; an answer has the
 //    keys of `simulador --json`, "passos" exactly when asked for and "linha"
 //    exactly when a line number is given, six processes;
-//  - the same texts give the same line again.
+//  - the same texts give the same line again;
+//  - the page's entry (SimuladorPagina) and the module's command line
+//    (SimuladorLinhaDeComando with --json --passos) given the same texts as
+//    options answer alike: the same JSON line, or the same message.
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,9 +26,12 @@
 #include <vector>
 
 #include "core/texto_escapado.h"
+#include "linha/json.h"
 
 extern "C" const char* SimuladorResponde(const char* criterio, const char* cpu, const char* chegada,
                                          const char* prioridade, const char* quantum, int linha, int passos);
+extern "C" const char* SimuladorPagina(const char* argumentos);
+extern "C" const char* SimuladorLinhaDeComando(const char* argumentos, const char* entrada);
 
 namespace {
 
@@ -42,6 +48,41 @@ bool Utf8(std::string_view texto) {
     texto.remove_prefix(n);
   }
   return true;
+}
+
+// The table's texts as the options of one table, a JSON array; `extras` after them.
+std::string Argumentos(const std::vector<std::string>& textos, bool semPrioridade, bool semQuantum,
+                       const std::vector<std::string>& extras) {
+  const char* const opcoes[] = {"--criterio", "--cpu", "--chegada", "--prioridade", "--quantum"};
+  std::string json = "[";
+  for (size_t i = 0; i < 5; ++i)
+    if (!(i == 3 && semPrioridade) && !(i == 4 && semQuantum))
+      json += std::string(json.size() > 1 ? ", " : "") + "\"" + opcoes[i] + "\", " + TextoJson(textos[i]);
+  for (const std::string& e : extras) json += ", " + TextoJson(e);
+  return json + "]";
+}
+
+// SimuladorPagina and SimuladorLinhaDeComando against `resposta`, the line
+// SimuladorResponde gave for the same texts with their steps.
+void ConfereOutrasEntradas(const std::vector<std::string>& textos, bool semPrioridade, bool semQuantum,
+                           const std::string& entrada, const std::string& resposta) {
+  const QJsonObject esperada = QJsonDocument::fromJson(QByteArray::fromStdString(resposta)).object();
+  const bool recusada = esperada.contains("erro");
+  const std::string pagina = SimuladorPagina(Argumentos(textos, semPrioridade, semQuantum, {}).c_str());
+  if (!Utf8(pagina)) Falha("the page's answer in bytes that are not UTF-8", entrada, pagina);
+  const QJsonObject p = QJsonDocument::fromJson(QByteArray::fromStdString(pagina)).object();
+  if (p.contains("erro") != recusada || p.contains("resposta") == recusada || !p.contains("tabela"))
+    Falha("the page's entry refuses otherwise", entrada, pagina);
+  if (!recusada && p["resposta"].toObject() != esperada) Falha("the page's entry answers otherwise", entrada, pagina);
+
+  const std::string linha = SimuladorLinhaDeComando(
+      Argumentos(textos, semPrioridade, semQuantum, {"--json", "--passos"}).c_str(), "");
+  const QJsonObject l = QJsonDocument::fromJson(QByteArray::fromStdString(linha)).object();
+  const std::string saida = l["saida"].toString().toStdString(), erro = l["erro"].toString().toStdString();
+  const bool igual = recusada ? l["estado"].toInt() == 2 && saida.empty() &&
+                                    erro == esperada["erro"].toString().toStdString() + "\n"
+                              : l["estado"].toInt() == 0 && erro.empty() && saida == resposta + "\n";
+  if (!igual) Falha("the module's command line answers otherwise", entrada, linha);
 }
 
 }  // namespace
@@ -86,5 +127,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     if (o["processos"].toArray().size() != 6) Falha("an answer without six processes", entrada, resposta);
   }
   if (chama() != resposta) Falha("the same texts answered otherwise", entrada, resposta);
+  if (linha == 0 && passos) ConfereOutrasEntradas(textos, semPrioridade, semQuantum, entrada, resposta);
   return 0;
 }

@@ -30,10 +30,11 @@ ENDERECO = "file://" + os.path.join(PAGINA, "index.html")
 LETRAS = "ABCDEF"
 
 
-def LinhaDeComando(criterio, cpu, chegada, prioridade=None, quantum=None, passos=False):
-    """The command line's answer: (JSON object or None, standard error)."""
-    args = [SIMULADOR, "--json", "--criterio", criterio, "--cpu", ",".join(cpu),
-            "--chegada", ",".join(chegada)] + (["--passos"] if passos else [])
+def LinhaDeComando(criterio, cpu, chegada, prioridade=None, quantum=None, passos=False, json_=True):
+    """The command line's answer: (JSON object, or its text without --json,
+    or None when refused; standard error)."""
+    args = [SIMULADOR, "--criterio", criterio, "--cpu", ",".join(cpu),
+            "--chegada", ",".join(chegada)] + (["--passos"] if passos else []) + (["--json"] if json_ else [])
     if prioridade is not None:
         args += ["--prioridade", ",".join(prioridade)]
     if quantum:
@@ -41,7 +42,7 @@ def LinhaDeComando(criterio, cpu, chegada, prioridade=None, quantum=None, passos
     r = subprocess.run(args, capture_output=True, text=True, check=False,
                        env={**os.environ, "QT_QPA_PLATFORM": "offscreen"})
     if r.returncode == 0:
-        return json.loads(r.stdout), r.stderr
+        return (json.loads(r.stdout) if json_ else r.stdout), r.stderr
     assert r.returncode == 2, r.stderr
     return None, r.stderr.strip()
 
@@ -246,15 +247,21 @@ class Pagina(unittest.TestCase):
         self.assertEqual(dicas[2], "C: de 4 a 5 (1 unidade)")
 
     def test_tabela_recusada_mostra_a_mensagem_da_janela(self):
+        # The window's own messages, with its decimal comma; a text that is no
+        # number named by its box, as the page heads it.
         casos = [
             ("cpu_zero", "rr", "3 2 0 4 2 1", "0 1 2 3 12 12", None,
              "Os tempos de CPUS estão com valores zeros. Favor preenche-lo"),
             ("fcfs_cpu_grande", "fcfs", "137 2 1 4 2 1", "0 1 2 3 12 12", None,
-             "O tempo de CPU do processo A deve ser maior que 0 e no máximo 136.5."),
+             "O tempo de CPU do processo A deve ser maior que 0 e no máximo 136,5."),
             ("chegada_fracionaria", "srtf", "3 2 1 4 2 1", "0 1 2 3.5 12 12", None,
              "O tempo de chegada do processo D deve ser um número inteiro de 0 a 999."),
             ("prioridade_grande", "prioridades", "3 2 1 4 2 1", "0 1 2 3 12 12", "1 1 40000 1 1 1",
              "A prioridade do processo C deve estar entre -32768 e 32767."),
+            ("chegada_sem_numero", "fcfs", "3 2 1 4 2 1", "abc 1 2 3 12 12", None,
+             'Tempo de chegada: "abc" (processo A) não é um número.'),
+            ("prioridade_sem_numero", "prioridades", "3 2 1 4 2 1", "0 1 2 3 12 12", "1 nan 1 1 1 1",
+             'Prioridade: "nan" (processo B) não é um número.'),
         ]
         for nome, criterio, cpu, chegada, prioridade, mensagem in casos:
             with self.subTest(nome):
@@ -265,9 +272,8 @@ class Pagina(unittest.TestCase):
                 self.Executa("fcfs", ["1"] * 6, ["0"] * 6, None, "")
                 self.assertTrue(self.Visivel("resultado"))
                 self.Executa(criterio, cpu, chegada, prioridade, "")
-                nativo, erro = LinhaDeComando(criterio, cpu, chegada, prioridade)
+                nativo, _ = LinhaDeComando(criterio, cpu, chegada, prioridade)
                 self.assertIsNone(nativo)
-                self.assertEqual(erro, mensagem)
                 self.assertTrue(self.Visivel("recusa"))
                 self.assertEqual(self.Id("recusa").text, mensagem)
                 self.assertEqual(self.Id("recusa").get_attribute("role"), "alert")
@@ -310,14 +316,52 @@ class Pagina(unittest.TestCase):
         self.ComparaComALinhaDeComando(nativo)
 
     def test_endereco_sem_tabela_deixa_a_pagina_como_abre(self):
-        for fragmento in ["#nada", "#rr;1,2;0,0;;2", "#lote;1,1,1,1,1,1;0,0,0,0,0,0;;", "#rr;1,1,1,1,1,1;0,0,0,0,0,0;;9",
-                          "#constructor;1,1,1,1,1,1;0,0,0,0,0,0;;",
-                          "#rr;%E0,1,1,1,1,1;0,0,0,0,0,0;;"]:
+        for fragmento in ["#nada", "#", "#2"]:
             with self.subTest(fragmento):
                 self.Abre(fragmento)
                 self.assertFalse(self.Visivel("resultado"))
                 self.assertFalse(self.Visivel("recusa"))
                 self.assertEqual(self.Id("cpuA").get_attribute("value"), "0")
+
+    def test_endereco_que_nao_se_le_diz_o_que_ha_de_errado_e_onde(self):
+        # The boxes the fragment could fill are filled ("cpuA" then holds what it said).
+        longo = "9" * 1000000
+        casos = [
+            ("sem_os_dois_ultimos_campos", "#rr;1,1,1,1,1,1;0,0,0,0,0,0", "0",
+             'O endereço tem 3 campos separados por ";"; são esperados 5: '
+             "Critério;Tempo CPU;Tempo de chegada;Prioridade;Time Slice."),
+            ("quantum_9", "#rr;2,1,1,1,1,1;0,0,0,0,0,0;;9", "2", "O quantum deve ser um número inteiro de 1 a 8."),
+            ("lista_curta", "#rr;1,2;0,0;;2", "1",
+             "Tempo CPU: são esperados 6 números separados por vírgulas, não 2."),
+            ("criterio_desconhecido", "#lote;1,1,1,1,1,1;0,0,0,0,0,0;;", "1",
+             'Critério: "lote" não é um critério; use fcfs, sjf, srtf, rr ou prioridades.'),
+            ("nome_de_objeto", "#constructor;1,1,1,1,1,1;0,0,0,0,0,0;;", "1",
+             'Critério: "constructor" não é um critério; use fcfs, sjf, srtf, rr ou prioridades.'),
+            ("byte_que_nao_e_utf8", "#rr;%E0,1,1,1,1,1;0,0,0,0,0,0;;", "\ufffd",
+             'Tempo CPU: "\\xE0" (processo A) não é um número. '
+             "Os tempos de CPUS estão com valores zeros. Favor preenche-lo"),
+            ("nul_nao_desfaz_as_listas", "#fcfs;1,1,1,1,1,1;x%00,0,0,0,0,0;;", "1",
+             'Tempo de chegada: "x\\u0000" (processo A) não é um número.'),
+            ("sinal_sozinho", "#fcfs;1,1,1,1,1,1;%ED%A0%80,0,0,0,0,0;;", "1",
+             'Tempo de chegada: "\\xED\\xA0\\x80" (processo A) não é um número.'),
+            ("texto_de_um_milhao", "#fcfs;1,1,1,1,1,1;x" + longo + ",0,0,0,0,0;;", "1",
+             'Tempo de chegada: "x' + "9" * 79 + '…" (processo A) não é um número.'),
+        ]
+        for nome, fragmento, cpuA, mensagem in casos:
+            with self.subTest(nome):
+                self.Abre(fragmento)
+                self.assertFalse(self.Visivel("resultado"))
+                self.assertTrue(self.Visivel("recusa"))
+                self.assertEqual(self.Id("recusa").text, mensagem)
+                self.assertEqual(self.Id("cpuA").get_attribute("value"), cpuA)
+
+    def test_politica_de_conteudo_nao_deixa_enviar_nem_mudar_a_base(self):
+        politica = self.d.execute_script(
+            "return document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]').content")
+        diretivas = {d.split()[0]: d.split()[1:] for d in politica.split(";") if d.strip()}
+        for diretiva, valor in [("default-src", ["'none'"]), ("form-action", ["'none'"]), ("base-uri", ["'none'"])]:
+            with self.subTest(diretiva):
+                self.assertEqual(diretivas.get(diretiva), valor)
 
     def test_limpar_volta_as_caixas_a_zero_e_esconde_o_grafico(self):
         self.Abre("#rr;3,2,1,4,2,1;0,1,2,3,12,12;1,2,3,4,5,6;2")
@@ -357,19 +401,19 @@ class Pagina(unittest.TestCase):
     def test_passo_a_passo_mostra_os_passos_da_linha_de_comando(self):
         tabela = ("rr", "3 2 1 4 2 1".split(), "0 1 2 3 12 12".split(), None, "2")
         nativo, erro = LinhaDeComando(*tabela, passos=True)
-        if nativo is None or "passos" not in nativo:
-            self.skipTest("the command line gives no steps yet: " + erro[:100])
+        self.assertIsNotNone(nativo, erro)
+        texto, _ = LinhaDeComando(*tabela, passos=True, json_=False)
+        linhas = texto.split("Passos:\n", 1)[1].splitlines()
         self.Abre("#rr;3,2,1,4,2,1;0,1,2,3,12,12;;2")
         self.assertTrue(self.Visivel("passos"))
         passos = nativo["passos"]
-        nenhum = lambda x: "nenhum" if x is None else x
+        self.assertEqual(len(linhas), len(passos))
         for i, p in enumerate(passos):
             with self.subTest(passo=i + 1):
                 self.assertEqual(self.Id("qual-passo").text,
                                  f"Passo {i + 1} de {len(passos)}: instante {Texto(p['instante'])}")
-                eventos = ([f"chegam {', '.join(p['chegam'])}"] if p["chegam"] else []) + \
-                    [f"termina {nenhum(p['termina'])}", f"executa {nenhum(p['executa'])}"]
-                self.assertEqual(self.Id("eventos").text, "; ".join(eventos) + ".")
+                # The step's events and its reason: the command line's line of the step.
+                self.assertEqual(self.Id("eventos").text + " " + self.Id("motivo").text, linhas[i])
                 fila = [li.text for li in self.Id("fila").find_elements(By.TAG_NAME, "li")]
                 self.assertEqual(fila, [f"{f['processo']}: restante {Texto(f['restante'])}, "
                                         f"chegada {Texto(f['chegada'])}, prioridade {Texto(f['prioridade'])}"
@@ -569,6 +613,20 @@ class Pagina(unittest.TestCase):
         conferencia = json.loads(self.LinhaCrua(["--confere", "-", "--json", "--definicoes", "padrao"], arquivo)[0])
         self.assertEqual([li.text for li in self.Id("dicas").find_elements(By.TAG_NAME, "li")],
                          [e["dica"] for e in conferencia["errados"]])
+
+    def test_link_de_exercicio_que_nao_se_le_diz_o_que_ha_de_errado(self):
+        _, erro_nivel, estado = self.LinhaCrua(["--sorteia", "1", "--semente", "17", "--nivel", "9", "--criterio", "rr"])
+        self.assertEqual(estado, 2)
+        casos = [("nivel_9", "#exercicio;17;9;rr", erro_nivel.strip()),
+                 ("tabela_de_dois_tempos", "#exercicio;rr;1,2;0,0,0,0,0,0;;2", "Tempo CPU")]
+        for nome, fragmento, mensagem in casos:
+            with self.subTest(nome):
+                self.Abre(fragmento)
+                self.assertTrue(self.Visivel("recusa-pratica"))
+                self.assertIn(mensagem, self.Id("recusa-pratica").text)
+                self.assertFalse(self.Visivel("exercicio"))
+                # The table's part of the page says nothing of an exercise's address.
+                self.assertFalse(self.Visivel("recusa"))
 
     def test_dica_abre_o_seu_passo(self):
         self.Exercicio()

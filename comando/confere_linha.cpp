@@ -160,7 +160,8 @@ std::string ConferenciaJson(int linha, const Aluno& a, const Conferencia& c,
     j += std::string(i ? ", " : "") + "{\"campo\": \"" + CamposJson[static_cast<int>(e.Campo)] +
          "\", \"processo\": \"" + LetraProcesso(e.Processo) + "\", \"digitado\": " +
          (e.NaoNumero ? "null" : NumeroJson(e.Digitado)) + ", \"certo\": " + NumeroJson(e.Certo) +
-         ", \"dica\": " + TextoJson(e.Dica) + "}";
+         ", \"dica\": " + TextoJson(e.Dica) +
+         ", \"instante\": " + (e.Instante ? NumeroJson(*e.Instante) : "null") + "}";
   }
   return j + "]}";
 }

@@ -44,6 +44,11 @@ RespostaComparacao Compara(const Pedido& pedido, const NomesCampos& nomes) {
   return r;
 }
 
+std::string PalavrasDaComparacao(const Pedido& pedido, char separador) {
+  const RespostaComparacao r = Compara(pedido, NomesDasOpcoes());
+  return r.Aceita ? DescricaoComparacao(r.Execucoes, separador) : std::string();
+}
+
 std::string ComparacaoJson(const std::vector<ExecucaoComparada>& execucoes, int linha) {
   std::string j = "[";
   for (size_t i = 0; i < execucoes.size(); ++i) {

@@ -27,6 +27,11 @@ RespostaComparacao Compara(const Pedido& pedido, const NomesCampos& nomes);
 // of its figures. A `linha` above 0 comes first in each object, as "linha".
 std::string ComparacaoJson(const std::vector<ExecucaoComparada>& execucoes, int linha = 0);
 
+// The comparison of the request's table in words, as the window tells a
+// screen reader (DescricaoComparacao, `separador` the decimal sign); empty
+// when Compara refuses the table.
+std::string PalavrasDaComparacao(const Pedido& pedido, char separador);
+
 // The runs as an aligned table, one row per run, with the definitions of its
 // columns under it; the smallest value of each yardstick column is marked "*".
 std::string ComparacaoTexto(const std::vector<ExecucaoComparada>& execucoes);

@@ -10,7 +10,8 @@
 #   partida             Xvfb, for the start-up measurement, and valgrind, for
 #                       the list of the functions that run at start;
 #   web                 Emscripten, for the web page's module;
-#   web-testes          Chromium with its WebDriver and Selenium, and npm,
+#   web-testes          Chromium with its WebDriver and Selenium, Firefox ESR
+#                       (driven through its Marionette port), and npm,
 #                       for the page's tests.
 set -euo pipefail
 
@@ -24,7 +25,7 @@ for grupo in "$@"; do
     partida) pacotes+=(xvfb valgrind) ;;
     web) pacotes+=(emscripten) ;;
     web-testes)
-      pacotes+=(chromium chromium-driver python3-selenium)
+      pacotes+=(chromium chromium-driver python3-selenium firefox-esr)
       # A node from elsewhere may bring its own npm, which Debian's would clash with.
       command -v npm > /dev/null || pacotes+=(npm) ;;
     *) echo "Unknown group: $grupo" >&2; exit 2 ;;

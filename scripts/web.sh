@@ -20,6 +20,16 @@ fi
 pagina="$construcao/pagina"
 rm -rf "$pagina"
 mkdir -p "$pagina"
-cp "$raiz/web/index.html" "$raiz/web/estilo.css" "$pagina/"
-cat "$construcao/web/simulador_modulo.js" "$raiz/web/pagina.js" > "$pagina/simulador.js"
+# The window's help text, one source for both: its body under the page's own
+# "Ajuda" heading (headings one level down, anchors named apart from the
+# page's ids, the page's own table and code styles, no empty header cell).
+sed -n '/<body>/,/<\/body>/p' "$raiz/ui/ajuda/ajuda.html" | sed -e '1d;$d' -e '/<h1>/d' \
+  -e 's/<\(\/\?\)h3>/<\1h4>/g' -e 's/<\(\/\?\)h2>/<\1h3>/g' \
+  -e 's/<a name="\([a-z]*\)"><\/a>/<a id="ajuda-\1"><\/a>/g' -e 's/href="#\([a-z]*\)"/href="#ajuda-\1"/g' \
+  -e 's/<table [^>]*>/<table class="ajuda">/g' -e 's/<\(\/\?\)tt>/<\1code>/g' \
+  -e 's/<th><\/th>/<td><\/td>/g' > "$construcao/ajuda.html"
+sed -e "/<!-- ajuda -->/{r $construcao/ajuda.html" -e 'd}' "$raiz/web/index.html" > "$pagina/index.html"
+cp "$raiz/web/estilo.css" "$pagina/"
+cat "$construcao/web/simulador_modulo.js" "$raiz/web/pagina.js" "$raiz/web/pratica.js" \
+    "$raiz/web/comparacao.js" "$raiz/web/ajuda.js" > "$pagina/simulador.js"
 echo "$pagina"

@@ -135,13 +135,15 @@
     return JSON.parse(pagina(JSON.stringify(argumentos)));
   }
 
-  function Executa() {
+  // Runs the table in the boxes; the address then holds it, unless `endereco`
+  // is false (the run a practice's hint asks for keeps the exercise's link).
+  function Executa(endereco = true) {
     const p = Pedido();
     const argumentos = ["--criterio", p.criterio, "--cpu", p.cpu.join(","), "--chegada", p.chegada.join(",")];
     if (p.prioridade) argumentos.push("--prioridade", p.prioridade.join(","));
     if (p.quantum) argumentos.push("--quantum", p.quantum);
     try {
-      history.replaceState(null, "", "#" + Fragmento(p));
+      if (endereco) history.replaceState(null, "", "#" + Fragmento(p));
     } catch (e) {
       // A browser that keeps a page opened from disk from rewriting its address: the link is lost, not the run.
     }
@@ -219,6 +221,7 @@
     const em = parseFloat(getComputedStyle(caixa).fontSize);
     const largura = caixa.clientWidth;
     const margem = em;
+    if (largura <= 2 * margem) return;  // hidden: drawn again when shown
     // At least 1.6 em to a time unit, and the row no longer than the schedule
     // needs (20 units at least), so that a short schedule has wide bars.
     const fimTotal = resposta.barras.reduce((m, b) => Math.max(m, b.fim), 0);
@@ -314,6 +317,29 @@
     MostraPasso();
   }
 
+  // The table in the boxes run, and its steps shown from the step at
+  // `instante` (or the last one before it), with the focus on them.
+  function AbrePassoEm(instante) {
+    Executa(false);
+    if (!resposta || $("passos").hidden) return;
+    let i = 0;
+    resposta.passos.forEach((p, k) => { if (p.instante <= instante) i = k; });
+    passo = i;
+    MostraPasso();
+    $("passos").scrollIntoView();
+    $("titulo-passos").tabIndex = -1;
+    $("titulo-passos").focus();
+  }
+
+  // The module's command line: (arguments, standard input) to
+  // { saida, erro, estado }, as `simulador ARGS < entrada` answers; null
+  // for a module built without it.
+  function LinhaDeComando(modulo) {
+    if (typeof modulo._SimuladorLinhaDeComando !== "function") return null;
+    const chama = modulo.cwrap("SimuladorLinhaDeComando", "string", ["string", "string"]);
+    return (argumentos, entrada) => JSON.parse(chama(JSON.stringify(argumentos), entrada));
+  }
+
   // ---- Events -------------------------------------------------------------
 
   function Limpa() {
@@ -333,7 +359,8 @@
   // by the module, which fills the boxes with what it could read and says
   // what is wrong in it and where; another fragment leaves the page as it is.
   function AbreFragmento() {
-    if (!location.hash.includes(";")) return;
+    // An exercise's address ("#exercicio;...") is the practice's to open.
+    if (!location.hash.includes(";") || location.hash.startsWith("#exercicio;")) return;
     const r = Pergunta(["--endereco", location.hash]);
     if (r.tabela) Preenche(r.tabela);
     MostraResposta(r);
@@ -374,7 +401,13 @@
     mensagens = JSON.parse(modulo.cwrap("SimuladorMensagensDosCriterios", "string", [])());
     $("mensagem").textContent = mensagens[document.querySelector('input[name="criterio"]:checked').value];
     $("mostrar").disabled = false;
-    document.documentElement.dataset.pronto = "sim";
+    // The page's other parts (practice, comparison) ask the same module.
+    window.dispatchEvent(new CustomEvent("simulador-pronto", { detail: {
+      modulo, LinhaDeComando: LinhaDeComando(modulo), Elemento, Pedido, Fragmento, Preenche, AbrePassoEm, Esconde,
+      LeEndereco: (fragmento) => Pergunta(["--endereco", fragmento]) } }));
     AbreFragmento();
+    // The first result is on show (scripts/mede_pagina.sh measures up to here).
+    performance.mark("pronto");
+    document.documentElement.dataset.pronto = "sim";
   });
 })();

@@ -499,6 +499,277 @@ class Pagina(unittest.TestCase):
         self.assertEqual(fora, [])
         self.assertEqual([e["message"][:300] for e in self.d.get_log("browser") if e["level"] == "SEVERE"], [])
 
+    # ---- Practice and comparison ------------------------------------------
+
+    def LinhaCrua(self, argumentos, entrada=""):
+        r = subprocess.run([SIMULADOR] + argumentos, input=entrada, capture_output=True, text=True, check=False,
+                           env={**os.environ, "QT_QPA_PLATFORM": "offscreen"})
+        return r.stdout, r.stderr, r.returncode
+
+    def Respostas(self):
+        """The figures typed in practice: per field the six processes' texts, then the averages."""
+        valor = lambda campo, quem: self.Id(f"resposta-{campo}-{quem}").get_attribute("value")
+        campos = {c: [valor(c, l) for l in LETRAS] for c in ("TResp", "TEsp", "TRet", "TC")}
+        return campos, [valor(c, "media") for c in ("TResp", "TEsp", "TRet")]
+
+    def ArquivoDeRespostas(self, linha_tabela, campos, medias):
+        lista = lambda textos: ",".join(t.replace(",", ".") for t in textos)
+        return ("criterio;cpu;chegada;prioridades;quantum;TResp;TEsp;TRet;TC;medias;ordem\n" +
+                ";".join([linha_tabela] + [lista(campos[c]) for c in ("TResp", "TEsp", "TRet", "TC")] +
+                         [lista(medias), self.Id("ordem").get_attribute("value")]) + "\n")
+
+    def Marcas(self):
+        """Each answer box's mark: its colour class, its sign and its words for a screen reader."""
+        return self.d.execute_script("""
+          return [...document.querySelectorAll('#respostas input')].map(c => [c.id,
+            c.classList.contains('certo') ? 'certo' : c.classList.contains('errado') ? 'errado' : '',
+            document.getElementById(c.id + '-sinal').textContent,
+            document.getElementById(c.getAttribute('aria-describedby')).textContent]);""")
+
+    def Exercicio(self):
+        """An exercise link drawn, its right figures shown, two of them made wrong, and checked."""
+        self.Abre("#exercicio;17;2;rr")
+        self.Id("mostrar-respostas").click()
+        errada = self.Id("resposta-TEsp-B")
+        certa = Numero(errada.get_attribute("value"))
+        errada.clear()
+        errada.send_keys(Texto(certa + 5))
+        media = self.Id("resposta-TRet-media")
+        media.clear()
+        media.send_keys("1,5")
+        self.Id("conferir").click()
+
+    def test_exercicio_de_um_link_conferido_como_pela_linha_de_comando(self):
+        saida, _, estado = self.LinhaCrua(["--sorteia", "1", "--semente", "17", "--nivel", "2", "--criterio", "rr"])
+        self.assertEqual(estado, 0)
+        linha_tabela = saida.split("\n")[1]
+        criterio, cpu, chegada, _, quantum = linha_tabela.split(";")
+        self.Abre("#exercicio;17;2;rr")
+        # The drawn table, in the exercise's table and in the boxes; its seed, level and criterion shown.
+        tabela = [[c.text for c in l.find_elements(By.TAG_NAME, "td")]
+                  for l in self.Id("tabela-exercicio").find_elements(By.CSS_SELECTOR, "tbody tr")]
+        self.assertEqual(tabela, [list(par) for par in zip(cpu.split(","), chegada.split(","))])
+        self.assertEqual([self.Id("cpu" + l).get_attribute("value") for l in LETRAS], cpu.split(","))
+        self.assertEqual([self.Id(i).get_attribute("value") for i in ("semente", "nivel", "criterio-sorteio")],
+                         ["17", "2", "rr"])
+        self.assertFalse(self.Visivel("resultado"))
+        # "Mostrar respostas": the run's own figures.
+        self.Id("mostrar-respostas").click()
+        nativo, _ = LinhaDeComando(criterio, cpu.split(","), chegada.split(","), quantum=quantum)
+        campos, medias = self.Respostas()
+        for c in ("TResp", "TEsp", "TRet", "TC"):
+            self.assertEqual([Numero(t) for t in campos[c]], [p[c] for p in nativo["processos"]], c)
+        self.assertEqual([Numero(t) for t in medias], [nativo["medias"][c] for c in ("TResp", "TEsp", "TRet")])
+        # The order of execution worked from the bars: a run per process until another one (or
+        # idleness, as "-") takes the processor, with its length.
+        trechos = []
+        fim = 0
+        for b in sorted(nativo["barras"], key=lambda b: b["inicio"]):
+            if b["inicio"] > fim:
+                trechos.append(["-", b["inicio"] - fim])
+            if trechos and trechos[-1][0] == b["processo"]:
+                trechos[-1][1] += b["fim"] - b["inicio"]
+            else:
+                trechos.append([b["processo"], b["fim"] - b["inicio"]])
+            fim = b["fim"]
+        self.assertEqual(self.Id("ordem").get_attribute("value"), " ".join(p + Texto(d) for p, d in trechos))
+        self.assertEqual(self.Id("placar").text, "27 de 27 certos; a ordem está certa.")
+        self.assertIn("duas casas ou mais", self.Id("regra").text)
+        # Two figures wrong: the score, the hints and the marks are the command line's.
+        self.Exercicio()
+        campos, medias = self.Respostas()
+        arquivo = self.ArquivoDeRespostas(linha_tabela, campos, medias)
+        texto, _, estado = self.LinhaCrua(["--confere", "-"], arquivo)
+        self.assertEqual(estado, 1)
+        self.assertEqual(self.Id("placar").text, texto.split("\n")[0].split(": ", 1)[1] + ".")
+        self.assertEqual(self.Id("placar").text, "25 de 27 certos; a ordem está certa.")
+        conferencia = json.loads(self.LinhaCrua(["--confere", "-", "--json"], arquivo)[0])
+        dicas = [li.text for li in self.Id("dicas").find_elements(By.TAG_NAME, "li")]
+        self.assertEqual(dicas, [e["dica"] for e in conferencia["errados"]])
+        self.assertEqual(len(dicas), 2)
+        marcas = {m[0]: m[1:] for m in self.Marcas()}
+        self.assertEqual(marcas["resposta-TEsp-B"], ["errado", "✗", "errado. " + conferencia["errados"][0]["dica"]])
+        self.assertEqual(marcas["resposta-TRet-media"][:2], ["errado", "✗"])
+        self.assertEqual([m for m, v in marcas.items() if v != ["certo", "✓", "certo"]],
+                         ["resposta-TEsp-B", "resposta-TRet-media"])
+        # A reload keeps the exercise.
+        self.d.refresh()
+        WebDriverWait(self.d, 30).until(
+            lambda d: d.execute_script("return document.documentElement.dataset.pronto === 'sim'"))
+        self.assertEqual([self.Id("cpu" + l).get_attribute("value") for l in LETRAS], cpu.split(","))
+        self.assertTrue(self.Visivel("exercicio"))
+
+    def test_definicoes_padrao_conferem_como_a_linha_de_comando(self):
+        self.Exercicio()
+        campos, medias = self.Respostas()
+        self.d.execute_script("const s = arguments[0]; s.value = 'padrao'; s.dispatchEvent(new Event('change'))",
+                              self.Id("definicoes"))
+        self.Id("conferir").click()
+        linha_tabela = self.LinhaCrua(["--sorteia", "1", "--semente", "17", "--nivel", "2", "--criterio", "rr"])[0] \
+            .split("\n")[1]
+        arquivo = self.ArquivoDeRespostas(linha_tabela, campos, medias)
+        texto = self.LinhaCrua(["--confere", "-", "--definicoes", "padrao"], arquivo)[0]
+        self.assertEqual(self.Id("placar").text, texto.split("\n")[0].split(": ", 1)[1] + ".")
+        conferencia = json.loads(self.LinhaCrua(["--confere", "-", "--json", "--definicoes", "padrao"], arquivo)[0])
+        self.assertEqual([li.text for li in self.Id("dicas").find_elements(By.TAG_NAME, "li")],
+                         [e["dica"] for e in conferencia["errados"]])
+
+    def test_link_de_exercicio_que_nao_se_le_diz_o_que_ha_de_errado(self):
+        _, erro_nivel, estado = self.LinhaCrua(["--sorteia", "1", "--semente", "17", "--nivel", "9", "--criterio", "rr"])
+        self.assertEqual(estado, 2)
+        casos = [("nivel_9", "#exercicio;17;9;rr", erro_nivel.strip()),
+                 ("tabela_de_dois_tempos", "#exercicio;rr;1,2;0,0,0,0,0,0;;2", "Tempo CPU")]
+        for nome, fragmento, mensagem in casos:
+            with self.subTest(nome):
+                self.Abre(fragmento)
+                self.assertTrue(self.Visivel("recusa-pratica"))
+                self.assertIn(mensagem, self.Id("recusa-pratica").text)
+                self.assertFalse(self.Visivel("exercicio"))
+                # The table's part of the page says nothing of an exercise's address.
+                self.assertFalse(self.Visivel("recusa"))
+
+    def test_dica_abre_o_seu_passo(self):
+        self.Exercicio()
+        saida, _, _ = self.LinhaCrua(["--sorteia", "1", "--semente", "17", "--nivel", "2", "--criterio", "rr"])
+        criterio, cpu, chegada, _, quantum = saida.split("\n")[1].split(";")
+        nativo, _ = LinhaDeComando(criterio, cpu.split(","), chegada.split(","), quantum=quantum, passos=True)
+        dica = self.Id("dicas").find_element(By.TAG_NAME, "button")
+        instante = int(dica.text.split("t=")[1].split(",")[0])
+        dica.click()
+        self.assertTrue(self.Visivel("passos"))
+        passos = nativo["passos"]
+        i = max(k for k, p in enumerate(passos) if p["instante"] <= instante)
+        self.assertEqual(passos[i]["instante"], instante)
+        self.assertTrue(self.Id("qual-passo").text.startswith(f"Passo {i + 1} de {len(passos)}: "))
+        self.assertEqual(self.Id("motivo").text, passos[i]["motivo"])
+        self.assertEqual(self.d.switch_to.active_element.get_attribute("id"), "titulo-passos")
+        # The address still holds the exercise, not the table the steps run.
+        self.assertEqual(self.d.execute_script("return location.hash"), "#exercicio;17;2;rr")
+
+    def test_comparacao_tem_as_linhas_da_linha_de_comando(self):
+        casos = [("rr", "3 2 1 4 2 1", "0 1 2 3 12 12", None, "2"),
+                 ("prioridades", "5 3 1 2 4 2", "0 1 2 3 4 20", "3 1 2 5 4 6", "3")]
+        for criterio, cpu, chegada, prioridade, quantum in casos:
+            with self.subTest(criterio):
+                cpu, chegada = cpu.split(), chegada.split()
+                prioridade = prioridade.split() if prioridade else None
+                self.Abre()
+                self.Executa(criterio, cpu, chegada, prioridade, quantum)
+                self.Id("comparar").click()
+                argumentos = ["--compara", "--json", "--cpu", ",".join(cpu), "--chegada", ",".join(chegada),
+                              "--quantum", quantum] + (["--prioridade", ",".join(prioridade)] if prioridade else [])
+                execucoes = json.loads(self.LinhaCrua(argumentos)[0])
+                linhas = self.Id("tabela-comparacao").find_elements(By.CSS_SELECTOR, "tbody tr")
+                self.assertEqual(len(linhas), len(execucoes))
+                menores = {c: min(e["medias_padrao"][c] for e in execucoes) for c in ("TResp", "TEsp", "TRet")}
+                for linha, e in zip(linhas, execucoes):
+                    celulas = [c.text for c in linha.find_elements(By.TAG_NAME, "td")]
+                    self.assertEqual(celulas[0], "-" if e["quantum"] is None else str(e["quantum"]))
+                    padrao = celulas[1:4]
+                    for texto, c in zip(padrao, ("TResp", "TEsp", "TRet")):
+                        melhor = e["medias_padrao"][c] == menores[c]
+                        self.assertEqual(texto.endswith("*"), melhor, (e["criterio"], e["quantum"], c))
+                        self.assertAlmostEqual(Numero(texto.rstrip("*")), e["medias_padrao"][c], delta=0.005)
+                    # Two decimals at most, as the window's comparison writes them.
+                    for texto, valor in zip(celulas[4:], [e["medias"][c] for c in ("TResp", "TEsp", "TRet")] +
+                                            [e[c] for c in ("soma_tc", "trocas", "fim", "ocioso")]):
+                        self.assertRegex(texto, r"^-?\d+(,\d\d?)?$")
+                        self.assertAlmostEqual(Numero(texto), valor, delta=0.005)
+                if criterio == "rr":
+                    # Worked from the rows above: round robin with quantum 1 answers first (2/3); both
+                    # SJF wait 4/3 and turn around in 3.5.
+                    self.assertTrue(self.Id("palavras-comparacao").text.startswith(
+                        "Menor resposta média: Round Robin (quantum 1), 0,67. Menor espera média: SJF não "
+                        "preemptivo e SJF preemptivo, 1,33. Menor retorno médio: SJF não preemptivo e SJF "
+                        "preemptivo, 3,5. "), self.Id("palavras-comparacao").text)
+                negrito = [c.text for c in self.Id("tabela-comparacao").find_elements(By.CSS_SELECTOR, "td.melhor")]
+                self.assertTrue(negrito and all(t.endswith("*") for t in negrito), negrito)
+                # The charts: a group of three bars per run that ended, a line per series of round robin.
+                barras = len(self.d.find_elements(By.CSS_SELECTOR, "#grafico-medias rect.barra-media"))
+                self.assertEqual(barras, 3 * sum(1 for e in execucoes if "mensagem" not in e))
+                self.assertEqual(len(self.d.find_elements(By.CSS_SELECTOR, "#grafico-quantum polyline")), 4)
+
+    def test_pratica_so_pelo_teclado(self):
+        self.Abre("#exercicio;17;2;rr")
+        # From the practice's help link on: the seed, level, criterion, "Sortear", the
+        # exercise's link, the two tables' regions, then the 27 answer boxes row by row.
+        self.d.execute_script("document.querySelector('#pratica .ajuda-da-parte a').focus()")
+        acoes = webdriver.ActionChains(self.d)
+        acoes.send_keys(Keys.TAB * 8)
+        for _ in range(27):
+            acoes.send_keys("0", Keys.TAB)
+        # The order of execution, the definitions, "Conferir" pressed with Enter.
+        acoes.send_keys(Keys.TAB, Keys.TAB)
+        acoes.perform()
+        self.assertEqual(self.d.switch_to.active_element.get_attribute("id"), "conferir")
+        webdriver.ActionChains(self.d).send_keys(Keys.ENTER).perform()
+        self.assertRegex(self.Id("placar").text, r"^\d+ de 27 certos\.$")
+        # "Mostrar respostas", then the first hint, opened with Enter: the steps take the focus.
+        webdriver.ActionChains(self.d).send_keys(Keys.TAB, Keys.TAB, Keys.ENTER).perform()
+        self.assertTrue(self.Visivel("passos"))
+        self.assertEqual(self.d.switch_to.active_element.get_attribute("id"), "titulo-passos")
+
+    def test_ajuda_alcancada_de_cada_parte(self):
+        self.Abre("#exercicio;17;2;rr")
+        links = self.d.find_elements(By.CSS_SELECTOR, '#partes a[href="#ajuda"], .ajuda-da-parte a')
+        self.assertGreaterEqual(len(links), 3)
+        for alvo in [l.get_attribute("href").split("#")[1] for l in links]:
+            with self.subTest(alvo):
+                link = self.d.find_element(By.CSS_SELECTOR, f'a[href="#{alvo}"]')
+                self.d.execute_script("arguments[0].focus()", link)
+                webdriver.ActionChains(self.d).send_keys(Keys.ENTER).perform()
+                foco = self.d.switch_to.active_element
+                self.assertTrue(foco.is_displayed())
+                self.assertIn(self.d.execute_script("return arguments[0].closest('#ajuda') !== null", foco), [True])
+                # The address keeps the exercise.
+                self.assertEqual(self.d.execute_script("return location.hash"), "#exercicio;17;2;rr")
+        # The window's help text, the same source: its sections are on the page.
+        titulos = [h.get_attribute("textContent") for h in self.d.find_elements(By.CSS_SELECTOR, "#texto-ajuda h3")]
+        self.assertIn("Praticar", titulos)
+        self.assertIn("Comparar critérios", titulos)
+
+    def test_auditoria_e_imagens_da_pratica_da_comparacao_e_de_um_passo(self):
+        for largura in (360, 1400):
+            with self.subTest(largura=largura):
+                self.Largura(largura)
+                self.Exercicio()
+                self.assertEqual(self.Auditoria(), [])
+                self.ImagemDe("pratica", f"pratica_{largura}.png")
+                self.Id("comparar").click()
+                self.assertEqual(self.Auditoria(), [])
+                self.ImagemDe("comparacao", f"comparacao_{largura}.png")
+                self.assertLessEqual(self.d.execute_script("return document.documentElement.scrollWidth"), largura)
+                self.Id("dicas").find_element(By.TAG_NAME, "button").click()
+                self.ImagemDe("resultado", f"passo_{largura}.png", "passos")
+                self.Id("texto-ajuda").find_element(By.TAG_NAME, "summary").click()
+                self.assertEqual(self.Auditoria(), [])
+
+    def test_pratica_e_comparacao_sem_rolagem_horizontal(self):
+        for largura, fonte in [(360, "100%"), (720, "200%"), (1400, "300%"), (1920, "100%")]:
+            with self.subTest(largura=largura, fonte=fonte):
+                self.Largura(largura)
+                self.Exercicio()
+                self.d.execute_script("document.documentElement.style.fontSize = arguments[0]", fonte)
+                self.Id("comparar").click()
+                self.Id("texto-ajuda").find_element(By.TAG_NAME, "summary").click()
+                self.assertLessEqual(self.d.execute_script("return document.documentElement.scrollWidth"),
+                                     largura)
+
+    def ImagemDe(self, de, nome, ate=None):
+        """A screenshot of the page from the top of element `de` to the bottom of `ate` (or of `de`)."""
+        if not IMAGENS:
+            return
+        os.makedirs(IMAGENS, exist_ok=True)
+        y, largura, altura = self.d.execute_script("""
+          const r = document.getElementById(arguments[0]).getBoundingClientRect();
+          const f = document.getElementById(arguments[1]).getBoundingClientRect();
+          return [r.top + scrollY, innerWidth, f.bottom - r.top];""", de, ate or de)
+        imagem = self.d.execute_cdp_cmd("Page.captureScreenshot", {
+            "captureBeyondViewport": True,
+            "clip": {"x": 0, "y": y, "width": largura, "height": altura, "scale": 1}})
+        with open(os.path.join(IMAGENS, nome), "wb") as f:
+            f.write(base64.b64decode(imagem["data"]))
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

@@ -1,5 +1,8 @@
 // Simulador de Varnelo: a teaching simulator of CPU scheduling.
+#include <malloc.h>
+
 #include <QApplication>
+#include <QPixmapCache>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -44,6 +47,10 @@ int main(int argc, char* argv[]) {
   const std::vector<std::string> argumentos = ArgumentosDe(argc, argv);
   if (!AbreAJanela(argumentos, OpcoesLinhaComando())) return RespondeLinhaDeComando(argumentos, argc, argv);
 
+  // One allocation arena for the window's few threads: the font thread's own
+  // arena would keep the blocks fontconfig frees while it reads its
+  // configuration apart from the main heap, where nothing else reuses them.
+  mallopt(M_ARENA_MAX, 1);
   // Fontconfig reads its configuration and font cache while the application
   // connects to the display; the window's first caption needs them.
   AquecimentoFontes fontes;
@@ -55,6 +62,10 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral(SIMULADOR_ID));
   // The design's fixed pixel layout is measured against Fusion's metrics.
   if (QStyle* estilo = CriaEstiloFusion()) QApplication::setStyle(estilo);
+  // No pixmap cache: Fusion keeps a drawn copy of every button bevel and
+  // combo box frame of each size in it (about 20 kB a button), for repaints
+  // that draw the same pixels again in microseconds.
+  QPixmapCache::setCacheLimit(0);
   fontes.Espera();
   Form1 janela;
   janela.showMaximized();

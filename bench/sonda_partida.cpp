@@ -5,7 +5,9 @@
 // milliseconds since main, the processor time of the process's threads in
 // that span (less sensitive to a busy machine) and the peak resident memory
 // so far in kB (VmHWM), then ends the process. The program itself is not
-// changed or rebuilt.
+// changed or rebuilt. For a diagnosis, SONDA_PARTIDA_SMAPS names a file that
+// receives a copy of /proc/self/smaps at that instant (each mapping's
+// resident, shared and dirty sizes).
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -43,6 +45,18 @@ long PicoResidenteKb() {
   return kb;
 }
 
+void CopiaArquivo(const char* origem, const char* destino) {
+  FILE* entrada = std::fopen(origem, "r");
+  if (!entrada) return;
+  if (FILE* saida = std::fopen(destino, "w")) {
+    char bloco[4096];
+    for (size_t lidos; (lidos = std::fread(bloco, 1, sizeof bloco, entrada)) > 0;)
+      std::fwrite(bloco, 1, lidos, saida);
+    std::fclose(saida);
+  }
+  std::fclose(entrada);
+}
+
 }  // namespace
 
 // glibc's entry into main: main is wrapped so that its first instant is noted.
@@ -60,6 +74,7 @@ void AoFimDaPrimeiraPintura() {
   clock_gettime(CLOCK_MONOTONIC, &fim);
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &fimCPU);
   const long kb = PicoResidenteKb();
+  if (const char* mapas = std::getenv("SONDA_PARTIDA_SMAPS")) CopiaArquivo("/proc/self/smaps", mapas);
   if (const char* destino = std::getenv("SONDA_PARTIDA")) {
     if (FILE* saida = std::fopen(destino, "w")) {
       std::fprintf(saida, "%.3f %.3f %ld\n", Milissegundos(inicio, fim),

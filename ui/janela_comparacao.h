@@ -9,17 +9,29 @@
 
 #include <vector>
 
+#include <QLabel>
 #include <QWidget>
 
 #include "comparacao/execucao_comparada.h"
 #include "core/simulacao.h"
 
 class QBoxLayout;
-class QLabel;
 class QPushButton;
 class QTableWidget;
 class Sessao;
 class Zoom;
+
+// A label that is a tab stop, drawn with a dotted frame while it has the
+// focus.
+class RotuloComFoco : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit RotuloComFoco(QWidget* pai = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* evento) override;
+};
 
 // Draws the comparison's page, scaled by the zoom; its accessible
 // description is the comparison in words.

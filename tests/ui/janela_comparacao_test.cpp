@@ -66,6 +66,18 @@ void Ativa(JanelaComparacao* c) {
   QCOMPARE(QApplication::activeWindow(), c);
 }
 
+// The comparison of the SJF example, opened, then the main window's table
+// changed by "Preencher" (`opcao`, `textos`) without a new comparison, and
+// the comparison made active; null if any step failed.
+JanelaComparacao* AtivaEMudaATabela(Form1& janela, const char* opcao, const QStringList& textos) {
+  AbreAtiva(janela);
+  PreencheTabela(janela, CPU, Chegada, Prioridades);
+  JanelaComparacao* c = janela.AbreComparacao();
+  if (!Preenche(janela, opcao, textos)) return nullptr;
+  Ativa(c);
+  return QTest::currentTestFailed() ? nullptr : c;
+}
+
 // The object of the window's accessible tree whose state says it has the focus.
 QObject* ObjetoFocado(QAccessibleInterface* i) {
   if (!i || !i->isValid() || i->state().invisible) return nullptr;
@@ -426,12 +438,9 @@ class TesteComparacao : public QObject {
     QFETCH(int, tecla);
     QFETCH(QString, efeito);
     Form1 janela;
-    AbreAtiva(janela);
-    PreencheTabela(janela, CPU, Chegada, Prioridades);
-    JanelaComparacao* c = janela.AbreComparacao();
     // F arrives at 10: only a new comparison ends FCFS at 17.
-    QVERIFY(Preenche(janela, "Option7", {"0", "1", "2", "3", "4", "10"}));
-    Ativa(c);
+    JanelaComparacao* c = AtivaEMudaATabela(janela, "Option7", {"0", "1", "2", "3", "4", "10"});
+    QVERIFY(c);
     QApplication::clipboard()->clear();
     auto* alvo = Achar<QPushButton>(*c, botao);
     alvo->setFocus();
@@ -526,12 +535,9 @@ class TesteComparacao : public QObject {
     QFETCH(QString, foco);
     QFETCH(int, tecla);
     Form1 janela;
-    AbreAtiva(janela);
-    PreencheTabela(janela, CPU, Chegada, Prioridades);
-    JanelaComparacao* c = janela.AbreComparacao();
     // B's CPU time of 1.5: every criterion but FCFS refuses it.
-    QVERIFY(Preenche(janela, "Option5", {"5", "1.5", "1", "2", "4", "2"}));
-    Ativa(c);
+    JanelaComparacao* c = AtivaEMudaATabela(janela, "Option5", {"5", "1.5", "1", "2", "4", "2"});
+    QVERIFY(c);
     // The window opens with the status of its first comparison in focus.
     auto* situacao = Achar<QLabel>(*c, QStringLiteral("Situacao"));
     QCOMPARE(QApplication::focusWidget(), situacao);

@@ -94,19 +94,23 @@ void MostraNoRotulo(QLabel& rotulo, const QString& texto) {
   QAccessible::updateAccessibility(&evento);
 }
 
+// A label that is a tab stop, drawn with a dotted frame while it has the
+// focus.
+class RotuloComFoco : public QLabel {
+ public:
+  RotuloComFoco() { setFocusPolicy(Qt::StrongFocus); }
+
+ protected:
+  void paintEvent(QPaintEvent* evento) override {
+    QLabel::paintEvent(evento);
+    if (!hasFocus()) return;
+    QPainter pintor(this);
+    pintor.setPen(QPen(palette().highlight().color(), 1, Qt::DotLine));
+    pintor.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+};
+
 }  // namespace
-
-RotuloComFoco::RotuloComFoco(QWidget* pai) : QLabel(pai) {
-  setFocusPolicy(Qt::StrongFocus);
-}
-
-void RotuloComFoco::paintEvent(QPaintEvent* evento) {
-  QLabel::paintEvent(evento);
-  if (!hasFocus()) return;
-  QPainter pintor(this);
-  pintor.setPen(QPen(palette().highlight().color(), 1, Qt::DotLine));
-  pintor.drawRect(rect().adjusted(0, 0, -1, -1));
-}
 
 GraficoComparacao::GraficoComparacao(QWidget* pai) : QWidget(pai) {
   setObjectName(QStringLiteral("GraficoComparacao"));

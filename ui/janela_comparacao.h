@@ -4,34 +4,25 @@
 // quantum box stored) and shows the runs as a table, the best yardstick
 // values marked in bold and with "*", and as the drawing layer's two charts.
 // It reads the table again on "Atualizar" and after every run of "MOSTRAR
-// GRAFICO", refused or not; it never changes the main window.
+// GRAFICO", refused or not; it never changes the main window. For screen
+// readers, each row's hidden header names its run ("Round Robin, quantum
+// 2"), each label's text is also its description, and after every
+// comparison the status takes the focus, so that it is heard.
 #pragma once
 
 #include <vector>
 
-#include <QLabel>
 #include <QWidget>
 
 #include "comparacao/execucao_comparada.h"
 #include "core/simulacao.h"
 
 class QBoxLayout;
+class QLabel;
 class QPushButton;
 class QTableWidget;
 class Sessao;
 class Zoom;
-
-// A label that is a tab stop, drawn with a dotted frame while it has the
-// focus.
-class RotuloComFoco : public QLabel {
-  Q_OBJECT
-
- public:
-  explicit RotuloComFoco(QWidget* pai = nullptr);
-
- protected:
-  void paintEvent(QPaintEvent* evento) override;
-};
 
 // Draws the comparison's page, scaled by the zoom; its accessible
 // description is the comparison in words.

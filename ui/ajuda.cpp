@@ -249,9 +249,8 @@ void TextoAjuda::ComecaDoCursor(bool proxima) {
 
 void TextoAjuda::AnunciaLigacao() {
   const QTextCursor cursor = textCursor();
+  // Qt tells readers of the description's change.
   setAccessibleDescription(QString::fromUtf8("Ligação: ") + Falado(cursor.selectedText()).simplified());
-  QAccessibleEvent descricao(this, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&descricao);
   // The browser moves its selection to the link without telling anyone.
   QAccessibleTextSelectionEvent selecao(this, Leitura().NoTexto(cursor.selectionStart()),
                                         Leitura().NoTexto(cursor.selectionEnd()));
@@ -260,12 +259,7 @@ void TextoAjuda::AnunciaLigacao() {
   QAccessible::updateAccessibility(&caret);
 }
 
-void TextoAjuda::EsqueceLigacao() {
-  if (accessibleDescription().isEmpty()) return;
-  setAccessibleDescription(QString());
-  QAccessibleEvent descricao(this, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&descricao);
-}
+void TextoAjuda::EsqueceLigacao() { setAccessibleDescription(QString()); }
 
 void TextoAjuda::doSetSource(const QUrl& endereco, QTextDocument::ResourceType tipo) {
   QTextBrowser::doSetSource(endereco, tipo);

@@ -86,10 +86,14 @@ QString TextoDaTabela(const Simulacao& s, char separador) {
 }
 
 // A label's shown text is also its accessible description, under its short
-// name: a screen reader hears both, and is told when the text changes.
+// name: a screen reader hears both, and is told of every new comparison's
+// text (Qt tells it of a changed description, this of one said again).
 void MostraNoRotulo(QLabel& rotulo, const QString& texto) {
   rotulo.setText(texto);
-  rotulo.setAccessibleDescription(texto);
+  if (rotulo.accessibleDescription() != texto) {
+    rotulo.setAccessibleDescription(texto);
+    return;
+  }
   QAccessibleEvent evento(&rotulo, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&evento);
 }

@@ -554,6 +554,31 @@ class TesteComparacao : public QObject {
     }
     QVERIFY(Achar<QLabel>(*c, QStringLiteral("TabelaLida"))->text().contains("CPU 5 1.5 1"));
   }
+
+  // A run of the main window compares again with the comparison behind it:
+  // the focus stays on the main window's button, and the status waits for
+  // the student in the comparison, focused there when it comes back.
+  void execucaoNaPrincipalDeixaOFoco() {
+    Form1 janela;
+    AbreAtiva(janela);
+    PreencheTabela(janela, CPU, Chegada, Prioridades);
+    JanelaComparacao* c = janela.AbreComparacao();
+    QVERIFY(QTest::qWaitForWindowExposed(c));
+    Ativa(c);
+    Tabela(*c)->setFocus();
+    janela.activateWindow();
+    QTest::qWait(0);
+    QApplication::setActiveWindow(&janela);
+    QAbstractButton* mostra = Botao(janela, "BotaoMostraGrafico");
+    mostra->setFocus();
+    QTest::keyClick(mostra, Qt::Key_Space);
+    QCOMPARE(janela.Estado().Cronograma.empty(), false);
+    QCOMPARE(QApplication::focusWidget(), mostra);
+    auto* situacao = Achar<QLabel>(*c, QStringLiteral("Situacao"));
+    QCOMPARE(c->focusWidget(), situacao);
+    Ativa(c);
+    QCOMPARE(OuvidoNoFoco(*c), situacao->text());
+  }
 };
 
 QTEST_MAIN(TesteComparacao)

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextList>
 #include <QTextTable>
 #include <QUrl>
@@ -122,6 +123,14 @@ class AcessivelTextoAjuda : public QAccessibleWidget, public QAccessibleTextInte
     Seleciona(inicio, inicio);
     Texto().ensureCursorVisible();
   }
+  // A line is the line the caret moves along on screen; in a table, the
+  // row in words.
+  QString textAtOffset(int deslocamento, QAccessible::TextBoundaryType tipo, int* inicio,
+                       int* fim) const override {
+    if (tipo == QAccessible::LineBoundary && LinhaNaTela(deslocamento, inicio, fim))
+      return text(*inicio, *fim);
+    return QAccessibleTextInterface::textAtOffset(deslocamento, tipo, inicio, fim);
+  }
   QString attributes(int, int* inicio, int* fim) const override {
     *inicio = 0;
     *fim = characterCount();
@@ -131,6 +140,19 @@ class AcessivelTextoAjuda : public QAccessibleWidget, public QAccessibleTextInte
  private:
   TextoAjuda& Texto() const { return *static_cast<TextoAjuda*>(widget()); }
   const LeituraDoDocumento& Leitura() const { return Texto().Leitura(); }
+  bool LinhaNaTela(int deslocamento, int* inicio, int* fim) const {
+    QTextCursor cursor(Texto().document());
+    cursor.setPosition(Leitura().NoDocumento(deslocamento));
+    const QTextBlock bloco = cursor.block();
+    if (cursor.currentTable() || !bloco.layout()) return false;
+    const QTextLine linha = bloco.layout()->lineForTextPosition(cursor.position() - bloco.position());
+    if (!linha.isValid()) return false;
+    const int comeco = bloco.position() + linha.textStart();
+    *inicio = Leitura().NoTexto(comeco);
+    *fim = Leitura().NoTexto(comeco + linha.textLength());
+    if (Leitura().Texto().mid(*fim, 1) == QLatin1String("\n")) ++*fim;
+    return *inicio <= deslocamento && deslocamento < std::max(*fim, *inicio + 1);
+  }
   void Seleciona(int inicio, int fim) {
     QTextCursor cursor(Texto().document());
     cursor.setPosition(Leitura().NoDocumento(inicio));
@@ -266,8 +288,12 @@ void TextoAjuda::doSetSource(const QUrl& endereco, QTextDocument::ResourceType t
   if (!endereco.hasFragment()) return;
   // The caret goes to the section, so that reading goes on from there.
   if (const std::optional<int> posicao = PosicaoDaAncora(*document(), endereco.fragment())) {
+    // The section's title selected, the caret at its end: readers speak a
+    // new selection (they read no caret moved by a key other than an arrow),
+    // and the arrows go on from there.
     QTextCursor cursor(document());
     cursor.setPosition(*posicao);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     setTextCursor(cursor);
   }
 }

@@ -79,8 +79,9 @@ class LeituraDoDocumento {
 // screen reader reads on from it), exposed to screen readers as its
 // LeituraDoDocumento. Tab and Shift+Tab select the next or previous link
 // from the caret, and the link's text becomes the accessible description
-// ("Ligação: Resultados"); following a link to a section puts the caret at
-// the section's start.
+// ("Ligação: Resultados") until the caret moves on; following a link to a
+// section selects the section's title, the caret at its end, so that a
+// reader speaks it and reads on from there.
 class TextoAjuda : public QTextBrowser {
   Q_OBJECT
 

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QtTest>
 
 #include "tests/apoio/apoio_acesso.h"
@@ -84,13 +85,6 @@ QAccessibleTextInterface* TextoExposto(TextoAjuda* texto) {
 }
 
 QString TodoOTexto(QAccessibleTextInterface* t) { return t->text(0, t->characterCount()); }
-
-// The exposed text from the caret to the end of its line.
-QString LinhaDoCursor(QAccessibleTextInterface* t) {
-  const QString texto = TodoOTexto(t);
-  const int inicio = t->cursorPosition();
-  return texto.mid(inicio, texto.indexOf(QLatin1Char('\n'), inicio) - inicio);
-}
 
 // The exposed text of the selection.
 QString TextoSelecionado(QAccessibleTextInterface* t) {
@@ -394,8 +388,8 @@ class TesteAjuda : public QObject {
   }
 
   // Tab selects the links one after the other, each heard by its text;
-  // Return on one puts the caret at its section's start, and Tab goes on
-  // from there to the next link of the page.
+  // Return on one takes the caret to its section, whose title it selects,
+  // and Tab goes on from there to the next link of the page.
   void ligacoesPeloTeclado_data() {
     QTest::addColumn<int>("tabs");
     QTest::addColumn<QString>("ligacao");
@@ -426,15 +420,49 @@ class TesteAjuda : public QObject {
     QCOMPARE(i->text(QAccessible::Description), QString::fromUtf8("Ligação: ") + ligacao);
 
     QTest::keyClick(texto, Qt::Key_Return);
-    QVERIFY(!texto->textCursor().hasSelection());
-    QCOMPARE(LinhaDoCursor(t), secao);
+    // The section's title selected, heard as a new selection, the caret at
+    // its end.
+    QCOMPARE(TextoSelecionado(t), secao);
+    int inicio = 0, fim = 0;
+    t->selection(0, &inicio, &fim);
+    QCOMPARE(t->cursorPosition(), fim);
+    QCOMPARE(TodoOTexto(t).mid(inicio - 1, 1), QStringLiteral("\n"));
     QCOMPARE(i->text(QAccessible::Description), QString());
-    // The section is in sight, from its heading on.
+    // The section is in sight, from its title on.
     QVERIFY(texto->viewport()->rect().contains(texto->cursorRect()));
-
+    // Down reads on: the caret leaves the title for the line under it.
+    QTest::keyClick(texto, Qt::Key_Down);
+    QVERIFY(!texto->textCursor().hasSelection());
+    QVERIFY(t->cursorPosition() > fim);
+    QTest::keyClick(texto, Qt::Key_Up);
     QTest::keyClick(texto, Qt::Key_Tab);
     QCOMPARE(TextoSelecionado(t).simplified(), seguinte);
     QVERIFY(t->cursorPosition() > TodoOTexto(t).indexOf(QLatin1Char('\n') + secao));
+  }
+
+  // A reader reads by lines as the caret moves on screen: a paragraph's line
+  // is its first line as laid out; in a table, a line is the row in words.
+  void linhasComoNaTela() {
+    Form1 janela;
+    TextoAjuda* texto = AbreAjuda(janela);
+    QVERIFY(texto);
+    QAccessibleTextInterface* t = TextoExposto(texto);
+    int longos = 0;
+    for (QTextBlock b = texto->document()->begin(); b.isValid(); b = b.next()) {
+      if (b.layout()->lineCount() < 2 || QTextCursor(b).currentTable()) continue;
+      ++longos;
+      const QString primeira = b.text().left(b.layout()->lineAt(0).textLength());
+      const int deslocamento = texto->Leitura().NoTexto(b.position() + 1);
+      int inicio = 0, fim = 0;
+      QCOMPARE(t->textAtOffset(deslocamento, QAccessible::LineBoundary, &inicio, &fim), primeira);
+      QCOMPARE(inicio, texto->Leitura().NoTexto(b.position()));
+    }
+    QVERIFY(longos > 10);
+    const QString exposto = TodoOTexto(t);
+    const int linha = static_cast<int>(exposto.indexOf(QStringLiteral("T. Espera, A: 10"))) + 12;
+    int inicio = 0, fim = 0;
+    QCOMPARE(t->textAtOffset(linha, QAccessible::LineBoundary, &inicio, &fim),
+             QStringLiteral("T. Espera, A: 10, B: 6, C: 4, D: 1, E: 4, F: 2\n"));
   }
 };
 

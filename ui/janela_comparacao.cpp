@@ -185,7 +185,6 @@ void JanelaComparacao::CriaRotulos() {
   situacao_ = new RotuloComFoco;
   situacao_->setObjectName(QStringLiteral("Situacao"));
   situacao_->setWordWrap(true);
-  situacao_->setAccessibleName(QString::fromUtf8("Situação da comparação"));
 }
 
 void JanelaComparacao::CriaTabela() {
@@ -295,6 +294,9 @@ void JanelaComparacao::Atualiza() {
   else
     texto = QString::fromUtf8("Todas as %1 execuções simularam a tabela.").arg(execucoes_.size());
   MostraNoRotulo(*situacao_, texto);
+  // In its name too, which readers speak as the focus comes (a label's
+  // description they do not).
+  situacao_->setAccessibleName(QString::fromUtf8("Situação da comparação: ") + texto);
   // The status takes the focus (when the window is next active, if it is not
   // now); where it has it already, its description's change is heard.
   situacao_->setFocus(Qt::OtherFocusReason);

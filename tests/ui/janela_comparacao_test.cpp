@@ -87,15 +87,15 @@ QObject* ObjetoFocado(QAccessibleInterface* i) {
   return nullptr;
 }
 
-// What a screen reader hears where the student is: the description of the
-// object whose state says it has the focus, when it is the widget that has
+// What a screen reader hears where the student is: the description (or
+// `parte`) of the object whose state says it has the focus, when it is the widget that has
 // it (Qt sends the focus event for that widget); empty otherwise. Qt 6.4
 // hands the events themselves to no spy on the offscreen platform, where
 // accessibility never becomes active.
-QString OuvidoNoFoco(JanelaComparacao& c) {
+QString OuvidoNoFoco(JanelaComparacao& c, QAccessible::Text parte = QAccessible::Description) {
   QObject* focado = ObjetoFocado(QAccessible::queryAccessibleInterface(&c));
   if (!focado || focado != QApplication::focusWidget()) return {};
-  return QAccessible::queryAccessibleInterface(focado)->text(QAccessible::Description);
+  return QAccessible::queryAccessibleInterface(focado)->text(parte);
 }
 
 // The accessible text of the header of row `linha` of the table, as a screen
@@ -330,7 +330,6 @@ class TesteComparacao : public QObject {
         {"TabelaComparacao", "Tabela da comparação dos critérios"},
         {"GraficoComparacao", "Gráficos da comparação"},
         {"Definicoes", "Definições das colunas"},
-        {"Situacao", "Situação da comparação"},
         {"TabelaLida", "Tabela comparada"},
         {"BotaoAtualizar", "Atualizar: comparar de novo a tabela da janela principal"},
         {"BotaoCopiarTabela", "Copiar a tabela da comparação"},
@@ -343,6 +342,10 @@ class TesteComparacao : public QObject {
       QVERIFY2(i, objeto);
       QCOMPARE(i->text(QAccessible::Name), QString::fromUtf8(nome));
     }
+    // The status, which takes the focus, says itself in its name.
+    auto* situacao = Achar<QLabel>(*c, QStringLiteral("Situacao"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(situacao)->text(QAccessible::Name),
+             QString::fromUtf8("Situação da comparação: Todas as 12 execuções simularam a tabela."));
     const QString descricao = Achar<QWidget>(*c, QStringLiteral("GraficoComparacao"))
                                   ->accessibleDescription();
     QVERIFY2(descricao.startsWith(QString::fromUtf8(
@@ -547,6 +550,7 @@ class TesteComparacao : public QObject {
         QString::fromUtf8("1 de 12 execuções simularam a tabela; as outras dizem por quê.");
     QCOMPARE(situacao->text(), esperado);
     QCOMPARE(OuvidoNoFoco(*c), esperado);
+    QCOMPARE(OuvidoNoFoco(*c, QAccessible::Name), QString::fromUtf8("Situação da comparação: ") + esperado);
     QCOMPARE(QApplication::focusWidget(), situacao);
     for (const char* rotulo : {"Definicoes", "TabelaLida", "Situacao"}) {
       auto* r = Achar<QLabel>(*c, QString::fromUtf8(rotulo));

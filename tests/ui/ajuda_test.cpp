@@ -7,6 +7,8 @@
 // zoom; and its text as a screen reader walks it: whole and in order, tables
 // cell by cell under their headers, links heard as Tab selects them, Return
 // taking the caret to the link's section.
+#include <functional>
+
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
@@ -78,6 +80,17 @@ TextoAjuda* AbreAjuda(Form1& janela) {
   QApplication::setActiveWindow(ajuda);
   return qobject_cast<TextoAjuda*>(AjudaDe(janela).Texto());
 }
+
+// The help's blocks that `escolhe` takes, in the document's order.
+std::vector<QTextBlock> Blocos(const TextoAjuda& texto,
+                               const std::function<bool(const QTextBlock&)>& escolhe) {
+  std::vector<QTextBlock> blocos;
+  for (QTextBlock b = texto.document()->begin(); b.isValid(); b = b.next())
+    if (escolhe(b)) blocos.push_back(b);
+  return blocos;
+}
+
+bool ComTexto(const QTextBlock& b) { return !b.text().trimmed().isEmpty(); }
 
 QAccessibleTextInterface* TextoExposto(TextoAjuda* texto) {
   QAccessibleInterface* i = QAccessible::queryAccessibleInterface(texto);
@@ -352,9 +365,8 @@ class TesteAjuda : public QObject {
              qPrintable(exposto.left(3000)));
     // Every block's text, in the document's order.
     qsizetype depois = 0;
-    for (QTextBlock b = texto->document()->begin(); b.isValid(); b = b.next()) {
+    for (const QTextBlock& b : Blocos(*texto, ComTexto)) {
       const QString bloco = b.text().simplified();
-      if (bloco.isEmpty()) continue;
       const qsizetype onde = exposto.indexOf(bloco.left(20), depois);
       QVERIFY2(onde >= 0, qPrintable(bloco));
       depois = onde;
@@ -369,10 +381,8 @@ class TesteAjuda : public QObject {
     TextoAjuda* texto = AbreAjuda(janela);
     QVERIFY(texto);
     QAccessibleTextInterface* t = TextoExposto(texto);
-    int blocos = 0;
-    for (QTextBlock b = texto->document()->begin(); b.isValid(); b = b.next()) {
-      if (b.text().trimmed().isEmpty()) continue;
-      ++blocos;
+    const std::vector<QTextBlock> blocos = Blocos(*texto, ComTexto);
+    for (const QTextBlock& b : blocos) {
       QTextCursor cursor(texto->document());
       cursor.setPosition(b.position() + 1);
       texto->setTextCursor(cursor);
@@ -384,7 +394,7 @@ class TesteAjuda : public QObject {
       t->setCursorPosition(deslocamento);
       QCOMPARE(texto->textCursor().position(), b.position() + 1);
     }
-    QVERIFY(blocos > 100);
+    QVERIFY(blocos.size() > 100);
   }
 
   // Tab selects the links one after the other, each heard by its text;
@@ -447,17 +457,17 @@ class TesteAjuda : public QObject {
     TextoAjuda* texto = AbreAjuda(janela);
     QVERIFY(texto);
     QAccessibleTextInterface* t = TextoExposto(texto);
-    int longos = 0;
-    for (QTextBlock b = texto->document()->begin(); b.isValid(); b = b.next()) {
-      if (b.layout()->lineCount() < 2 || QTextCursor(b).currentTable()) continue;
-      ++longos;
+    const std::vector<QTextBlock> longos = Blocos(*texto, [](const QTextBlock& b) {
+      return b.layout()->lineCount() > 1 && !QTextCursor(b).currentTable();
+    });
+    for (const QTextBlock& b : longos) {
       const QString primeira = b.text().left(b.layout()->lineAt(0).textLength());
       const int deslocamento = texto->Leitura().NoTexto(b.position() + 1);
       int inicio = 0, fim = 0;
       QCOMPARE(t->textAtOffset(deslocamento, QAccessible::LineBoundary, &inicio, &fim), primeira);
       QCOMPARE(inicio, texto->Leitura().NoTexto(b.position()));
     }
-    QVERIFY(longos > 10);
+    QVERIFY(longos.size() > 10);
     const QString exposto = TodoOTexto(t);
     const int linha = static_cast<int>(exposto.indexOf(QStringLiteral("T. Espera, A: 10"))) + 12;
     int inicio = 0, fim = 0;

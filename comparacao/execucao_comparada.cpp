@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/conversoes.h"
 #include "core/padrao.h"
@@ -126,16 +127,26 @@ std::string DescricaoComparacao(const std::vector<ExecucaoComparada>& execucoes,
     }
     if (!quem.empty()) d += std::string(coluna.Nome) + ": " + quem + ", " + NumeroCurto(valor, separador) + ". ";
   }
-  std::string esperas, trocas;
+  // The lines of round robin's chart, each read quantum by quantum.
+  struct Linha {
+    const char* Nome;
+    std::string Pontos;
+  };
+  Linha linhas[] = {{"Round Robin, resposta média padrão por quantum: ", ""},
+                    {"Espera média padrão por quantum: ", ""},
+                    {"Retorno médio padrão por quantum: ", ""},
+                    {"Trocas de um processo a outro: ", ""}};
   for (const ExecucaoComparada& e : execucoes) {
     if (e.criterio != Criterio::RoundRobin || !e.Executou()) continue;
     const std::string q = "quantum " + std::to_string(e.Quantum.value_or(0)) + " ";
-    esperas += (esperas.empty() ? "" : "; ") + q + NumeroCurto(e.Padrao.TEsp, separador);
-    trocas += (trocas.empty() ? "" : "; ") + q + std::to_string(e.Trocas);
+    const std::string valores[] = {NumeroCurto(e.Padrao.TResp, separador),
+                                   NumeroCurto(e.Padrao.TEsp, separador),
+                                   NumeroCurto(e.Padrao.TRet, separador), std::to_string(e.Trocas)};
+    for (size_t l = 0; l < std::size(linhas); ++l)
+      linhas[l].Pontos += (linhas[l].Pontos.empty() ? "" : "; ") + q + valores[l];
   }
-  if (!esperas.empty())
-    d += "Round Robin, espera média padrão por quantum: " + esperas +
-         ". Trocas de um processo a outro: " + trocas + ". ";
+  for (const Linha& l : linhas)
+    if (!l.Pontos.empty()) d += l.Nome + l.Pontos + ". ";
   // The refused runs, by message, in the order of their first run.
   std::vector<std::pair<std::string, std::string>> recusas;  // message, runs
   for (const ExecucaoComparada& e : execucoes) {

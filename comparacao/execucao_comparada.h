@@ -65,7 +65,7 @@ std::string NumeroCurto(double x, char separador);
 
 // The comparison in words, for screen readers and as the charts' text: the
 // smallest of each yardstick average and which runs reach it ("Menor espera
-// média: SJF preemptivo, 2,33."), then round robin's averages and switches
-// quantum by quantum (the switches by TrocasDoCronograma), and the runs that
-// refused the table.
+// média: SJF preemptivo, 2,33."), then each line of round robin's chart,
+// its three averages and its switches (by TrocasDoCronograma), quantum by
+// quantum, and the runs that refused the table.
 std::string DescricaoComparacao(const std::vector<ExecucaoComparada>& execucoes, char separador);

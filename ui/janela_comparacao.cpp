@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "core/conversoes.h"
+#include "core/relatorio.h"
 #include "desenho/desenho_comparacao.h"
 #include "desenho/fonte.h"
 #include "comparacao/compara_criterios.h"
@@ -84,6 +85,35 @@ QString TextoDaTabela(const Simulacao& s, char separador) {
            s.Quantum == 0 ? QStringLiteral("nenhum") : QString::number(s.Quantum));
 }
 
+// A label's shown text is also its accessible description, under its short
+// name: a screen reader hears both, and is told of every new comparison's
+// text (Qt tells it of a changed description, this of one said again).
+void MostraNoRotulo(QLabel& rotulo, const QString& texto) {
+  rotulo.setText(texto);
+  if (rotulo.accessibleDescription() != texto) {
+    rotulo.setAccessibleDescription(texto);
+    return;
+  }
+  QAccessibleEvent evento(&rotulo, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&evento);
+}
+
+// A label that is a tab stop, drawn with a dotted frame while it has the
+// focus.
+class RotuloComFoco : public QLabel {
+ public:
+  RotuloComFoco() { setFocusPolicy(Qt::StrongFocus); }
+
+ protected:
+  void paintEvent(QPaintEvent* evento) override {
+    QLabel::paintEvent(evento);
+    if (!hasFocus()) return;
+    QPainter pintor(this);
+    pintor.setPen(QPen(palette().highlight().color(), 1, Qt::DotLine));
+    pintor.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+};
+
 }  // namespace
 
 GraficoComparacao::GraficoComparacao(QWidget* pai) : QWidget(pai) {
@@ -130,7 +160,7 @@ JanelaComparacao::JanelaComparacao(QWidget& principal, const Sessao& sessao, Zoo
   grafico_ = new GraficoComparacao;
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(CriaConteudo(), 1);
-  layout->addLayout(CriaBotoes({tabela_, grafico_}));
+  layout->addLayout(CriaBotoes({situacao_, tabela_, grafico_}));
 
   SegueJanelaPrincipal(sessao, zoom);
   pastaGrafico_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -139,20 +169,22 @@ JanelaComparacao::JanelaComparacao(QWidget& principal, const Sessao& sessao, Zoo
 }
 
 void JanelaComparacao::CriaRotulos() {
-  definicoes_ = new QLabel(QString::fromUtf8(TextoDefinicoes));
+  definicoes_ = new QLabel;
   definicoes_->setObjectName(QStringLiteral("Definicoes"));
   definicoes_->setWordWrap(true);
   definicoes_->setAccessibleName(QString::fromUtf8("Definições das colunas"));
+  MostraNoRotulo(*definicoes_, QString::fromUtf8(TextoDefinicoes));
 
   tabelaLida_ = new QLabel;
   tabelaLida_->setObjectName(QStringLiteral("TabelaLida"));
   tabelaLida_->setWordWrap(true);
   tabelaLida_->setAccessibleName(QString::fromUtf8("Tabela comparada"));
 
-  situacao_ = new QLabel;
+  // A tab stop, before the table: after every comparison the focus comes
+  // here, so that the new status is heard where the student is.
+  situacao_ = new RotuloComFoco;
   situacao_->setObjectName(QStringLiteral("Situacao"));
   situacao_->setWordWrap(true);
-  situacao_->setAccessibleName(QString::fromUtf8("Situação da comparação"));
 }
 
 void JanelaComparacao::CriaTabela() {
@@ -162,6 +194,7 @@ void JanelaComparacao::CriaTabela() {
   QStringList cabecalhos;
   for (const char* c : Cabecalhos) cabecalhos << QString::fromUtf8(c);
   tabela_->setHorizontalHeaderLabels(cabecalhos);
+  // Hidden, but each row's header names its run for screen readers.
   tabela_->verticalHeader()->hide();
   tabela_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tabela_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -210,7 +243,8 @@ QBoxLayout* JanelaComparacao::CriaBotoes(std::vector<QWidget*> ordem) {
     auto* botao = new QPushButton(QString::fromUtf8(b.Legenda));
     botao->setObjectName(QString::fromUtf8(b.Nome));
     botao->setAccessibleName(QString::fromUtf8(b.Acessivel));
-    botao->setAutoDefault(false);
+    // Enter and Return press it, as Space does.
+    botao->setAutoDefault(true);
     linhaBotoes->addWidget(botao);
     // The same as a shortcut of the whole window: F5, Ctrl+C, Ctrl+S, Esc.
     auto* acao = new QAction(botao);
@@ -222,7 +256,7 @@ QBoxLayout* JanelaComparacao::CriaBotoes(std::vector<QWidget*> ordem) {
     ordem.push_back(botao);
   }
   linhaBotoes->addStretch();
-  // The reading order: the table, the charts, the buttons.
+  // The reading order: the status, the table, the charts, the buttons.
   for (size_t i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
   return linhaBotoes;
 }
@@ -240,7 +274,7 @@ void JanelaComparacao::SegueJanelaPrincipal(const Sessao& sessao, Zoom& zoom) {
 
 void JanelaComparacao::Atualiza() {
   execucoes_ = ComparaCriterios(estado_);
-  tabelaLida_->setText(TextoDaTabela(estado_, SeparadorDecimal()));
+  MostraNoRotulo(*tabelaLida_, TextoDaTabela(estado_, SeparadorDecimal()));
   MostraTabela();
   grafico_->Mostra(execucoes_, SeparadorDecimal());
 
@@ -259,10 +293,13 @@ void JanelaComparacao::Atualiza() {
                 .arg(execucoes_.size());
   else
     texto = QString::fromUtf8("Todas as %1 execuções simularam a tabela.").arg(execucoes_.size());
-  situacao_->setText(texto);
-  // Screen readers announce the new state of the comparison.
-  QAccessibleEvent evento(situacao_, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&evento);
+  MostraNoRotulo(*situacao_, texto);
+  // In its name too, which readers speak as the focus comes (a label's
+  // description they do not).
+  situacao_->setAccessibleName(QString::fromUtf8("Situação da comparação: ") + texto);
+  // The status takes the focus (when the window is next active, if it is not
+  // now); where it has it already, its description's change is heard.
+  situacao_->setFocus(Qt::OtherFocusReason);
 }
 
 void JanelaComparacao::MostraTabela() {
@@ -279,6 +316,8 @@ void JanelaComparacao::MostraTabela() {
       tabela_->setItem(i, coluna, item);
       return item;
     };
+    tabela_->setVerticalHeaderItem(
+        i, new QTableWidgetItem(Q(NomeDaExecucao(e.criterio, e.Quantum.value_or(0)))));
     celula(0, QString::fromUtf8(TituloDoCriterio(e.criterio)), Qt::AlignLeft);
     celula(1, QuantumTexto(e), Qt::AlignRight);
     if (!e.Executou()) {

@@ -4,7 +4,10 @@
 // quantum box stored) and shows the runs as a table, the best yardstick
 // values marked in bold and with "*", and as the drawing layer's two charts.
 // It reads the table again on "Atualizar" and after every run of "MOSTRAR
-// GRAFICO", refused or not; it never changes the main window.
+// GRAFICO", refused or not; it never changes the main window. For screen
+// readers, each row's hidden header names its run ("Round Robin, quantum
+// 2"), each label's text is also its description, and after every
+// comparison the status takes the focus, so that it is heard.
 #pragma once
 
 #include <vector>

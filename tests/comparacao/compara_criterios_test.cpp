@@ -240,7 +240,8 @@ TEST(Comparacao, NumeroCurto) {
 }
 
 // The words screen readers hear: the best run of each yardstick column (ties
-// joined), round robin quantum by quantum, the refused runs by message.
+// joined), each line of round robin's chart quantum by quantum, the refused
+// runs by message.
 TEST(Comparacao, DescricaoEmPalavras) {
   std::vector<ExecucaoComparada> linhas(4);
   linhas[0].criterio = Criterio::SJFPreemptivo;
@@ -259,7 +260,9 @@ TEST(Comparacao, DescricaoEmPalavras) {
             "Menor resposta média: SJF preemptivo e Round Robin (quantum 1), 1,5. "
             "Menor espera média: SJF preemptivo, 2,33. "
             "Menor retorno médio: SJF preemptivo, 5,5. "
-            "Round Robin, espera média padrão por quantum: quantum 1 4; quantum 2 4,5. "
+            "Round Robin, resposta média padrão por quantum: quantum 1 1,5; quantum 2 2. "
+            "Espera média padrão por quantum: quantum 1 4; quantum 2 4,5. "
+            "Retorno médio padrão por quantum: quantum 1 7; quantum 2 7,5. "
             "Trocas de um processo a outro: quantum 1 37; quantum 2 23. "
             "Não simulado: FCFS. Os tempos de CPUS estão com valores zeros. Favor preenche-lo");
 }

@@ -3,8 +3,12 @@
 // page from the program's resources, every link inside it reaching its
 // place; its worked example the figures a run of the window gives; its
 // sections on the windows and sheets added to the simulator, naming what
-// those windows show; the boxes' tooltip; and its size and font following
-// the zoom.
+// those windows show; the boxes' tooltip; its size and font following the
+// zoom; and its text as a screen reader walks it: whole and in order, tables
+// cell by cell under their headers, links heard as Tab selects them, Return
+// taking the caret to the link's section.
+#include <functional>
+
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
@@ -16,9 +20,12 @@
 #include <QTableWidget>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QtTest>
 
+#include "tests/apoio/apoio_acesso.h"
 #include "tests/apoio/apoio_janela.h"
 #include "core/resultados.h"
 #include "pratica/conferencia.h"
@@ -61,6 +68,42 @@ QString LinhaDaTabela(const QString& titulo, const std::vector<std::string>& val
   QString linha = QStringLiteral("<tr><td>%1</td>").arg(titulo);
   for (const std::string& v : valores) linha += QStringLiteral("<td>%1</td>").arg(QString::fromStdString(v));
   return linha + QStringLiteral("</tr>");
+}
+
+// The help opened by F1, active, with the focus in its text.
+TextoAjuda* AbreAjuda(Form1& janela) {
+  AbreAtiva(janela);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+  QWidget* ajuda = AjudaDe(janela).Janela();
+  if (!ajuda || !QTest::qWaitForWindowExposed(ajuda)) return nullptr;
+  QTest::qWait(0);
+  QApplication::setActiveWindow(ajuda);
+  return qobject_cast<TextoAjuda*>(AjudaDe(janela).Texto());
+}
+
+// The help's blocks that `escolhe` takes, in the document's order.
+std::vector<QTextBlock> Blocos(const TextoAjuda& texto,
+                               const std::function<bool(const QTextBlock&)>& escolhe) {
+  std::vector<QTextBlock> blocos;
+  for (QTextBlock b = texto.document()->begin(); b.isValid(); b = b.next())
+    if (escolhe(b)) blocos.push_back(b);
+  return blocos;
+}
+
+bool ComTexto(const QTextBlock& b) { return !b.text().trimmed().isEmpty(); }
+
+QAccessibleTextInterface* TextoExposto(TextoAjuda* texto) {
+  QAccessibleInterface* i = QAccessible::queryAccessibleInterface(texto);
+  return i ? i->textInterface() : nullptr;
+}
+
+QString TodoOTexto(QAccessibleTextInterface* t) { return t->text(0, t->characterCount()); }
+
+// The exposed text of the selection.
+QString TextoSelecionado(QAccessibleTextInterface* t) {
+  int inicio = 0, fim = 0;
+  t->selection(0, &inicio, &fim);
+  return t->text(inicio, fim);
 }
 
 }  // namespace
@@ -289,6 +332,147 @@ class TesteAjuda : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(janela.Ampliacao().Escala(), 1.0);
     QCOMPARE(AjudaDe(janela).Texto()->font().pointSizeF(), 10.0);
+  }
+
+  // The text a screen reader reads is the page's whole, in order, free of
+  // private characters; its tables come cell by cell, each cell under a
+  // header row with its column's header; numbered steps keep their numbers.
+  void textoExposto_data() {
+    QTest::addColumn<QString>("linha");
+    QTest::newRow("cabecalho dos resultados")
+        << QString::fromUtf8("Critério, T. Resposta, T. Espera, T. Retorno");
+    QTest::newRow("linha dos resultados")
+        << QString::fromUtf8("FCFS, T. Resposta: início − chegada, T. Espera: início − chegada, "
+                             "T. Retorno: fim − chegada");
+    QTest::newRow("cabecalho do exemplo, sem a celula vazia") << "A, B, C, D, E, F";
+    QTest::newRow("linha do exemplo") << "T. Resposta, A: 0, B: 0, C: 2, D: 0, E: 2, F: 0";
+    QTest::newRow("tabela sem cabecalho") << "F1, esta ajuda";
+    QTest::newRow("primeiro passo numerado") << QString::fromUtf8("1. Em Preencher Tabela, escolha");
+    QTest::newRow("titulo de secao") << "Resultados";
+  }
+  void textoExposto() {
+    QFETCH(QString, linha);
+    Form1 janela;
+    TextoAjuda* texto = AbreAjuda(janela);
+    QVERIFY(texto);
+    QAccessibleTextInterface* t = TextoExposto(texto);
+    QVERIFY(t);
+    const QString exposto = TodoOTexto(t);
+    QVERIFY(!apoio_acesso::TemPrivado(exposto));
+    const QStringList linhas = exposto.split(QLatin1Char('\n'));
+    QVERIFY2(std::any_of(linhas.begin(), linhas.end(),
+                         [&](const QString& l) { return l.simplified().startsWith(linha); }),
+             qPrintable(exposto.left(3000)));
+    // Every block's text, in the document's order.
+    qsizetype depois = 0;
+    for (const QTextBlock& b : Blocos(*texto, ComTexto)) {
+      const QString bloco = b.text().simplified();
+      const qsizetype onde = exposto.indexOf(bloco.left(20), depois);
+      QVERIFY2(onde >= 0, qPrintable(bloco));
+      depois = onde;
+    }
+  }
+
+  // The caret of the text a reader reads is the browser's: at each block's
+  // start it stands before that block's text, and a reader moving it moves
+  // the browser's to the same place.
+  void cursorDoLeitorEDoNavegador() {
+    Form1 janela;
+    TextoAjuda* texto = AbreAjuda(janela);
+    QVERIFY(texto);
+    QAccessibleTextInterface* t = TextoExposto(texto);
+    const std::vector<QTextBlock> blocos = Blocos(*texto, ComTexto);
+    for (const QTextBlock& b : blocos) {
+      QTextCursor cursor(texto->document());
+      cursor.setPosition(b.position() + 1);
+      texto->setTextCursor(cursor);
+      const int deslocamento = t->cursorPosition();
+      const int tamanho = qMin(11, b.length() - 1);
+      QCOMPARE(t->text(deslocamento - 1, deslocamento - 1 + tamanho), b.text().left(tamanho));
+      t->setCursorPosition(0);
+      QCOMPARE(texto->textCursor().position(), 0);
+      t->setCursorPosition(deslocamento);
+      QCOMPARE(texto->textCursor().position(), b.position() + 1);
+    }
+    QVERIFY(blocos.size() > 100);
+  }
+
+  // Tab selects the links one after the other, each heard by its text;
+  // Return on one takes the caret to its section, whose title it selects,
+  // and Tab goes on from there to the next link of the page.
+  void ligacoesPeloTeclado_data() {
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QString>("ligacao");
+    QTest::addColumn<QString>("secao");
+    QTest::addColumn<QString>("seguinte");
+    QTest::newRow("primeira ligacao") << 1 << "Resultados" << "Resultados" << "Resultados";
+    QTest::newRow("indice: criterios") << 3 << QString::fromUtf8("Critérios")
+                                       << QString::fromUtf8("Critérios") << "Resultados";
+    QTest::newRow("indice: praticar") << 9 << "Praticar" << "Praticar" << "Resultados";
+    QTest::newRow("indice: comparar") << 10 << QString::fromUtf8("Comparar critérios")
+                                      << QString::fromUtf8("Comparar critérios")
+                                      << "Trocas de contexto";
+  }
+  void ligacoesPeloTeclado() {
+    QFETCH(int, tabs);
+    QFETCH(QString, ligacao);
+    QFETCH(QString, secao);
+    QFETCH(QString, seguinte);
+    Form1 janela;
+    TextoAjuda* texto = AbreAjuda(janela);
+    QVERIFY(texto);
+    QCOMPARE(QApplication::focusWidget(), texto);
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(texto);
+    QAccessibleTextInterface* t = i->textInterface();
+    for (int k = 0; k < tabs; ++k) QTest::keyClick(texto, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), texto);
+    QCOMPARE(TextoSelecionado(t).simplified(), ligacao);
+    QCOMPARE(i->text(QAccessible::Description), QString::fromUtf8("Ligação: ") + ligacao);
+
+    QTest::keyClick(texto, Qt::Key_Return);
+    // The section's title selected, heard as a new selection, the caret at
+    // its end.
+    QCOMPARE(TextoSelecionado(t), secao);
+    int inicio = 0, fim = 0;
+    t->selection(0, &inicio, &fim);
+    QCOMPARE(t->cursorPosition(), fim);
+    QCOMPARE(TodoOTexto(t).mid(inicio - 1, 1), QStringLiteral("\n"));
+    QCOMPARE(i->text(QAccessible::Description), QString());
+    // The section is in sight, from its title on.
+    QVERIFY(texto->viewport()->rect().contains(texto->cursorRect()));
+    // Down reads on: the caret leaves the title for the line under it.
+    QTest::keyClick(texto, Qt::Key_Down);
+    QVERIFY(!texto->textCursor().hasSelection());
+    QVERIFY(t->cursorPosition() > fim);
+    QTest::keyClick(texto, Qt::Key_Up);
+    QTest::keyClick(texto, Qt::Key_Tab);
+    QCOMPARE(TextoSelecionado(t).simplified(), seguinte);
+    QVERIFY(t->cursorPosition() > TodoOTexto(t).indexOf(QLatin1Char('\n') + secao));
+  }
+
+  // A reader reads by lines as the caret moves on screen: a paragraph's line
+  // is its first line as laid out; in a table, a line is the row in words.
+  void linhasComoNaTela() {
+    Form1 janela;
+    TextoAjuda* texto = AbreAjuda(janela);
+    QVERIFY(texto);
+    QAccessibleTextInterface* t = TextoExposto(texto);
+    const std::vector<QTextBlock> longos = Blocos(*texto, [](const QTextBlock& b) {
+      return b.layout()->lineCount() > 1 && !QTextCursor(b).currentTable();
+    });
+    for (const QTextBlock& b : longos) {
+      const QString primeira = b.text().left(b.layout()->lineAt(0).textLength());
+      const int deslocamento = texto->Leitura().NoTexto(b.position() + 1);
+      int inicio = 0, fim = 0;
+      QCOMPARE(t->textAtOffset(deslocamento, QAccessible::LineBoundary, &inicio, &fim), primeira);
+      QCOMPARE(inicio, texto->Leitura().NoTexto(b.position()));
+    }
+    QVERIFY(longos.size() > 10);
+    const QString exposto = TodoOTexto(t);
+    const int linha = static_cast<int>(exposto.indexOf(QStringLiteral("T. Espera, A: 10"))) + 12;
+    int inicio = 0, fim = 0;
+    QCOMPARE(t->textAtOffset(linha, QAccessible::LineBoundary, &inicio, &fim),
+             QStringLiteral("T. Espera, A: 10, B: 6, C: 4, D: 1, E: 4, F: 2\n"));
   }
 };
 

@@ -2,8 +2,9 @@
 // not modal; the table's cells for the main window's table, the best values
 // in bold and with "*"; "Atualizar" and a run of the main window read the
 // table again; a refused table's message; the copy; names and the chart's
-// description for screen readers; the keyboard and the zoom; and the main
-// window left as it was.
+// description for screen readers, the rows' headers, the labels' texts and
+// the status heard after a comparison; the keyboard and the zoom; and the
+// main window left as it was.
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
@@ -16,6 +17,7 @@
 #include "comparacao/execucao_comparada.h"
 #include "desenho/desenho_comparacao.h"
 #include "pratica/sorteio.h"
+#include "tests/apoio/apoio_form1.h"
 #include "tests/apoio/apoio_janela.h"
 #include "tests/apoio/identico.h"
 #include "ui/janela_comparacao.h"
@@ -52,6 +54,66 @@ JanelaComparacao* AbrePeloAtalho(Form1& janela) {
   JanelaComparacao* c = Comparacao(janela);
   if (c && !QTest::qWaitForWindowExposed(c)) return nullptr;
   return c;
+}
+
+// The comparison active, with the keys: on the offscreen platform the main
+// window takes the activation back once its own events run.
+void Ativa(JanelaComparacao* c) {
+  c->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(c));
+  QTest::qWait(0);
+  QApplication::setActiveWindow(c);
+  QCOMPARE(QApplication::activeWindow(), c);
+}
+
+// The comparison of the SJF example, opened, then the main window's table
+// changed by "Preencher" (`opcao`, `textos`) without a new comparison, and
+// the comparison made active; null if any step failed.
+JanelaComparacao* AtivaEMudaATabela(Form1& janela, const char* opcao, const QStringList& textos) {
+  AbreAtiva(janela);
+  PreencheTabela(janela, CPU, Chegada, Prioridades);
+  JanelaComparacao* c = janela.AbreComparacao();
+  if (!Preenche(janela, opcao, textos)) return nullptr;
+  Ativa(c);
+  return QTest::currentTestFailed() ? nullptr : c;
+}
+
+// The object of the window's accessible tree whose state says it has the focus.
+QObject* ObjetoFocado(QAccessibleInterface* i) {
+  if (!i || !i->isValid() || i->state().invisible) return nullptr;
+  if (i->state().focused) return i->object();
+  for (int k = 0; k < i->childCount(); ++k)
+    if (QObject* o = ObjetoFocado(i->child(k))) return o;
+  return nullptr;
+}
+
+// What a screen reader hears where the student is: the description (or
+// `parte`) of the object whose state says it has the focus, when it is the widget that has
+// it (Qt sends the focus event for that widget); empty otherwise. Qt 6.4
+// hands the events themselves to no spy on the offscreen platform, where
+// accessibility never becomes active.
+QString OuvidoNoFoco(JanelaComparacao& c, QAccessible::Text parte = QAccessible::Description) {
+  QObject* focado = ObjetoFocado(QAccessible::queryAccessibleInterface(&c));
+  if (!focado || focado != QApplication::focusWidget()) return {};
+  return QAccessible::queryAccessibleInterface(focado)->text(parte);
+}
+
+// The accessible text of the header of row `linha` of the table, as a screen
+// reader reaches it from the row's cells.
+QString CabecalhoDaLinha(const JanelaComparacao& c, int linha) {
+  QAccessibleTableInterface* t = QAccessible::queryAccessibleInterface(Tabela(c))->tableInterface();
+  if (!t) return {};
+  QAccessibleInterface* celula = t->cellAt(linha, 2);
+  if (!celula || !celula->tableCellInterface()) return {};
+  const QList<QAccessibleInterface*> cabecalhos = celula->tableCellInterface()->rowHeaderCells();
+  return cabecalhos.size() == 1 ? cabecalhos[0]->text(QAccessible::Name) : QString();
+}
+
+// The sentence of a description that starts with `inicio`.
+QString Frase(const QString& descricao, const QString& inicio) {
+  const qsizetype onde = descricao.indexOf(inicio);
+  if (onde < 0) return {};
+  return descricao.mid(onde, descricao.indexOf(QStringLiteral(". "), onde) - onde);
 }
 
 }  // namespace
@@ -268,7 +330,6 @@ class TesteComparacao : public QObject {
         {"TabelaComparacao", "Tabela da comparação dos critérios"},
         {"GraficoComparacao", "Gráficos da comparação"},
         {"Definicoes", "Definições das colunas"},
-        {"Situacao", "Situação da comparação"},
         {"TabelaLida", "Tabela comparada"},
         {"BotaoAtualizar", "Atualizar: comparar de novo a tabela da janela principal"},
         {"BotaoCopiarTabela", "Copiar a tabela da comparação"},
@@ -281,6 +342,10 @@ class TesteComparacao : public QObject {
       QVERIFY2(i, objeto);
       QCOMPARE(i->text(QAccessible::Name), QString::fromUtf8(nome));
     }
+    // The status, which takes the focus, says itself in its name.
+    auto* situacao = Achar<QLabel>(*c, QStringLiteral("Situacao"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(situacao)->text(QAccessible::Name),
+             QString::fromUtf8("Situação da comparação: Todas as 12 execuções simularam a tabela."));
     const QString descricao = Achar<QWidget>(*c, QStringLiteral("GraficoComparacao"))
                                   ->accessibleDescription();
     QVERIFY2(descricao.startsWith(QString::fromUtf8(
@@ -352,6 +417,171 @@ class TesteComparacao : public QObject {
     QTest::keyClick(c, Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(janela.Ampliacao().Escala(), 1.0);
     QCOMPARE(grafico->size(), TamanhoDesenhoComparacao());
+  }
+
+  // Space, Enter and Return press the focused button, whatever it does; Esc
+  // on a button still closes the window.
+  void teclasNosBotoes_data() {
+    QTest::addColumn<QString>("botao");
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<QString>("efeito");
+    const std::pair<const char*, Qt::Key> teclas[] = {
+        {"espaco", Qt::Key_Space}, {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}};
+    const std::pair<const char*, const char*> botoes[] = {{"BotaoAtualizar", "atualiza"},
+                                                          {"BotaoCopiarTabela", "copia"},
+                                                          {"BotaoSalvarGrafico", "pergunta"},
+                                                          {"BotaoFechar", "fecha"}};
+    for (const auto& [botao, efeito] : botoes)
+      for (const auto& [nome, tecla] : teclas)
+        QTest::addRow("%s em %s", nome, botao) << botao << int(tecla) << efeito;
+    QTest::newRow("Esc em BotaoAtualizar") << "BotaoAtualizar" << int(Qt::Key_Escape) << "fecha";
+  }
+  void teclasNosBotoes() {
+    QFETCH(QString, botao);
+    QFETCH(int, tecla);
+    QFETCH(QString, efeito);
+    Form1 janela;
+    // F arrives at 10: only a new comparison ends FCFS at 17.
+    JanelaComparacao* c = AtivaEMudaATabela(janela, "Option7", {"0", "1", "2", "3", "4", "10"});
+    QVERIFY(c);
+    QApplication::clipboard()->clear();
+    auto* alvo = Achar<QPushButton>(*c, botao);
+    alvo->setFocus();
+    QCOMPARE(QApplication::focusWidget(), alvo);
+    int dialogos = 0;
+    ComJanelasModais([&] { QTest::keyClick(alvo, Qt::Key(tecla)); },
+                     [&dialogos](QWidget* modal) {
+                       ++dialogos;
+                       modal->close();
+                     });
+    QCOMPARE(Celula(*c, 0, 10), efeito == "atualiza" ? QStringLiteral("17") : QStringLiteral("22"));
+    QCOMPARE(QApplication::clipboard()->text().startsWith(QString::fromUtf8("Critério\t")),
+             efeito == "copia");
+    QCOMPARE(dialogos, efeito == "pergunta" ? 1 : 0);
+    QCOMPARE(c->isVisible(), efeito != "fecha");
+  }
+
+  // Each row is headed, for screen readers, by its run: the criterion and
+  // the quantum it read; the header stays hidden on screen.
+  void cabecalhosDasLinhas_data() {
+    QTest::addColumn<int>("linha");
+    QTest::addColumn<QString>("cabecalho");
+    QTest::newRow("FCFS") << 0 << "FCFS";
+    QTest::newRow("SJF sem preempcao") << 1 << QString::fromUtf8("SJF não preemptivo");
+    QTest::newRow("SJF com preempcao") << 2 << "SJF preemptivo";
+    QTest::newRow("prioridades com o quantum da tabela") << 3 << "Prioridades, quantum 2";
+    QTest::newRow("round robin quantum 1") << 4 << "Round Robin, quantum 1";
+    QTest::newRow("round robin quantum 8") << 11 << "Round Robin, quantum 8";
+  }
+  void cabecalhosDasLinhas() {
+    QFETCH(int, linha);
+    QFETCH(QString, cabecalho);
+    Form1 janela;
+    PreencheTabela(janela, CPURoundRobin, ChegadaRoundRobin);
+    EscolheQuantum(janela, "2");
+    JanelaComparacao* c = janela.AbreComparacao();
+    QVERIFY(QTest::qWaitForWindowExposed(c));
+    QCOMPARE(CabecalhoDaLinha(*c, linha), cabecalho);
+    QVERIFY(!Tabela(*c)->verticalHeader()->isVisible());
+  }
+
+  // The chart's words read every line the round-robin chart draws, quantum
+  // by quantum. On the round-robin worked example, by hand: with quantum 2
+  // the bars are A 0-2, B 2-4, C 4-5, A 5-6, D 6-10, idle to 12, E 12-14,
+  // F 14-15: responses 0 1 2 3 0 2 (8/6), turnarounds 6 3 3 7 2 3 (24/6),
+  // waits 3 1 2 3 0 2 (11/6), 7 switches (the idle gap counts two); with
+  // quantum 8 the bars are FCFS's, A 0-3, B 3-5, C 5-6, D 6-10, E 12-14,
+  // F 14-15: responses 0 2 3 3 0 2 (10/6), turnarounds 3 4 4 7 2 3 (23/6),
+  // waits as the responses, 6 switches.
+  void palavrasDoGraficoDoRoundRobin_data() {
+    QTest::addColumn<QString>("linha");
+    QTest::addColumn<QString>("quantum2");
+    QTest::addColumn<QString>("quantum8");
+    QTest::newRow("resposta") << QString::fromUtf8("Round Robin, resposta média padrão por quantum")
+                              << "quantum 2 1.33" << "quantum 8 1.67";
+    QTest::newRow("espera") << QString::fromUtf8("Espera média padrão por quantum")
+                            << "quantum 2 1.83" << "quantum 8 1.67";
+    QTest::newRow("retorno") << QString::fromUtf8("Retorno médio padrão por quantum")
+                             << "quantum 2 4;" << "quantum 8 3.83";
+    QTest::newRow("trocas") << QString::fromUtf8("Trocas de um processo a outro")
+                            << "quantum 2 7;" << "quantum 8 6";
+  }
+  void palavrasDoGraficoDoRoundRobin() {
+    QFETCH(QString, linha);
+    QFETCH(QString, quantum2);
+    QFETCH(QString, quantum8);
+    Form1 janela;
+    PreencheTabela(janela, CPURoundRobin, ChegadaRoundRobin);
+    JanelaComparacao* c = janela.AbreComparacao();
+    const QString descricao =
+        QAccessible::queryAccessibleInterface(Achar<QWidget>(*c, QStringLiteral("GraficoComparacao")))
+            ->text(QAccessible::Description);
+    const QString frase = Frase(descricao, linha + QStringLiteral(": "));
+    QVERIFY2(frase.contains(quantum2), qPrintable(descricao));
+    QVERIFY2(frase.contains(quantum8), qPrintable(frase));
+    // One figure per quantum, 1 to 8.
+    QCOMPARE(frase.count(QStringLiteral("quantum ")), 8);
+  }
+
+  // After a comparison the status is heard where the student is: the focus
+  // goes to it (or stays there) and its description is the new status; the
+  // labels expose the texts they show.
+  void situacaoOuvidaNoFoco_data() {
+    QTest::addColumn<QString>("foco");
+    QTest::addColumn<int>("tecla");
+    QTest::newRow("F5 na tabela") << "TabelaComparacao" << int(Qt::Key_F5);
+    QTest::newRow("espaco em Atualizar") << "BotaoAtualizar" << int(Qt::Key_Space);
+    QTest::newRow("F5 no grafico") << "GraficoComparacao" << int(Qt::Key_F5);
+    QTest::newRow("F5 na propria situacao") << "Situacao" << int(Qt::Key_F5);
+  }
+  void situacaoOuvidaNoFoco() {
+    QFETCH(QString, foco);
+    QFETCH(int, tecla);
+    Form1 janela;
+    // B's CPU time of 1.5: every criterion but FCFS refuses it.
+    JanelaComparacao* c = AtivaEMudaATabela(janela, "Option5", {"5", "1.5", "1", "2", "4", "2"});
+    QVERIFY(c);
+    // The window opens with the status of its first comparison in focus.
+    auto* situacao = Achar<QLabel>(*c, QStringLiteral("Situacao"));
+    QCOMPARE(QApplication::focusWidget(), situacao);
+    Achar<QWidget>(*c, foco)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla));
+    const QString esperado =
+        QString::fromUtf8("1 de 12 execuções simularam a tabela; as outras dizem por quê.");
+    QCOMPARE(situacao->text(), esperado);
+    QCOMPARE(OuvidoNoFoco(*c), esperado);
+    QCOMPARE(OuvidoNoFoco(*c, QAccessible::Name), QString::fromUtf8("Situação da comparação: ") + esperado);
+    QCOMPARE(QApplication::focusWidget(), situacao);
+    for (const char* rotulo : {"Definicoes", "TabelaLida", "Situacao"}) {
+      auto* r = Achar<QLabel>(*c, QString::fromUtf8(rotulo));
+      QCOMPARE(QAccessible::queryAccessibleInterface(r)->text(QAccessible::Description), r->text());
+    }
+    QVERIFY(Achar<QLabel>(*c, QStringLiteral("TabelaLida"))->text().contains("CPU 5 1.5 1"));
+  }
+
+  // A run of the main window compares again with the comparison behind it:
+  // the focus stays on the main window's button, and the status waits for
+  // the student in the comparison, focused there when it comes back.
+  void execucaoNaPrincipalDeixaOFoco() {
+    Form1 janela;
+    AbreAtiva(janela);
+    PreencheTabela(janela, CPU, Chegada, Prioridades);
+    JanelaComparacao* c = janela.AbreComparacao();
+    QVERIFY(QTest::qWaitForWindowExposed(c));
+    Ativa(c);
+    Tabela(*c)->setFocus();
+    janela.activateWindow();
+    QTest::qWait(0);
+    QApplication::setActiveWindow(&janela);
+    QAbstractButton* mostra = Botao(janela, "BotaoMostraGrafico");
+    mostra->setFocus();
+    QTest::keyClick(mostra, Qt::Key_Space);
+    QCOMPARE(janela.Estado().Cronograma.empty(), false);
+    QCOMPARE(QApplication::focusWidget(), mostra);
+    auto* situacao = Achar<QLabel>(*c, QStringLiteral("Situacao"));
+    QCOMPARE(c->focusWidget(), situacao);
+    Ativa(c);
+    QCOMPARE(OuvidoNoFoco(*c), situacao->text());
   }
 };
 

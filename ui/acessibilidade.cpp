@@ -261,3 +261,25 @@ void DescreveGrafico(GraficoGantt& grafico, const Simulacao& s, char separador) 
   grafico.setAccessibleDescription(QString::fromStdString(descricao));
   grafico.setToolTip(QString::fromStdString(aviso));
 }
+
+namespace {
+
+// Set on a box that NomeiaCaixaDeEscolha named.
+constexpr const char* CaixaDeEscolha = "CaixaDeEscolha";
+
+QAccessibleInterface* FabricaDeEscolhas(const QString&, QObject* objeto) {
+  auto* caixa = qobject_cast<QComboBox*>(objeto);
+  return caixa && caixa->property(CaixaDeEscolha).toBool() ? new CaixaAcessivel(caixa) : nullptr;
+}
+
+}  // namespace
+
+void NomeiaCaixaDeEscolha(QComboBox& caixa, const QString& nome) {
+  static const bool instalada = [] {
+    QAccessible::installFactory(FabricaDeEscolhas);
+    return true;
+  }();
+  (void)instalada;
+  caixa.setProperty(CaixaDeEscolha, true);
+  caixa.setAccessibleName(nome);
+}

@@ -524,18 +524,44 @@ class TestePraticar : public QObject {
   }
 
   // A new check replaces the hints: the list tells a reader its rows
-  // changed, and its rows are heard as the new hints.
+  // changed, and its rows are new objects, heard as the new hints (none of
+  // what a reader kept of the old rows stands for them).
   void dicasNovasOuvidas() {
     QVERIFY(LigaAcessibilidade());
     DigitaRespostas(*pratica_, true, false);
     pratica_->Confere();
     QAccessibleInterface* lista = Interface(*pratica_, "ListaDicas");
     QCOMPARE(NomesDasLinhas(lista), QStringList{QString::fromUtf8("T. Espera de B: veja t=4, quando B termina.")});
+    const QAccessible::Id antiga = QAccessible::uniqueId(lista->child(0));
     EspiaAcessivel espia;
     DigitaRespostas(*pratica_, false, true);
     pratica_->Confere();
     QVERIFY(Ouvidos(espia, QAccessible::TableModelChanged, Achar<QWidget>(*pratica_, "ListaDicas")) > 0);
     QCOMPARE(NomesDasLinhas(lista), QStringList{QString::fromUtf8("T. Contexto de F: veja t=15, quando F termina.")});
+    QVERIFY(QAccessible::uniqueId(lista->child(0)) != antiga);
+  }
+
+  // From "Conferir", Tab reaches the first hint: the focus event and the
+  // focused state name that row; Enter opens the steps at its step.
+  void dicaPeloTeclado() {
+    QVERIFY(LigaAcessibilidade());
+    DigitaRespostas(*pratica_, false, true);
+    auto* conferir = Achar<QPushButton>(*pratica_, "BotaoConferir");
+    conferir->setFocus();
+    QTest::keyClick(conferir, Qt::Key_Space);
+    EspiaAcessivel espia;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::qWait(0);
+    QCOMPARE(QApplication::focusWidget(), Achar<QWidget>(*pratica_, "ListaDicas"));
+    const QList<QAccessibleInterface*> focados = FocadosDe(*pratica_);
+    QCOMPARE(focados.size(), 1);
+    QCOMPARE(focados[0]->text(QAccessible::Name), QString::fromUtf8("T. Contexto de F: veja t=15, quando F termina."));
+    QCOMPARE(espia.De(QAccessible::Focus).last(), QAccessible::uniqueId(focados[0]));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    PassoAPasso* passos = principal_->JanelaPassos();
+    QVERIFY(passos && passos->isVisible());
+    QCOMPARE(passos->Passos().at(passos->Atual()).Instante, 15.0);
   }
 
   // Nothing only seen: each box named by what it chooses, its item its

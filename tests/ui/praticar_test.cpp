@@ -483,6 +483,9 @@ class TestePraticar : public QObject {
                      : efeito == "responde" ? QString::fromUtf8("27 de 27 certos; a ordem está certa.")
                                             : QString());
     QCOMPARE(Achar<QLabel>(*pratica_, "TabelaPratica")->text().contains("FCFS"), efeito == "sorteia");
+    // The table drawn is heard on "Sortear", where the focus stays.
+    QCOMPARE(Achar<QWidget>(*pratica_, "BotaoSortear")->accessibleDescription(),
+             efeito == "sorteia" ? QString::fromUtf8("Tabela da janela principal: FCFS.") : QString());
   }
 
   // The score reaches a screen reader where the student is: the focused

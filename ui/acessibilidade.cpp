@@ -299,9 +299,42 @@ namespace {
 // Set on a box that NomeiaCaixaDeEscolha named.
 constexpr const char* CaixaDeEscolha = "CaixaDeEscolha";
 
+// A box of a fixed list: its current item is also its text, read only, where
+// a reader looks for what a box shows when its name is no item.
+class EscolhaAcessivel : public CaixaAcessivel, public QAccessibleTextInterface {
+ public:
+  using CaixaAcessivel::CaixaAcessivel;
+
+  void* interface_cast(QAccessible::InterfaceType tipo) override {
+    if (tipo == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return CaixaAcessivel::interface_cast(tipo);
+  }
+  QString text(QAccessible::Text t) const override { return CaixaAcessivel::text(t); }
+  QString text(int inicio, int fim) const override { return Atual().mid(inicio, fim - inicio); }
+  int characterCount() const override { return static_cast<int>(Atual().size()); }
+  void selection(int, int* inicio, int* fim) const override { *inicio = *fim = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* inicio, int* fim) const override {
+    *inicio = 0;
+    *fim = characterCount();
+    return {};
+  }
+
+ private:
+  QString Atual() const { return static_cast<QComboBox*>(widget())->currentText(); }
+};
+
 QAccessibleInterface* FabricaDeEscolhas(const QString&, QObject* objeto) {
   auto* caixa = qobject_cast<QComboBox*>(objeto);
-  return caixa && caixa->property(CaixaDeEscolha).toBool() ? new CaixaAcessivel(caixa) : nullptr;
+  return caixa && caixa->property(CaixaDeEscolha).toBool() ? new EscolhaAcessivel(caixa) : nullptr;
 }
 
 }  // namespace

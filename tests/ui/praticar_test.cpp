@@ -598,6 +598,12 @@ class TestePraticar : public QObject {
     QVERIFY(!ouvido->state().invisible);
     QCOMPARE(ouvido->text(QAccessible::Name), nome);
     QCOMPARE(ouvido->text(QAccessible::Value), valor);
+    // A box shows its item as text too, where a reader looks for it.
+    if (ouvido->role() == QAccessible::ComboBox) {
+      QAccessibleTextInterface* texto = ouvido->textInterface();
+      QVERIFY(texto);
+      QCOMPARE(texto->text(0, texto->characterCount()), valor);
+    }
   }
 
   // A mark that shows nothing is hidden from readers, its room kept: the

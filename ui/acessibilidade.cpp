@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,6 +10,7 @@
 #include <QWindow>
 
 #include <map>
+#include <vector>
 
 #include "ui/caixa_combinacao.h"
 #include "ui/controles_janela.h"
@@ -171,6 +173,11 @@ class LinhaAcessivel : public QAccessibleInterface {
     QAccessible::State estado;
     estado.readOnly = true;
     estado.invisible = !lista_ || !lista_->isVisible();
+    if (!isValid()) return estado;
+    // Where the list's focus and selection are, as Qt's own lists tell.
+    estado.focusable = estado.selectable = true;
+    estado.selected = lista_->item(linha_)->isSelected();
+    estado.focused = lista_->hasFocus() && lista_->currentRow() == linha_;
     return estado;
   }
 
@@ -179,12 +186,23 @@ class LinhaAcessivel : public QAccessibleInterface {
   int linha_;
 };
 
-// A list whose children are its heard lines, in order.
+// A list whose children are its heard lines, in order. Lines put in anew
+// are new objects, so that a reader cannot hear what it kept of the old ones.
 class ListaAcessivel : public QAccessibleWidget {
  public:
-  explicit ListaAcessivel(QListWidget* lista) : QAccessibleWidget(lista, QAccessible::List) {}
+  explicit ListaAcessivel(QListWidget* lista) : QAccessibleWidget(lista, QAccessible::List) {
+    QAbstractItemModel* modelo = lista->model();
+    const auto esquece = [this] { EsqueceLinhas(); };
+    ligacoes_ = {QObject::connect(modelo, &QAbstractItemModel::rowsInserted, lista, esquece),
+                 QObject::connect(modelo, &QAbstractItemModel::rowsRemoved, lista, esquece),
+                 QObject::connect(modelo, &QAbstractItemModel::modelReset, lista, esquece),
+                 QObject::connect(qApp, &QApplication::focusChanged, lista, [this](QWidget*, QWidget* agora) {
+                   if (agora == Lista()) QMetaObject::invokeMethod(Lista(), [this] { FocaLinhaAtual(); }, Qt::QueuedConnection);
+                 })};
+  }
   ~ListaAcessivel() override {
-    for (const auto& [linha, id] : linhas_) QAccessible::deleteAccessibleInterface(id);
+    for (const QMetaObject::Connection& ligacao : ligacoes_) QObject::disconnect(ligacao);
+    EsqueceLinhas();
   }
 
   int childCount() const override { return static_cast<int>(Ouvidas().size()); }
@@ -210,6 +228,19 @@ class ListaAcessivel : public QAccessibleWidget {
 
  private:
   QListWidget* Lista() const { return static_cast<QListWidget*>(widget()); }
+  // Qt tells a reader that the list took the focus after it told that its
+  // current line did: the line is told again, last, as the one focused.
+  void FocaLinhaAtual() {
+    const int indice = Ouvidas().indexOf(Lista()->currentRow());
+    if (!Lista()->hasFocus() || indice < 0) return;
+    QAccessibleEvent evento(Lista(), QAccessible::Focus);
+    evento.setChild(indice);
+    QAccessible::updateAccessibility(&evento);
+  }
+  void EsqueceLinhas() {
+    for (const auto& [linha, id] : linhas_) QAccessible::deleteAccessibleInterface(id);
+    linhas_.clear();
+  }
   QList<int> Ouvidas() const {
     QList<int> ouvidas;
     for (int i = 0; i < Lista()->count(); ++i)
@@ -217,6 +248,7 @@ class ListaAcessivel : public QAccessibleWidget {
     return ouvidas;
   }
   mutable std::map<int, QAccessible::Id> linhas_;
+  std::vector<QMetaObject::Connection> ligacoes_;
 };
 
 QAccessibleInterface* Fabrica(const QString&, QObject* objeto) {
@@ -260,4 +292,59 @@ void DescreveGrafico(GraficoGantt& grafico, const Simulacao& s, char separador) 
   if (!aviso.empty()) descricao += (descricao.empty() ? "" : ". ") + aviso;
   grafico.setAccessibleDescription(QString::fromStdString(descricao));
   grafico.setToolTip(QString::fromStdString(aviso));
+}
+
+namespace {
+
+// Set on a box that NomeiaCaixaDeEscolha named.
+constexpr const char* CaixaDeEscolha = "CaixaDeEscolha";
+
+// A box of a fixed list: its current item is also its text, read only, where
+// a reader looks for what a box shows when its name is no item.
+class EscolhaAcessivel : public CaixaAcessivel, public QAccessibleTextInterface {
+ public:
+  using CaixaAcessivel::CaixaAcessivel;
+
+  void* interface_cast(QAccessible::InterfaceType tipo) override {
+    if (tipo == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return CaixaAcessivel::interface_cast(tipo);
+  }
+  QString text(QAccessible::Text t) const override { return CaixaAcessivel::text(t); }
+  QString text(int inicio, int fim) const override { return Atual().mid(inicio, fim - inicio); }
+  int characterCount() const override { return static_cast<int>(Atual().size()); }
+  void selection(int, int* inicio, int* fim) const override { *inicio = *fim = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* inicio, int* fim) const override {
+    *inicio = 0;
+    *fim = characterCount();
+    return {};
+  }
+
+ private:
+  QString Atual() const { return static_cast<QComboBox*>(widget())->currentText(); }
+};
+
+QAccessibleInterface* FabricaDeEscolhas(const QString&, QObject* objeto) {
+  auto* caixa = qobject_cast<QComboBox*>(objeto);
+  return caixa && caixa->property(CaixaDeEscolha).toBool() ? new EscolhaAcessivel(caixa) : nullptr;
+}
+
+}  // namespace
+
+void NomeiaCaixaDeEscolha(QComboBox& caixa, const QString& nome) {
+  static const bool instalada = [] {
+    QAccessible::installFactory(FabricaDeEscolhas);
+    return true;
+  }();
+  (void)instalada;
+  caixa.setProperty(CaixaDeEscolha, true);
+  caixa.setAccessibleName(nome);
 }

@@ -8,8 +8,11 @@
 
 #include <string>
 
+#include <QString>
+
 #include "core/simulacao.h"
 
+class QComboBox;
 class QWidget;
 class GraficoGantt;
 struct ControlesJanela;
@@ -33,3 +36,9 @@ void PreparaAcessibilidade(const ControlesJanela& controles);
 // frame cuts the schedule, where it runs as the frame's tooltip and at the end
 // of the description, with numbers written with `separador`.
 void DescreveGrafico(GraficoGantt& grafico, const Simulacao& s, char separador);
+
+// A box that offers a fixed list, heard by its accessible name (what it
+// chooses: "Definições") with its current item as its value, as the main
+// window's boxes are. To be called before the box's first item is added,
+// which a reader may already hear.
+void NomeiaCaixaDeEscolha(QComboBox& caixa, const QString& nome);

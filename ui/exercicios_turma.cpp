@@ -26,6 +26,7 @@
 #include "linha/resposta.h"
 #include "pratica/definicoes.h"
 #include "pratica/sorteio.h"
+#include "ui/acessibilidade.h"
 #include "ui/mensagem.h"
 #include "ui/zoom.h"
 
@@ -41,6 +42,13 @@ constexpr Criterio Criterios[] = {Criterio::FCFS, Criterio::SJF, Criterio::SJFPr
 
 QString Caminho(const QString& pasta, const QString& prefixo, const char* fim) {
   return QDir(pasta).filePath(prefixo + QString::fromUtf8(fim));
+}
+
+// The files' label keeps its short name; a reader hears what it shows as its
+// description.
+void MostraArquivos(QLabel& rotulo, const QString& texto) {
+  rotulo.setText(texto);
+  rotulo.setAccessibleDescription(texto);
 }
 
 }  // namespace
@@ -109,23 +117,27 @@ void ExerciciosTurma::CriaCampos() {
   nomeia(quantas_, "TurmaQuantas", "Número de tabelas");
   // Its text field, which takes the focus, heard by the same name.
   if (auto* texto = quantas_->findChild<QLineEdit*>()) texto->setAccessibleName(quantas_->accessibleName());
-  nivel_ = new QComboBox(this);
+  // Each box heard by what it chooses, its item as its value.
+  const auto caixa = [this](const char* objeto, const char* nome) {
+    auto* c = new QComboBox(this);
+    c->setObjectName(QString::fromUtf8(objeto));
+    NomeiaCaixaDeEscolha(*c, QString::fromUtf8(nome));
+    return c;
+  };
+  nivel_ = caixa("TurmaNivel", "Nível");
   for (int n = NivelMinimo; n <= NivelMaximo; ++n) nivel_->addItem(QString::number(n), n);
-  nomeia(nivel_, "TurmaNivel", "Nível");
-  criterio_ = new QComboBox(this);
+  criterio_ = caixa("TurmaCriterio", "Critério");
   criterio_->addItem(QStringLiteral("Todos, revezando"), -1);
   for (Criterio c : Criterios)
     criterio_->addItem(Texto(CriterioDaLinha(c).Descricao), static_cast<int>(c));
-  nomeia(criterio_, "TurmaCriterio", "Critério");
   semente_ = new QLineEdit(this);
   semente_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,10}")), semente_));
   nomeia(semente_, "TurmaSemente", "Semente");
   novaSemente_ = new QPushButton(QStringLiteral("No&va semente"), this);
   nomeia(novaSemente_, "TurmaNovaSemente", "Nova semente");
-  definicoes_ = new QComboBox(this);
+  definicoes_ = caixa("TurmaDefinicoes", "Definições");
   definicoes_->addItem(QStringLiteral("do simulador"), static_cast<int>(Definicoes::Simulador));
   definicoes_->addItem(QString::fromUtf8("padrão"), static_cast<int>(Definicoes::Padrao));
-  nomeia(definicoes_, "TurmaDefinicoes", "Definições");
   pasta_ = new QLineEdit(this);
   nomeia(pasta_, "TurmaPasta", "Pasta");
   escolhePasta_ = new QPushButton(QString::fromUtf8("&Escolher…"), this);
@@ -206,13 +218,14 @@ void ExerciciosTurma::MostraNomes() {
   const std::optional<OrigemQuiz> origem = Origem();
   salvar_->setEnabled(origem.has_value());
   if (!origem) {
-    nomes_->setText(QStringLiteral("A semente deve ser um inteiro de 0 a 4294967295."));
+    MostraArquivos(*nomes_, QStringLiteral("A semente deve ser um inteiro de 0 a 4294967295."));
     return;
   }
   const ArquivosTurma a = ArquivosDaTurma(Pasta(), *origem);
   QStringList nomes;
   for (const QString& arquivo : {a.Folha, a.Gabarito, a.Moodle, a.Tabelas}) nomes << QFileInfo(arquivo).fileName();
-  nomes_->setText(QStringLiteral("Serão gravados em %1:\n").arg(QDir::toNativeSeparators(Pasta())) + nomes.join('\n'));
+  MostraArquivos(*nomes_, QStringLiteral("Serão gravados em %1:\n").arg(QDir::toNativeSeparators(Pasta())) +
+                              nomes.join('\n'));
 }
 
 bool ExerciciosTurma::Salva() {
@@ -223,7 +236,7 @@ bool ExerciciosTurma::Salva() {
     MostraMensagem(*this, falhas.join('\n'));
     return false;
   }
-  nomes_->setText(nomes_->text().replace(QStringLiteral("Serão gravados"), QStringLiteral("Gravados")));
+  MostraArquivos(*nomes_, nomes_->text().replace(QStringLiteral("Serão gravados"), QStringLiteral("Gravados")));
   return true;
 }
 

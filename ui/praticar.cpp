@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,6 +12,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -18,9 +21,11 @@
 #include "escalonamento/relato_passos.h"
 #include "pratica/marcacao.h"
 #include "pratica/sorteio.h"
+#include "ui/acessibilidade.h"
 #include "ui/janela_principal.h"
 #include "ui/sessao.h"
 #include "ui/separador.h"
+#include "ui/teclado.h"
 
 namespace {
 
@@ -32,6 +37,40 @@ const QColor FundoCerto(0xC8, 0xF0, 0xC8);
 const QColor FundoErrado(0xF8, 0xC8, 0xC8);
 
 QString Numero(double x) { return QString::fromStdString(TextoNumero(x, SeparadorDecimal())); }
+
+// A label that shows nothing is not there for a reader either; its room
+// stays, so that the window keeps its layout when it shows something.
+void MostraRotulo(QLabel* rotulo, const QString& texto) {
+  rotulo->setText(texto);
+  rotulo->setVisible(!texto.isEmpty());
+}
+
+QLabel* RotuloQueSeCala(QWidget* pai) {
+  auto* rotulo = new QLabel(pai);
+  QSizePolicy politica = rotulo->sizePolicy();
+  politica.setRetainSizeWhenHidden(true);
+  rotulo->setSizePolicy(politica);
+  rotulo->hide();
+  return rotulo;
+}
+
+// A mark's sign on screen; for a reader, the word.
+void MostraSinal(QLabel* sinal, const std::optional<bool>& certo) {
+  MostraRotulo(sinal, certo ? (*certo ? QStringLiteral("✓") : QStringLiteral("✗")) : QString());
+  sinal->setAccessibleName(certo ? (*certo ? QStringLiteral("certo") : QStringLiteral("errado"))
+                                 : QString());
+}
+
+// A new description of `w` heard even when it says what it said before: a
+// reader speaks the focused object's description when told it changed.
+void Descreve(QWidget* w, const QString& descricao) {
+  if (w->accessibleDescription() != descricao) {
+    w->setAccessibleDescription(descricao);
+    return;
+  }
+  QAccessibleEvent evento(w, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&evento);
+}
 
 QString DescricaoDoExercicio(const Simulacao& s, Criterio c) {
   QString t = QStringLiteral("Tabela da janela principal: ") +
@@ -56,6 +95,7 @@ Praticar::Praticar(QWidget& dono, const Sessao& sessao, JanelaPrincipal& princip
   QBoxLayout* botoes = CriaBotoes();
   CriaPlacar();
   MontaJanela(sorteio, grade, ordem, botoes);
+  CriaTeclas();
   resize(760, 620);
 }
 
@@ -77,23 +117,28 @@ void Praticar::CriaTabelaDoExercicio() {
   // As large as its figures, whatever room the answers beside it want.
   tabelaExercicio_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   tabelaExercicio_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  // Qt tells a reader that a table's current cell is focused wherever the
+  // focus is: the table keeps no current cell once the focus leaves it.
+  connect(qApp, &QApplication::focusChanged, tabelaExercicio_, [this](QWidget* antes, QWidget*) {
+    if (antes == tabelaExercicio_) tabelaExercicio_->selectionModel()->clearCurrentIndex();
+  });
 }
 
 QBoxLayout* Praticar::CriaSorteio() {
   nivel_ = new QComboBox(this);
   nivel_->setObjectName(QStringLiteral("NivelSorteio"));
-  nivel_->setAccessibleName(QString::fromUtf8("Nível do sorteio"));
+  NomeiaCaixaDeEscolha(*nivel_, QString::fromUtf8("Nível do sorteio"));
   for (int n = NivelMinimo; n <= NivelMaximo; ++n) nivel_->addItem(QString::fromUtf8("Nível %1").arg(n), n);
   criterioSorteio_ = new QComboBox(this);
   criterioSorteio_->setObjectName(QStringLiteral("CriterioSorteio"));
-  criterioSorteio_->setAccessibleName(QString::fromUtf8("Critério do sorteio"));
+  NomeiaCaixaDeEscolha(*criterioSorteio_, QString::fromUtf8("Critério do sorteio"));
   // In the order of Criterio, which the item's index is.
   for (int c = 0; c < NumeroCriterios; ++c)
     criterioSorteio_->addItem(QString::fromUtf8(TituloDoCriterio(static_cast<Criterio>(c))));
-  auto* sorteia = new QPushButton(QStringLiteral("&Sortear"), this);
-  sorteia->setObjectName(QStringLiteral("BotaoSortear"));
-  sorteia->setAccessibleName(QStringLiteral("Sortear uma tabela nova"));
-  connect(sorteia, &QPushButton::clicked, this, &Praticar::Sorteia);
+  sorteia_ = new QPushButton(QStringLiteral("&Sortear"), this);
+  sorteia_->setObjectName(QStringLiteral("BotaoSortear"));
+  sorteia_->setAccessibleName(QStringLiteral("Sortear uma tabela nova"));
+  connect(sorteia_, &QPushButton::clicked, this, &Praticar::Sorteia);
 
   auto* sorteio = new QHBoxLayout;
   auto* rotuloSorteio = new QLabel(QStringLiteral("Ou sorteie outra:"), this);
@@ -101,7 +146,7 @@ QBoxLayout* Praticar::CriaSorteio() {
   sorteio->addWidget(rotuloSorteio);
   sorteio->addWidget(nivel_);
   sorteio->addWidget(criterioSorteio_);
-  sorteio->addWidget(sorteia);
+  sorteio->addWidget(sorteia_);
   sorteio->addStretch();
   return sorteio;
 }
@@ -123,7 +168,7 @@ QGridLayout* Praticar::CriaGrade() {
       celula->setObjectName(QStringLiteral("Resposta") + NomesObjeto[c] + sufixo);
       celula->setAccessibleName(media ? QString::fromUtf8("Média de ") + QString::fromUtf8(Colunas[c])
                                       : QString::fromUtf8(Colunas[c]) + QStringLiteral(" de ") + nome);
-      auto* sinal = new QLabel(this);
+      auto* sinal = RotuloQueSeCala(this);
       sinal->setMinimumWidth(sinal->fontMetrics().horizontalAdvance(QStringLiteral("✗ ")));
       grade->addWidget(celula, k, 1 + 2 * c);
       grade->addWidget(sinal, k, 2 + 2 * c);
@@ -143,7 +188,8 @@ QBoxLayout* Praticar::CriaOrdem() {
   ordem_ = new QLineEdit(this);
   ordem_->setObjectName(QStringLiteral("OrdemExecucao"));
   ordem_->setAccessibleName(QString::fromUtf8("Ordem de execução"));
-  sinalOrdem_ = new QLabel(this);
+  sinalOrdem_ = RotuloQueSeCala(this);
+  sinalOrdem_->setObjectName(QStringLiteral("SinalOrdem"));
   explica_ = new QLabel(
       QString::fromUtf8("Cada trecho, a letra do processo e a sua duração; - e a duração para o "
                         "processador ocioso. Por exemplo: A2 B2 C1 A1 D4 -2 E2 F1"),
@@ -163,7 +209,7 @@ QBoxLayout* Praticar::CriaOrdem() {
 QBoxLayout* Praticar::CriaBotoes() {
   definicoes_ = new QComboBox(this);
   definicoes_->setObjectName(QStringLiteral("Definicoes"));
-  definicoes_->setAccessibleName(QString::fromUtf8("Definições"));
+  NomeiaCaixaDeEscolha(*definicoes_, QString::fromUtf8("Definições"));
   definicoes_->addItem(QStringLiteral("do simulador"));
   definicoes_->addItem(QString::fromUtf8("padrão"));
   definicoes_->setToolTip(QString::fromUtf8(
@@ -191,7 +237,7 @@ QBoxLayout* Praticar::CriaBotoes() {
 }
 
 void Praticar::CriaPlacar() {
-  placar_ = new QLabel(this);
+  placar_ = RotuloQueSeCala(this);
   placar_->setObjectName(QStringLiteral("Placar"));
   dicas_ = new QListWidget(this);
   dicas_->setObjectName(QStringLiteral("ListaDicas"));
@@ -216,6 +262,21 @@ void Praticar::MontaJanela(QBoxLayout* sorteio, QGridLayout* grade, QBoxLayout* 
   coluna->addLayout(botoes);
   coluna->addWidget(placar_);
   coluna->addWidget(dicas_, 1);
+}
+
+void Praticar::CriaTeclas() {
+  // Enter in a figure's box goes on to the next box, as Tab does; in the
+  // order, the last answer, it checks, from "Conferir".
+  for (const auto& linha : celulas_)
+    for (QLineEdit* celula : linha)
+      if (celula) connect(celula, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+  connect(ordem_, &QLineEdit::returnPressed, this, [this] {
+    if (!confere_->isEnabled()) return;
+    confere_->setFocus(Qt::OtherFocusReason);
+    confere_->click();
+  });
+  for (QPushButton* botao : {sorteia_, confere_, respostas_}) PressionaComEnter(*botao);
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
 QLineEdit* Praticar::Celula(CampoResultado campo, int k) const {
@@ -245,7 +306,8 @@ void Praticar::LeJanela() {
   MostraTabelaDoExercicio();
   tabela_->setText(executou_ ? DescricaoDoExercicio(estado_, criterio_)
                              : QString::fromStdString(e.Resultado.Mensagem));
-  placar_->setText(executou_ ? QString() : QString::fromUtf8("Preencha a tabela na janela principal."));
+  MostraRotulo(placar_, executou_ ? QString() : QString::fromUtf8("Preencha a tabela na janela principal."));
+  for (QPushButton* botao : {confere_, respostas_}) botao->setAccessibleDescription(QString());
   confere_->setEnabled(executou_);
   respostas_->setEnabled(executou_);
 }
@@ -279,6 +341,7 @@ void Praticar::MostraTabelaDoExercicio() {
       tabelaExercicio_->setItem(k - 1, c, item);
     }
   }
+  if (!tabelaExercicio_->hasFocus()) tabelaExercicio_->selectionModel()->clearCurrentIndex();
   AjustaTabelaDoExercicio();
 }
 
@@ -287,13 +350,15 @@ void Praticar::Sorteia() {
   const auto criterio = static_cast<Criterio>(criterioSorteio_->currentIndex());
   principal_.PreencheExercicio(SorteiaTabela(gerador, nivel_->currentData().toInt(), criterio));
   LeJanela();
+  // The table drawn, heard where the student is.
+  Descreve(sorteia_, tabela_->text());
 }
 
 void Praticar::LimpaMarcas() {
   for (int c = 0; c < 4; ++c)
     for (int k = 0; k <= NumeroProcessos; ++k)
       if (celulas_[c][k]) Marca(celulas_[c][k], sinais_[c][k], std::nullopt, {});
-  sinalOrdem_->clear();
+  MostraSinal(sinalOrdem_, std::nullopt);
   ordem_->setAccessibleDescription(QString());
 }
 
@@ -303,9 +368,7 @@ void Praticar::Marca(QLineEdit* celula, QLabel* sinal, const std::optional<bool>
   paleta.setColor(QPalette::Base, certo ? (*certo ? FundoCerto : FundoErrado)
                                         : palette().color(QPalette::Base));
   celula->setPalette(paleta);
-  sinal->setText(certo ? (*certo ? QStringLiteral("✓") : QStringLiteral("✗")) : QString());
-  sinal->setAccessibleName(certo ? (*certo ? QStringLiteral("certo") : QStringLiteral("errado"))
-                                 : QString());
+  MostraSinal(sinal, certo);
   celula->setAccessibleDescription(!certo ? QString()
                                    : *certo ? QStringLiteral("certo")
                                             : QStringLiteral("errado. ") + dica);
@@ -353,7 +416,7 @@ void Praticar::Confere() {
     placar.chop(1);
   } else if (!ordem_->text().trimmed().isEmpty()) {
     const VereditoOrdem o = VereditoDaOrdem(estado_, ordem_->text().toStdString(), SeparadorDecimal());
-    sinalOrdem_->setText(o.Certa ? QStringLiteral("✓") : QStringLiteral("✗"));
+    MostraSinal(sinalOrdem_, o.Certa);
     ordem_->setAccessibleDescription(QString::fromStdString(o.Descricao));
     if (!o.Dica.empty()) {
       dicas_->addItem(QString::fromStdString(o.Dica));
@@ -361,8 +424,16 @@ void Praticar::Confere() {
     }
     placar += QString::fromStdString(o.NoPlacar);
   }
-  placar_->setText(placar + QStringLiteral("."));
-  if (dicas_->count() > 0) dicas_->setCurrentRow(0);
+  // The first hint chosen, but not made current: Qt would tell a reader that
+  // the list's row has the focus while the focus stays on the button. Tab
+  // into the list makes it current.
+  if (dicas_->count() > 0) dicas_->item(0)->setSelected(true);
+  MostraPlacar(placar + QStringLiteral("."));
+}
+
+void Praticar::MostraPlacar(const QString& placar) {
+  MostraRotulo(placar_, placar);
+  for (QPushButton* botao : {confere_, respostas_}) Descreve(botao, placar);
 }
 
 void Praticar::AbreDica(int linha) {

@@ -64,6 +64,7 @@ class Praticar : public QWidget {
   QBoxLayout* CriaBotoes();
   void CriaPlacar();
   void MontaJanela(QBoxLayout* sorteio, QGridLayout* grade, QBoxLayout* ordem, QBoxLayout* botoes);
+  void CriaTeclas();
   // The exercise's times (and priorities, when its criterion uses them) in
   // the read-only table.
   void MostraTabelaDoExercicio();
@@ -72,6 +73,9 @@ class Praticar : public QWidget {
   void Marca(QLineEdit* celula, QLabel* sinal, const std::optional<bool>& certo,
              const QString& dica);
   void LimpaMarcas();
+  // The score under the buttons and, for screen readers, on the buttons that
+  // check, where the focus is when a check is made.
+  void MostraPlacar(const QString& placar);
   void AbreDica(int linha);
 
   const Sessao& sessao_;
@@ -94,6 +98,7 @@ class Praticar : public QWidget {
   std::array<std::array<QLabel*, NumeroProcessos + 1>, 4> sinais_{};
   QLineEdit* ordem_;
   QLabel* sinalOrdem_;
+  QPushButton* sorteia_;
   QPushButton* confere_;
   QPushButton* respostas_;
   QLabel* placar_;

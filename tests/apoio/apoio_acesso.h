@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 #include "tests/apoio/apoio_janela.h"
@@ -28,8 +29,13 @@ inline bool TemPrivado(const QString& s) {
   return false;
 }
 
-// What a label shows, as plain text.
+// What a label shows, as plain text: the `&` that marks a buddy's shortcut
+// key is not shown ("&&" shows one).
 inline QString TextoMostrado(const QLabel& rotulo) {
+  const bool simples = rotulo.textFormat() == Qt::PlainText ||
+                       (rotulo.textFormat() == Qt::AutoText && !Qt::mightBeRichText(rotulo.text()));
+  if (rotulo.buddy() && simples)
+    return QString(rotulo.text()).replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1")).simplified();
   if (rotulo.textFormat() == Qt::PlainText) return rotulo.text().simplified();
   QTextDocument documento;
   documento.setHtml(rotulo.text());

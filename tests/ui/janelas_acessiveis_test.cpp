@@ -7,6 +7,7 @@
 #include "tests/apoio/apoio_acesso.h"
 #include "tests/apoio/apoio_form1.h"
 #include "ui/ajuda.h"
+#include "ui/exercicios_turma.h"
 #include "ui/janela_comparacao.h"
 #include "ui/passo_a_passo.h"
 #include "ui/praticar.h"
@@ -24,6 +25,7 @@ QWidget* AbreJanela(Form1& principal, const QString& qual) {
     return principal.JanelaPraticar();
   }
   if (qual == QLatin1String("comparacao")) return principal.AbreComparacao();
+  if (qual == QLatin1String("turma")) return principal.AbreExerciciosTurma();
   auto* ajuda = principal.findChild<Ajuda*>(QStringLiteral("Ajuda"));
   if (!ajuda) return nullptr;
   ajuda->Abre();
@@ -45,6 +47,7 @@ class TesteJanelasAcessiveis : public QObject {
     QTest::newRow("praticar") << "praticar";
     QTest::newRow("comparar criterios") << "comparacao";
     QTest::newRow("ajuda") << "ajuda";
+    QTest::newRow("exercicios para a turma") << "turma";
   }
   void semFaltas() {
     QFETCH(QString, janela);
@@ -58,8 +61,7 @@ class TesteJanelasAcessiveis : public QObject {
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     const QStringList faltas = FaltasDeAcesso(*w);
-    if (janela != QLatin1String("principal") && janela != QLatin1String("comparacao") &&
-        janela != QLatin1String("ajuda")) {
+    if (janela == QLatin1String("passos")) {
       for (const QString& f : faltas) qInfo("%s", qPrintable(f));
       QEXPECT_FAIL("", "a janela ainda tem faltas", Continue);
     }

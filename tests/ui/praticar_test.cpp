@@ -2,7 +2,9 @@
 // it, by keyboard; each cell marked right or wrong by colour, sign and
 // accessible description; the score and the hints, which lead to the step;
 // the order of execution; "Mostrar respostas" and "Sortear", the only two
-// that change the main window.
+// that change the main window; its keys, and what a screen reader hears of
+// a check where the student is.
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QTableWidget>
 
 #include "tests/apoio/apoio_janela.h"
+#include "tests/apoio/espia_acessivel.h"
 #include "tests/apoio/identico.h"
 #include "ui/passo_a_passo.h"
 #include "ui/posicao_janela.h"
@@ -78,6 +81,38 @@ void TabelaAnterior(Form1& janela) {
 
 // What a screen reader hears of a cell after "Conferir".
 QString Descricao(const QWidget& w, int campo, int k) { return Celula(w, campo, k)->accessibleDescription(); }
+
+// The whole grid of the worked example typed in, each figure right but B's
+// wait (2 for 1) when `erraEspera`, F's context switches (0 for 1) when
+// `erraTrocas`; no average; the order right.
+void DigitaRespostas(const QWidget& w, bool erraEspera, bool erraTrocas) {
+  QStringList espera = TEsp, trocas = TC;
+  if (erraEspera) espera[1] = "2";
+  if (erraTrocas) trocas[5] = "0";
+  for (int k = 1; k <= 6; ++k) {
+    Celula(w, 0, k)->setText(TResp[k - 1]);
+    Celula(w, 1, k)->setText(espera[k - 1]);
+    Celula(w, 2, k)->setText(TRet[k - 1]);
+    Celula(w, 3, k)->setText(trocas[k - 1]);
+  }
+  Achar<QLineEdit>(w, "OrdemExecucao")->setText(OrdemRR);
+}
+
+// How many events of `tipo` the spy heard for `objeto`.
+int Ouvidos(const EspiaAcessivel& espia, QAccessible::Event tipo, QObject* objeto) {
+  return static_cast<int>(espia.De(tipo).count(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(objeto))));
+}
+
+QAccessibleInterface* Interface(const QWidget& janela, const QString& nome) {
+  return QAccessible::queryAccessibleInterface(Achar<QWidget>(janela, nome));
+}
+
+// The names a reader hears of the rows of a list.
+QStringList NomesDasLinhas(QAccessibleInterface* lista) {
+  QStringList nomes;
+  for (int i = 0; i < lista->childCount(); ++i) nomes << lista->child(i)->text(QAccessible::Name);
+  return nomes;
+}
 
 }  // namespace
 
@@ -403,6 +438,188 @@ class TestePraticar : public QObject {
       if (!w->focusPolicy() || !w->isVisible() || qobject_cast<QScrollBar*>(w)) continue;
       QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
     }
+  }
+
+  // Space and Enter (Return or the keypad's) press the focused button; Enter
+  // in a figure's box goes on to the next box as Tab does, and in the order
+  // checks from "Conferir"; Esc closes the window wherever the focus is.
+  void teclas_data() {
+    QTest::addColumn<QString>("foco");
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<QString>("focoDepois");
+    QTest::addColumn<QString>("efeito");
+    const QString conferir = "BotaoConferir", respostas = "BotaoMostrarRespostas", sortear = "BotaoSortear";
+    QTest::newRow("Espaço em Conferir") << conferir << int(Qt::Key_Space) << conferir << "confere";
+    QTest::newRow("Return em Conferir") << conferir << int(Qt::Key_Return) << conferir << "confere";
+    QTest::newRow("Enter em Conferir") << conferir << int(Qt::Key_Enter) << conferir << "confere";
+    QTest::newRow("Espaço em Mostrar respostas") << respostas << int(Qt::Key_Space) << respostas << "responde";
+    QTest::newRow("Return em Mostrar respostas") << respostas << int(Qt::Key_Return) << respostas << "responde";
+    QTest::newRow("Espaço em Sortear") << sortear << int(Qt::Key_Space) << sortear << "sorteia";
+    QTest::newRow("Return em Sortear") << sortear << int(Qt::Key_Return) << sortear << "sorteia";
+    QTest::newRow("Return numa figura") << "RespostaTRespA" << int(Qt::Key_Return) << "RespostaTEspA" << "nada";
+    QTest::newRow("Enter no fim da linha") << "RespostaTCA" << int(Qt::Key_Enter) << "RespostaTRespB" << "nada";
+    QTest::newRow("Return na última média") << "RespostaTRetMedia" << int(Qt::Key_Return) << "OrdemExecucao"
+                                            << "nada";
+    QTest::newRow("Return na ordem") << "OrdemExecucao" << int(Qt::Key_Return) << conferir << "confere";
+    QTest::newRow("Esc numa figura") << "RespostaTEspB" << int(Qt::Key_Escape) << QString() << "fecha";
+    QTest::newRow("Esc em Conferir") << conferir << int(Qt::Key_Escape) << QString() << "fecha";
+    QTest::newRow("Esc nas dicas") << "ListaDicas" << int(Qt::Key_Escape) << QString() << "fecha";
+  }
+
+  void teclas() {
+    QFETCH(QString, foco);
+    QFETCH(int, tecla);
+    QFETCH(QString, focoDepois);
+    QFETCH(QString, efeito);
+    DigitaRespostas(*pratica_, true, false);
+    Achar<QWidget>(*pratica_, foco)->setFocus();
+    QCOMPARE(QApplication::focusWidget(), Achar<QWidget>(*pratica_, foco));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla));
+
+    QCOMPARE(pratica_->isVisible(), efeito != "fecha");
+    if (!focoDepois.isEmpty()) QCOMPARE(QApplication::focusWidget(), Achar<QWidget>(*pratica_, focoDepois));
+    const QString placar = Achar<QLabel>(*pratica_, "Placar")->text();
+    QCOMPARE(placar, efeito == "confere" ? QString::fromUtf8("23 de 24 certos; a ordem está certa.")
+                     : efeito == "responde" ? QString::fromUtf8("27 de 27 certos; a ordem está certa.")
+                                            : QString());
+    QCOMPARE(Achar<QLabel>(*pratica_, "TabelaPratica")->text().contains("FCFS"), efeito == "sorteia");
+    // The table drawn is heard on "Sortear", where the focus stays.
+    QCOMPARE(Achar<QWidget>(*pratica_, "BotaoSortear")->accessibleDescription(),
+             efeito == "sorteia" ? QString::fromUtf8("Tabela da janela principal: FCFS.") : QString());
+  }
+
+  // The score reaches a screen reader where the student is: the focused
+  // button's description says it, with an event each time, even when a new
+  // check gives the same score; the focus event and the focused state name
+  // that same button.
+  void placarOuvidoNoFoco_data() {
+    QTest::addColumn<QString>("foco");
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<QString>("placar");
+    QTest::newRow("Espaço em Conferir") << "BotaoConferir" << int(Qt::Key_Space)
+                                        << QString::fromUtf8("23 de 24 certos; a ordem está certa.");
+    QTest::newRow("Return na ordem") << "OrdemExecucao" << int(Qt::Key_Return)
+                                     << QString::fromUtf8("23 de 24 certos; a ordem está certa.");
+    QTest::newRow("Espaço em Mostrar respostas") << "BotaoMostrarRespostas" << int(Qt::Key_Space)
+                                                 << QString::fromUtf8("27 de 27 certos; a ordem está certa.");
+  }
+
+  void placarOuvidoNoFoco() {
+    QFETCH(QString, foco);
+    QFETCH(int, tecla);
+    QFETCH(QString, placar);
+    QVERIFY(LigaAcessibilidade());
+    EspiaAcessivel espia;
+    DigitaRespostas(*pratica_, true, false);
+    Achar<QWidget>(*pratica_, foco)->setFocus();
+    for (int vez = 1; vez <= 2; ++vez) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla));
+      const QList<QAccessibleInterface*> focados = FocadosDe(*pratica_);
+      QCOMPARE(focados.size(), 1);
+      QVERIFY(qobject_cast<QPushButton*>(focados[0]->object()));
+      QCOMPARE(espia.De(QAccessible::Focus).last(), QAccessible::uniqueId(focados[0]));
+      QCOMPARE(focados[0]->text(QAccessible::Description), placar);
+      QCOMPARE(Ouvidos(espia, QAccessible::DescriptionChanged, focados[0]->object()), vez);
+      if (foco == "OrdemExecucao") Achar<QWidget>(*pratica_, foco)->setFocus();
+    }
+    QCOMPARE(Achar<QLabel>(*pratica_, "Placar")->text(), placar);
+    QCOMPARE(Interface(*pratica_, "Placar")->text(QAccessible::Name), placar);
+  }
+
+  // A new check replaces the hints: the list tells a reader its rows
+  // changed, and its rows are new objects, heard as the new hints (none of
+  // what a reader kept of the old rows stands for them).
+  void dicasNovasOuvidas() {
+    QVERIFY(LigaAcessibilidade());
+    DigitaRespostas(*pratica_, true, false);
+    pratica_->Confere();
+    QAccessibleInterface* lista = Interface(*pratica_, "ListaDicas");
+    QCOMPARE(NomesDasLinhas(lista), QStringList{QString::fromUtf8("T. Espera de B: veja t=4, quando B termina.")});
+    const QAccessible::Id antiga = QAccessible::uniqueId(lista->child(0));
+    EspiaAcessivel espia;
+    DigitaRespostas(*pratica_, false, true);
+    pratica_->Confere();
+    QVERIFY(Ouvidos(espia, QAccessible::TableModelChanged, Achar<QWidget>(*pratica_, "ListaDicas")) > 0);
+    QCOMPARE(NomesDasLinhas(lista), QStringList{QString::fromUtf8("T. Contexto de F: veja t=15, quando F termina.")});
+    QVERIFY(QAccessible::uniqueId(lista->child(0)) != antiga);
+  }
+
+  // From "Conferir", Tab reaches the first hint: the focus event and the
+  // focused state name that row; Enter opens the steps at its step.
+  void dicaPeloTeclado() {
+    QVERIFY(LigaAcessibilidade());
+    DigitaRespostas(*pratica_, false, true);
+    auto* conferir = Achar<QPushButton>(*pratica_, "BotaoConferir");
+    conferir->setFocus();
+    QTest::keyClick(conferir, Qt::Key_Space);
+    EspiaAcessivel espia;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::qWait(0);
+    QCOMPARE(QApplication::focusWidget(), Achar<QWidget>(*pratica_, "ListaDicas"));
+    const QList<QAccessibleInterface*> focados = FocadosDe(*pratica_);
+    QCOMPARE(focados.size(), 1);
+    QCOMPARE(focados[0]->text(QAccessible::Name), QString::fromUtf8("T. Contexto de F: veja t=15, quando F termina."));
+    QCOMPARE(espia.De(QAccessible::Focus).last(), QAccessible::uniqueId(focados[0]));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    PassoAPasso* passos = principal_->JanelaPassos();
+    QVERIFY(passos && passos->isVisible());
+    QCOMPARE(passos->Passos().at(passos->Atual()).Instante, 15.0);
+  }
+
+  // Nothing only seen: each box named by what it chooses, its item its
+  // value; the order's mark and the score heard in words.
+  void nomesOuvidos_data() {
+    QTest::addColumn<QString>("objeto");
+    QTest::addColumn<QString>("ordem");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("valor");
+    QTest::newRow("nível do sorteio") << "NivelSorteio" << QString() << QString::fromUtf8("Nível do sorteio")
+                                      << QString::fromUtf8("Nível 1");
+    QTest::newRow("critério do sorteio") << "CriterioSorteio" << QString()
+                                         << QString::fromUtf8("Critério do sorteio") << "FCFS";
+    QTest::newRow("definições") << "Definicoes" << QString() << QString::fromUtf8("Definições") << "do simulador";
+    QTest::newRow("ordem certa") << "SinalOrdem" << OrdemRR << "certo" << QString();
+    QTest::newRow("ordem errada") << "SinalOrdem" << "A2 B1 C1 A1 D4 -2 E2 F1" << "errado" << QString();
+    QTest::newRow("placar") << "Placar" << OrdemRR << QString::fromUtf8("0 de 0 certos; a ordem está certa.")
+                            << QString();
+  }
+
+  void nomesOuvidos() {
+    QFETCH(QString, objeto);
+    QFETCH(QString, ordem);
+    QFETCH(QString, nome);
+    QFETCH(QString, valor);
+    if (!ordem.isEmpty()) {
+      Achar<QLineEdit>(*pratica_, "OrdemExecucao")->setText(ordem);
+      pratica_->Confere();
+    }
+    QAccessibleInterface* ouvido = Interface(*pratica_, objeto);
+    QVERIFY(!ouvido->state().invisible);
+    QCOMPARE(ouvido->text(QAccessible::Name), nome);
+    QCOMPARE(ouvido->text(QAccessible::Value), valor);
+    // A box shows its item as text too, where a reader looks for it.
+    if (ouvido->role() == QAccessible::ComboBox) {
+      QAccessibleTextInterface* texto = ouvido->textInterface();
+      QVERIFY(texto);
+      QCOMPARE(texto->text(0, texto->characterCount()), valor);
+    }
+  }
+
+  // A mark that shows nothing is hidden from readers, its room kept: the
+  // grid does not move when "Conferir" marks it.
+  void marcasVaziasCaladas() {
+    QLabel* sinal = Achar<QLabel>(*pratica_, "SinalOrdem");
+    QLineEdit* celula = Celula(*pratica_, 3, 1);
+    const QRect antes = celula->geometry();
+    QVERIFY(QAccessible::queryAccessibleInterface(sinal)->state().invisible);
+    QVERIFY(QAccessible::queryAccessibleInterface(Achar<QLabel>(*pratica_, "Placar"))->state().invisible);
+    DigitaRespostas(*pratica_, true, false);
+    pratica_->Confere();
+    QCOMPARE(celula->geometry(), antes);
+    QVERIFY(!QAccessible::queryAccessibleInterface(sinal)->state().invisible);
+    pratica_->LeJanela();
+    QVERIFY(QAccessible::queryAccessibleInterface(sinal)->state().invisible);
   }
 
  private:

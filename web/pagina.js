@@ -179,7 +179,9 @@
     const nome = document.querySelector('input[name="criterio"]:checked').parentElement.textContent.trim();
     const preempcao = r.criterio === "sjf" ? ", não preemptivo" : r.criterio === "srtf" ? ", preemptivo" : "";
     $("execucao").textContent = "Critério: " + nome + preempcao + ". Quantum: " + r.quantum + ".";
-    DesenhaGrafico();
+    // With steps the chart is drawn once, with the step's marker, when the step is shown below.
+    const comPassos = Array.isArray(r.passos) && r.passos.length > 0;
+    if (!comPassos) DesenhaGrafico();
     $("palavras").textContent = "Escalonamento: " + textos.palavras + ".";
 
     const corpo = $("resultados").tBodies[0];
@@ -202,8 +204,8 @@
     $("anuncio").textContent = "Gráfico mostrado. " + $("execucao").textContent + " " +
                                $("palavras").textContent + " " + medias.join("; ") + ".";
 
-    $("passos").hidden = !Array.isArray(r.passos) || r.passos.length === 0;
-    if (!$("passos").hidden) MostraPasso();
+    $("passos").hidden = !comPassos;
+    if (comPassos) MostraPasso();
   }
 
   function Elemento(nome, atributos, pai) {

@@ -411,11 +411,21 @@
   // The module compiled and started at once, in the task that runs this
   // script, instead of the browser's asynchronous compile (which waits at
   // least for the page's first paint): the link's result below is drawn in
-  // the same task, before the first paint.
+  // the same task, before the first paint. A browser that compiles no module
+  // this large in the page's own task (a RangeError: Chromium before its limit
+  // was raised) compiles it apart, and the page waits for it.
   function IniciaModulo(importacoes, recebe) {
-    const instancia = new WebAssembly.Instance(new WebAssembly.Module(BinarioDoModulo(BinarioDoSimulador)),
-                                               importacoes);
-    recebe(instancia);
+    const bytes = BinarioDoModulo(BinarioDoSimulador);
+    let compilado;
+    try {
+      compilado = new WebAssembly.Module(bytes);
+    } catch (e) {
+      if (!(e instanceof RangeError)) throw e;
+      WebAssembly.instantiate(bytes, importacoes).then((r) => recebe(r.instance, r.module));
+      return {};
+    }
+    const instancia = new WebAssembly.Instance(compilado, importacoes);
+    recebe(instancia, compilado);
     return instancia.exports;
   }
 

@@ -30,6 +30,14 @@ sed -n '/<body>/,/<\/body>/p' "$raiz/ui/ajuda/ajuda.html" | sed -e '1d;$d' -e '/
   -e 's/<th><\/th>/<td><\/td>/g' > "$construcao/ajuda.html"
 sed -e "/<!-- ajuda -->/{r $construcao/ajuda.html" -e 'd}' "$raiz/web/index.html" > "$pagina/index.html"
 cp "$raiz/web/estilo.css" "$pagina/"
-cat "$construcao/web/simulador_modulo.js" "$raiz/web/pagina.js" "$raiz/web/pratica.js" \
-    "$raiz/web/comparacao.js" "$raiz/web/ajuda.js" > "$pagina/simulador.js"
+# One script: the module's bytes in base64 (BinarioDoSimulador, which the page
+# decodes and hands to the module: a page opened from disk can fetch no file),
+# the module's script, then the page's own.
+{
+  printf 'var BinarioDoSimulador = "'
+  base64 -w0 "$construcao/web/simulador_modulo.wasm"
+  printf '";\n'
+  cat "$construcao/web/simulador_modulo.js" "$raiz/web/pagina.js" "$raiz/web/pratica.js" \
+      "$raiz/web/comparacao.js" "$raiz/web/ajuda.js"
+} > "$pagina/simulador.js"
 echo "$pagina"

@@ -238,6 +238,20 @@ std::string TabelaJson(const Pedido& p) {
          TextoJson(ComoUtf8(SemBrancos(p.Quantum.value_or("")))) + "}";
 }
 
+// The page's answer to its options (see SimuladorPagina); with `completa`
+// false, the table's texts and the refusal alone (the run still decides
+// whether the table is refused, as it does for the whole answer).
+std::string RespostaDaPagina(const char* argumentos, bool completa) {
+  std::string erro;
+  const std::optional<Pedido> pedido = PedidoDaPagina(argumentos, erro);
+  if (!pedido) return "{\"erro\": " + TextoJson(erro) + "}";
+  const Resposta r = Responde(*pedido, NomesDaPagina(), completa);
+  std::string j = "{\"tabela\": " + TabelaJson(*pedido);
+  if (!r.Aceita) return j + ", \"erro\": " + TextoJson(r.Mensagem) + "}";
+  if (completa) j += ", \"resposta\": " + RespostaJson(r) + ", \"textos\": " + TextosDaPagina(r);
+  return j + "}";
+}
+
 }  // namespace
 
 extern "C" {
@@ -308,17 +322,17 @@ EMSCRIPTEN_KEEPALIVE const char* SimuladorLinhaDeComando(const char* argumentos,
 // Slice") with the decimal comma. The text lives until the next call.
 EMSCRIPTEN_KEEPALIVE const char* SimuladorPagina(const char* argumentos) {
   static std::string resposta;
-  std::string erro;
-  const std::optional<Pedido> pedido = PedidoDaPagina(argumentos, erro);
-  if (!pedido) {
-    resposta = "{\"erro\": " + TextoJson(erro) + "}";
-    return resposta.c_str();
-  }
-  const Resposta r = Responde(*pedido, NomesDaPagina(), true);
-  resposta = "{\"tabela\": " + TabelaJson(*pedido) + ", " +
-             (r.Aceita ? "\"resposta\": " + RespostaJson(r) + ", \"textos\": " + TextosDaPagina(r)
-                       : "\"erro\": " + TextoJson(r.Mensagem)) +
-             "}";
+  resposta = RespostaDaPagina(argumentos, true);
+  return resposta.c_str();
+}
+
+// The table of the page's options and whether it is refused, without running
+// it for the page to show: SimuladorPagina's answer without "resposta" and
+// "textos", for the page's parts that only fill the boxes (an exercise's
+// link). The text lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* SimuladorTabelaDaPagina(const char* argumentos) {
+  static std::string resposta;
+  resposta = RespostaDaPagina(argumentos, false);
   return resposta.c_str();
 }
 

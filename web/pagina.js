@@ -179,7 +179,9 @@
     const nome = document.querySelector('input[name="criterio"]:checked').parentElement.textContent.trim();
     const preempcao = r.criterio === "sjf" ? ", não preemptivo" : r.criterio === "srtf" ? ", preemptivo" : "";
     $("execucao").textContent = "Critério: " + nome + preempcao + ". Quantum: " + r.quantum + ".";
-    DesenhaGrafico();
+    // With steps the chart is drawn once, with the step's marker, when the step is shown below.
+    const comPassos = Array.isArray(r.passos) && r.passos.length > 0;
+    if (!comPassos) DesenhaGrafico();
     $("palavras").textContent = "Escalonamento: " + textos.palavras + ".";
 
     const corpo = $("resultados").tBodies[0];
@@ -202,8 +204,8 @@
     $("anuncio").textContent = "Gráfico mostrado. " + $("execucao").textContent + " " +
                                $("palavras").textContent + " " + medias.join("; ") + ".";
 
-    $("passos").hidden = !Array.isArray(r.passos) || r.passos.length === 0;
-    if (!$("passos").hidden) MostraPasso();
+    $("passos").hidden = !comPassos;
+    if (comPassos) MostraPasso();
   }
 
   function Elemento(nome, atributos, pai) {
@@ -396,15 +398,48 @@
     if (pagina) AbreFragmento();
   });
 
-  CriaSimulador().then((modulo) => {
+  // The module's bytes, from the base64 text scripts/web.sh puts before this
+  // script (native decoding where the browser has it).
+  function BinarioDoModulo(base64) {
+    if (typeof Uint8Array.fromBase64 === "function") return Uint8Array.fromBase64(base64);
+    const texto = atob(base64);
+    const bytes = new Uint8Array(texto.length);
+    for (let i = 0; i < texto.length; ++i) bytes[i] = texto.charCodeAt(i);
+    return bytes;
+  }
+
+  // The module compiled and started at once, in the task that runs this
+  // script, instead of the browser's asynchronous compile (which waits at
+  // least for the page's first paint): the link's result below is drawn in
+  // the same task, before the first paint. A browser that compiles no module
+  // this large in the page's own task (a RangeError: Chromium before its limit
+  // was raised) compiles it apart, and the page waits for it.
+  function IniciaModulo(importacoes, recebe) {
+    const bytes = BinarioDoModulo(BinarioDoSimulador);
+    let compilado;
+    try {
+      compilado = new WebAssembly.Module(bytes);
+    } catch (e) {
+      if (!(e instanceof RangeError)) throw e;
+      WebAssembly.instantiate(bytes, importacoes).then((r) => recebe(r.instance, r.module));
+      return {};
+    }
+    const instancia = new WebAssembly.Instance(compilado, importacoes);
+    recebe(instancia, compilado);
+    return instancia.exports;
+  }
+
+  CriaSimulador({ instantiateWasm: IniciaModulo }).then((modulo) => {
     pagina = modulo.cwrap("SimuladorPagina", "string", ["string"]);
+    const tabela = modulo.cwrap("SimuladorTabelaDaPagina", "string", ["string"]);
     mensagens = JSON.parse(modulo.cwrap("SimuladorMensagensDosCriterios", "string", [])());
     $("mensagem").textContent = mensagens[document.querySelector('input[name="criterio"]:checked').value];
     $("mostrar").disabled = false;
     // The page's other parts (practice, comparison) ask the same module.
     window.dispatchEvent(new CustomEvent("simulador-pronto", { detail: {
       modulo, LinhaDeComando: LinhaDeComando(modulo), Elemento, Pedido, Fragmento, Preenche, AbrePassoEm, Esconde,
-      LeEndereco: (fragmento) => Pergunta(["--endereco", fragmento]) } }));
+      // A table's address read (its texts, or what is wrong in it) without the run the page shows.
+      LeEndereco: (fragmento) => JSON.parse(tabela(JSON.stringify(["--endereco", fragmento]))) } }));
     AbreFragmento();
     // The first result is on show (scripts/mede_pagina.sh measures up to here).
     performance.mark("pronto");

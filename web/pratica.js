@@ -66,7 +66,7 @@
     pagina.Esconde();
     Recusa("");
     try {
-      history.replaceState(null, "", "#" + fragmento);
+      if (location.hash !== "#" + fragmento) history.replaceState(null, "", "#" + fragmento);
     } catch (e) {
       // A page opened from disk in a browser that keeps its address: the exercise is shown all the same.
     }

@@ -10,7 +10,9 @@
 //  - the same texts give the same line again;
 //  - the page's entry (SimuladorPagina) and the module's command line
 //    (SimuladorLinhaDeComando with --json --passos) given the same texts as
-//    options answer alike: the same JSON line, or the same message.
+//    options answer alike: the same JSON line, or the same message;
+//  - the page's table alone (SimuladorTabelaDaPagina) is the page's answer
+//    without the run shown: the same "tabela" and the same refusal.
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -31,6 +33,7 @@
 extern "C" const char* SimuladorResponde(const char* criterio, const char* cpu, const char* chegada,
                                          const char* prioridade, const char* quantum, int linha, int passos);
 extern "C" const char* SimuladorPagina(const char* argumentos);
+extern "C" const char* SimuladorTabelaDaPagina(const char* argumentos);
 extern "C" const char* SimuladorLinhaDeComando(const char* argumentos, const char* entrada);
 
 namespace {
@@ -74,6 +77,12 @@ void ConfereOutrasEntradas(const std::vector<std::string>& textos, bool semPrior
   if (p.contains("erro") != recusada || p.contains("resposta") == recusada || !p.contains("tabela"))
     Falha("the page's entry refuses otherwise", entrada, pagina);
   if (!recusada && p["resposta"].toObject() != esperada) Falha("the page's entry answers otherwise", entrada, pagina);
+  QJsonObject semExecucao = p;
+  semExecucao.remove("resposta");
+  semExecucao.remove("textos");
+  const std::string tabela = SimuladorTabelaDaPagina(Argumentos(textos, semPrioridade, semQuantum, {}).c_str());
+  if (QJsonDocument::fromJson(QByteArray::fromStdString(tabela)).object() != semExecucao)
+    Falha("the page's table alone differs from its answer", entrada, tabela);
 
   const std::string linha = SimuladorLinhaDeComando(
       Argumentos(textos, semPrioridade, semQuantum, {"--json", "--passos"}).c_str(), "");

@@ -15,7 +15,7 @@
 #                       for the page's tests.
 set -euo pipefail
 
-pacotes=(cmake g++ make qt6-base-dev qt6-svg-dev libfontconfig-dev libgtest-dev libbenchmark-dev fonts-liberation locales
+pacotes=(cmake g++ make qt6-base-dev qt6-base-private-dev qt6-svg-dev libfontconfig-dev libgtest-dev libbenchmark-dev fonts-liberation locales
          desktop-file-utils appstream librsvg2-bin poppler-utils qt6-translations-l10n libxml2-utils lld)
 for grupo in "$@"; do
   case "$grupo" in

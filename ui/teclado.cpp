@@ -76,3 +76,5 @@ void PreparaTeclado(QWidget* janela, const ControlesJanela& controles) {
   primeira->setFocus();
   if (QLineEdit* texto = primeira->lineEdit()) texto->selectAll();
 }
+
+void PressionaComEnter(QPushButton& botao) { botao.installEventFilter(new EnterPressiona(&botao)); }

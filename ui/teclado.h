@@ -6,7 +6,12 @@
 // its text selected.
 #pragma once
 
+class QPushButton;
 class QWidget;
 struct ControlesJanela;
 
 void PreparaTeclado(QWidget* janela, const ControlesJanela& controles);
+
+// Enter and Return on `botao`, when it has the focus, press it as Space does:
+// the same keys for the buttons of the program's other windows.
+void PressionaComEnter(QPushButton& botao);

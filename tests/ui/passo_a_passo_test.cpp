@@ -1,5 +1,6 @@
 // The "Passo a passo" window: stepping by buttons, keys and the list, what a
-// screen reader hears when the step changes, the queue's boxes, copying the
+// screen reader hears when the step changes (where the focus is), the chart in
+// words, the queue's boxes, copying the
 // steps, the window following the main one (a new run, "Limpar", a refused
 // run, the zoom), and its layout for a projector: parts that keep their
 // places through a run, a size that grows with the zoom, a chart that
@@ -23,6 +24,7 @@
 #include "escalonamento/escalonamento.h"
 #include "escalonamento/relato_passos.h"
 #include "tests/apoio/apoio_janela.h"
+#include "tests/apoio/espia_acessivel.h"
 #include "tests/apoio/passos_da_tabela.h"
 #include "ui/passo_a_passo.h"
 #include "ui/zoom.h"
@@ -115,6 +117,39 @@ std::vector<Passo> QuatroPassos() {
 
 QPushButton* BotaoDe(const QWidget& w, const char* nome) { return Achar<QPushButton>(w, nome); }
 
+// The rows of the list marked as the step shown: selected.
+QList<int> LinhasMarcadas(const QListWidget& lista) {
+  QList<int> linhas;
+  for (const QModelIndex& i : lista.selectionModel()->selectedIndexes()) linhas << i.row();
+  return linhas;
+}
+
+// The round-robin worked example, quantum 2 (CPU 3 2 1 4 2 1, arrival 0 1 2 3
+// 12 12), run by the core, with its steps.
+struct ExemploRoundRobin {
+  Simulacao Estado;
+  std::vector<Passo> Passos;
+
+  ExemploRoundRobin() {
+    CarregaTabela(Estado);
+    const double cpu[] = {3, 2, 1, 4, 2, 1}, chegada[] = {0, 1, 2, 3, 12, 12};
+    for (int k = 1; k <= NumeroProcessos; ++k) {
+      Estado.TabelaProcessos[k].TCPU = cpu[k - 1];
+      Estado.TabelaProcessos[k].TCheg = chegada[k - 1];
+    }
+    Estado.Quantum = 2;
+    ColetorPassos coletor;
+    if (MostraGrafico(Estado, Criterio::RoundRobin, &coletor).Resultado != ResultadoExecucao::Tipo::Executou)
+      qFatal("round robin example refused");
+    Passos = coletor.Passos;
+  }
+};
+
+// A key as QTest sends it: Enter on the keypad comes with its modifier.
+void Tecla(QWidget* w, int tecla, int modificadores) {
+  QTest::keyClick(w, Qt::Key(tecla), Qt::KeyboardModifiers(modificadores));
+}
+
 }  // namespace
 
 class TestePassoAPasso : public QObject {
@@ -158,7 +193,7 @@ class TestePassoAPasso : public QObject {
       for (int tecla : teclas) QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla));
       QCOMPARE(janela_->Atual(), passo);
       const auto* lista = Achar<QListWidget>(*janela_, "ListaPassos");
-      QCOMPARE(lista->currentRow(), passo);
+      QCOMPARE(LinhasMarcadas(*lista), QList<int>{passo});
       QCOMPARE(Achar<QLabel>(*janela_, "MotivoPasso")->text(), lista->item(passo)->text());
     }
   }
@@ -236,12 +271,16 @@ class TestePassoAPasso : public QObject {
     QVERIFY(!janela_->findChild<QLabel*>(QStringLiteral("FilaProcessoA")));
   }
 
+  // Where no button has the focus, Space plays and pauses, as P does anywhere;
+  // the play button's tooltip says so.
   void espacoReproduzEPausa() {
     auto* botao = BotaoDe(*janela_, "BotaoReproduzir");
-    BotaoDe(*janela_, "BotaoCopiarPassos")->setFocus();
+    QVERIFY(botao->toolTip().contains(QStringLiteral("tecla P")));
+    Achar<QWidget>(*janela_, "ListaPassos")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(janela_->Reproduzindo());
     QCOMPARE(botao->text(), QStringLiteral("Pausar"));
+    QVERIFY(botao->toolTip().contains(QStringLiteral("tecla P")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(!janela_->Reproduzindo());
     QCOMPARE(botao->text(), QStringLiteral("Reproduzir"));
@@ -250,6 +289,65 @@ class TestePassoAPasso : public QObject {
     janela_->ReproduzOuPausa();
     QCOMPARE(janela_->Atual(), 0);
     QVERIFY(janela_->Reproduzindo());
+  }
+
+  // Each key on each focused control, from the second step: Space, Enter and
+  // Return press the focused button; P plays wherever the focus is, Space
+  // where it is on no button; Ctrl+C copies the steps; Esc closes.
+  void teclasNoControleComFoco_data() {
+    QTest::addColumn<QString>("foco");
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("modificadores");
+    QTest::addColumn<int>("passo");
+    QTest::addColumn<bool>("reproduz");
+    QTest::addColumn<bool>("copia");
+    QTest::addColumn<bool>("aberta");
+    const int nada = Qt::NoModifier;
+    const auto linha = [&](const char* nome, const char* foco, int tecla, int mod, int passo, bool reproduz,
+                           bool copia = false, bool aberta = true) {
+      QTest::newRow(nome) << foco << tecla << mod << passo << reproduz << copia << aberta;
+    };
+    linha("espaco em Proximo", "BotaoProximo", Qt::Key_Space, nada, 2, false);
+    linha("enter em Proximo", "BotaoProximo", Qt::Key_Return, nada, 2, false);
+    linha("enter do teclado numerico em Proximo", "BotaoProximo", Qt::Key_Enter, Qt::KeypadModifier, 2, false);
+    linha("enter em Ultimo", "BotaoUltimo", Qt::Key_Return, nada, 3, false);
+    linha("espaco em Ultimo", "BotaoUltimo", Qt::Key_Space, nada, 3, false);
+    linha("enter em Anterior", "BotaoAnterior", Qt::Key_Enter, nada, 0, false);
+    linha("espaco em Primeiro", "BotaoPrimeiro", Qt::Key_Space, nada, 0, false);
+    linha("espaco em Reproduzir", "BotaoReproduzir", Qt::Key_Space, nada, 1, true);
+    linha("enter em Reproduzir", "BotaoReproduzir", Qt::Key_Return, nada, 1, true);
+    linha("enter em Copiar passos", "BotaoCopiarPassos", Qt::Key_Return, nada, 1, false, true);
+    linha("espaco em Copiar passos", "BotaoCopiarPassos", Qt::Key_Space, nada, 1, false, true);
+    linha("ctrl+c em Proximo", "BotaoProximo", Qt::Key_C, Qt::ControlModifier, 1, false, true);
+    linha("ctrl+c na lista", "ListaPassos", Qt::Key_C, Qt::ControlModifier, 1, false, true);
+    linha("ctrl+c na frase", "MotivoPasso", Qt::Key_C, Qt::ControlModifier, 1, false, true);
+    linha("p em Proximo", "BotaoProximo", Qt::Key_P, nada, 1, true);
+    linha("p na lista", "ListaPassos", Qt::Key_P, nada, 1, true);
+    linha("espaco na lista", "ListaPassos", Qt::Key_Space, nada, 1, true);
+    linha("espaco na frase", "MotivoPasso", Qt::Key_Space, nada, 1, true);
+    linha("enter na frase: nada", "MotivoPasso", Qt::Key_Return, nada, 1, false);
+    linha("direita em Copiar passos", "BotaoCopiarPassos", Qt::Key_Right, nada, 2, false);
+    linha("esc em Proximo", "BotaoProximo", Qt::Key_Escape, nada, 1, false, false, false);
+    linha("esc na lista", "ListaPassos", Qt::Key_Escape, nada, 1, false, false, false);
+  }
+  void teclasNoControleComFoco() {
+    QFETCH(QString, foco);
+    QFETCH(int, tecla);
+    QFETCH(int, modificadores);
+    QFETCH(int, passo);
+    QFETCH(bool, reproduz);
+    QFETCH(bool, copia);
+    QFETCH(bool, aberta);
+    janela_->VaiPara(1);
+    QApplication::clipboard()->setText(QStringLiteral("antes"));
+    QWidget* alvo = Achar<QWidget>(*janela_, foco);
+    alvo->setFocus();
+    QCOMPARE(QApplication::focusWidget(), alvo);
+    Tecla(alvo, tecla, modificadores);
+    QCOMPARE(janela_->Atual(), passo);
+    QCOMPARE(janela_->Reproduzindo(), reproduz);
+    QCOMPARE(QApplication::clipboard()->text(), copia ? janela_->TextoPassos() : QStringLiteral("antes"));
+    QCOMPARE(janela_->isVisible(), aberta);
   }
 
   void copiarPassos() {

@@ -493,8 +493,6 @@ bool PassoAPasso::DefineFrase(const QString& texto) {
   if (motivo_->text() == texto) return false;
   motivo_->setText(texto);
   motivo_->setAccessibleName(texto);
-  QAccessibleEvent evento(motivo_, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&evento);
   return true;
 }
 
@@ -507,8 +505,6 @@ void PassoAPasso::LevaAoFoco(const QString& texto) {
   if (!foco || foco->window() != this || foco == motivo_) return;
   if (foco == lista_ && lista_->count() > 0) return;
   foco->setAccessibleDescription(texto);
-  QAccessibleEvent evento(foco, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&evento);
   descrito_ = foco;
 }
 

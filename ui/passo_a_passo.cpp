@@ -188,6 +188,9 @@ class ListaDosPassos : public QListWidget {
   void focusInEvent(QFocusEvent* evento) override {
     if (linha_ >= 0) selectionModel()->setCurrentIndex(model()->index(linha_, 0), QItemSelectionModel::NoUpdate);
     QListWidget::focusInEvent(evento);
+    // The focus event of the list itself comes after this one: the row's
+    // comes last, so that a reader stays on the row, which says it is focused.
+    QMetaObject::invokeMethod(this, &ListaDosPassos::FocaLinha, Qt::QueuedConnection);
   }
   void focusOutEvent(QFocusEvent* evento) override {
     QListWidget::focusOutEvent(evento);
@@ -195,6 +198,13 @@ class ListaDosPassos : public QListWidget {
   }
 
  private:
+  void FocaLinha() {
+    if (!hasFocus() || !currentIndex().isValid()) return;
+    QAccessibleEvent evento(this, QAccessible::Focus);
+    evento.setChild(currentIndex().row());
+    QAccessible::updateAccessibility(&evento);
+  }
+
   int linha_ = -1;
 };
 
@@ -226,7 +236,8 @@ PassoAPasso::PassoAPasso(QWidget* dono) : QWidget(dono, Qt::Window) {
   Esvazia();
 }
 
-// The focus leaves the controls as they go, after the window's own members.
+// The controls go after the window's own members, and the focus leaves them
+// as they go: the handler of focus changes must not run then.
 PassoAPasso::~PassoAPasso() { disconnect(focoMudou_); }
 
 void PassoAPasso::CriaGrafico() {

@@ -253,7 +253,8 @@ class TestePassoAPasso : public QObject {
     QCOMPARE(anunciados.count(), 4);
   }
 
-  // A step changed from the keyboard is heard where the focus is: one object
+  // A step changed from the keyboard (or Tab to the list) is heard where the
+  // focus is: one object
   // says it is focused, the last focus event named it, it carries the new
   // sentence in its name or description, and a focus or a name or
   // description event reached it after the key; the list marks the step's
@@ -271,6 +272,7 @@ class TestePassoAPasso : public QObject {
     QTest::newRow("seta na frase") << "MotivoPasso" << int(Qt::Key_Right) << 2 << "MotivoPasso";
     QTest::newRow("seta abaixo na lista: a linha") << "ListaPassos" << int(Qt::Key_Down) << 2 << "";
     QTest::newRow("end na lista: a linha") << "ListaPassos" << int(Qt::Key_End) << 3 << "";
+    QTest::newRow("tab de Copiar passos a lista: a linha do passo") << "BotaoCopiarPassos" << int(Qt::Key_Tab) << 1 << "";
   }
   void passoOuvidoNoFoco() {
     QFETCH(QString, foco);
@@ -285,6 +287,7 @@ class TestePassoAPasso : public QObject {
     Achar<QWidget>(*janela_, foco)->setFocus();
     const int antes = espia.Eventos.size();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla));
+    QCoreApplication::processEvents();
     QCOMPARE(janela_->Atual(), passo);
     const auto* lista = Achar<QListWidget>(*janela_, "ListaPassos");
     const QString frase = lista->item(passo)->text();

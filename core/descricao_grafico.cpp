@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -49,10 +50,20 @@ std::string DescricaoDoGrafico(const Simulacao& s, char separador) {
 }
 
 std::string DescricaoDoCronograma(const Simulacao& s, char separador) {
+  return DescricaoDoCronogramaAte(s, std::numeric_limits<double>::infinity(), separador);
+}
+
+std::string DescricaoDoCronogramaAte(const Simulacao& s, double ate, char separador) {
   std::vector<std::pair<std::string, BarraCronograma>> barras;
-  for (const BarraCronograma& b : s.Cronograma)
-    if (b.Processo >= 1 && b.Processo <= NumeroProcessos)
-      barras.emplace_back(s.TabelaProcessos[static_cast<size_t>(b.Processo)].Nome.Texto('.'), b);
+  for (BarraCronograma b : s.Cronograma) {
+    if (b.Processo < 1 || b.Processo > NumeroProcessos) continue;
+    // No end: every bar as recorded, those of unbounded times included.
+    if (std::isfinite(ate)) {
+      if (b.Inicio >= ate) continue;
+      b.Duracao = std::min(b.Duracao, ate - b.Inicio);
+    }
+    barras.emplace_back(s.TabelaProcessos[static_cast<size_t>(b.Processo)].Nome.Texto('.'), b);
+  }
   return DescricaoDasBarras(std::move(barras), separador);
 }
 

@@ -16,6 +16,9 @@ std::string DescricaoDoGrafico(const Simulacao& s, char separador);
 // The same of every bar of the whole schedule (the record Cronograma holds),
 // as the web page draws it.
 std::string DescricaoDoCronograma(const Simulacao& s, char separador);
+// The same of the schedule as it stood at time `ate`: a bar that runs on past
+// `ate` ends there, one that starts at or after it is left out.
+std::string DescricaoDoCronogramaAte(const Simulacao& s, double ate, char separador);
 
 // The letter of the process slot n shows; "?" for a slot no process was
 // shown in.

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -19,18 +22,24 @@
 #include <QVBoxLayout>
 
 #include "core/conversoes.h"
+#include "core/descricao_grafico.h"
 #include "desenho/desenho_gantt.h"
 #include "desenho/fonte.h"
 #include "escalonamento/relato_passos.h"
 #include "ui/controles.h"
 #include "ui/paletas_janela.h"
+#include "ui/separador.h"
+#include "ui/teclado.h"
 #include "ui/zoom.h"
 
 // The chart of the run as it stood at the step's instant, drawn by the same
-// code as the saved chart, at the window's zoom.
+// code as the saved chart, at the window's zoom. Screen readers find a chart,
+// described by what it shows in words.
 class VistaPassoGantt : public QWidget {
  public:
   explicit VistaPassoGantt(QWidget* pai) : QWidget(pai) {
+    static const bool comoGrafico = (QAccessible::installFactory(&ComoGrafico), true);
+    (void)comoGrafico;
     setObjectName(QStringLiteral("GraficoPasso"));
     setAccessibleName(QString::fromUtf8("Gráfico até o instante do passo"));
     CarregaTabela(vazio_);
@@ -54,6 +63,11 @@ class VistaPassoGantt : public QWidget {
   }
 
  private:
+  static QAccessibleInterface* ComoGrafico(const QString&, QObject* objeto) {
+    if (auto* vista = dynamic_cast<VistaPassoGantt*>(objeto)) return new QAccessibleWidget(vista, QAccessible::Chart);
+    return nullptr;
+  }
+
   Simulacao vazio_;
   const Simulacao* estado_ = &vazio_;
   double instante_ = 0;
@@ -79,6 +93,38 @@ QPushButton* NovoBotao(QWidget* pai, const char* nome, const char* legenda, cons
 
 QString Numero(double x) { return QString::fromStdString(NumeroPasso(x)); }
 
+// The chart at a step in words: the schedule up to the step's instant, as the
+// main window's chart says its own, times written as the lists write them.
+QString PalavrasDoGrafico(const Simulacao& estado, double instante) {
+  const char separador = SeparadorDecimal();
+  const std::string barras = DescricaoDoCronogramaAte(estado, instante, separador);
+  return QString::fromUtf8("Até o instante ") + QString::fromStdString(TextoNumero(instante, separador)) +
+         QStringLiteral(": ") +
+         (barras.empty() ? QString::fromUtf8("nenhum processo executou") : QString::fromStdString(barras));
+}
+
+// Space on a focused button is the button's own key, which presses it, and
+// not the window's Space, which plays.
+class EspacoDoBotao : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::ShortcutOverride) {
+      const auto* tecla = static_cast<QKeyEvent*>(evento);
+      if (tecla->key() == Qt::Key_Space && tecla->modifiers() == Qt::NoModifier) {
+        evento->accept();
+        return true;
+      }
+    }
+    return QObject::eventFilter(objeto, evento);
+  }
+};
+
+constexpr const char* DicaReproduzir = "Um passo por segundo: tecla P, ou Espaço fora dos botões";
+constexpr const char* DicaPausar = "Pausa: tecla P, ou Espaço fora dos botões";
+
 // A process of the queue as a box in its colour: its letter over its
 // remaining time, the running one marked by "▶" and a thick border.
 QLabel* NovaCaixa(QWidget* pai, const ProcessoNaFila& p, bool executa, double escala) {
@@ -103,6 +149,7 @@ QLabel* NovaCaixa(QWidget* pai, const ProcessoNaFila& p, bool executa, double es
       Numero(p.Restante) + QString::fromUtf8(", chegou em ") + Numero(p.Chegada) +
       QString::fromUtf8(", prioridade ") + QString::number(p.Prioridade));
   caixa->setToolTip(caixa->accessibleName());
+  caixa->setAccessibleDescription(caixa->text().simplified());
   return caixa;
 }
 
@@ -116,6 +163,50 @@ int AlturaDoTexto(const QFont& fonte, int largura, const QString& texto) {
 }
 
 }  // namespace
+
+// The list of the steps. Its line of the step shown is selected, and is the
+// list's current line (which screen readers take for its focused object) only
+// while the list has the focus: a reader hears one focused object, where the
+// keyboard is, and no focus moving to a line the student is not on.
+class ListaDosPassos : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+  // Line `linha` is the step shown; -1 for none.
+  void MarcaLinha(int linha) {
+    linha_ = linha;
+    const QModelIndex indice = model()->index(linha, 0);
+    if (hasFocus()) {
+      selectionModel()->setCurrentIndex(indice, QItemSelectionModel::ClearAndSelect);
+      return;
+    }
+    selectionModel()->select(indice, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  }
+
+ protected:
+  void focusInEvent(QFocusEvent* evento) override {
+    if (linha_ >= 0) selectionModel()->setCurrentIndex(model()->index(linha_, 0), QItemSelectionModel::NoUpdate);
+    QListWidget::focusInEvent(evento);
+    // The focus event of the list itself comes after this one: the row's
+    // comes last, so that a reader stays on the row, which says it is focused.
+    QMetaObject::invokeMethod(this, &ListaDosPassos::FocaLinha, Qt::QueuedConnection);
+  }
+  void focusOutEvent(QFocusEvent* evento) override {
+    QListWidget::focusOutEvent(evento);
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  }
+
+ private:
+  void FocaLinha() {
+    if (!hasFocus() || !currentIndex().isValid()) return;
+    QAccessibleEvent evento(this, QAccessible::Focus);
+    evento.setChild(currentIndex().row());
+    QAccessible::updateAccessibility(&evento);
+  }
+
+  int linha_ = -1;
+};
 
 int RolagemDoMarcador(int atual, int visivel, int maximo, int inicio, int marcador, int margem) {
   if (visivel <= 0) return atual;
@@ -144,6 +235,10 @@ PassoAPasso::PassoAPasso(QWidget* dono) : QWidget(dono, Qt::Window) {
   DefineEscala(1);
   Esvazia();
 }
+
+// The controls go after the window's own members, and the focus leaves them
+// as they go: the handler of focus changes must not run then.
+PassoAPasso::~PassoAPasso() { disconnect(focoMudou_); }
 
 void PassoAPasso::CriaGrafico() {
   rolagemGrafico_ = new QScrollArea(this);
@@ -177,11 +272,13 @@ void PassoAPasso::CriaMotivo() {
   motivo_->setWordWrap(true);
   motivo_->setTextFormat(Qt::PlainText);
   motivo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Tab reaches it: a screen reader reads it there.
+  motivo_->setFocusPolicy(Qt::StrongFocus);
   rolagemMotivo_->setWidget(motivo_);
 }
 
 void PassoAPasso::CriaLista() {
-  lista_ = new QListWidget(this);
+  lista_ = new ListaDosPassos(this);
   lista_->setObjectName(QStringLiteral("ListaPassos"));
   lista_->setAccessibleName(QStringLiteral("Passos"));
   lista_->setWordWrap(true);
@@ -204,26 +301,42 @@ void PassoAPasso::CriaBotoes() {
   connect(ultimo_, &QPushButton::clicked, this, &PassoAPasso::Ultimo);
   connect(reproduz_, &QPushButton::clicked, this, &PassoAPasso::ReproduzOuPausa);
   connect(copia_, &QPushButton::clicked, this, &PassoAPasso::CopiaPassos);
+  reproduz_->setToolTip(QString::fromUtf8(DicaReproduzir));
+  auto* espaco = new EspacoDoBotao(this);
+  for (QPushButton* b : {primeiro_, anterior_, proximo_, ultimo_, reproduz_, copia_}) {
+    b->installEventFilter(espaco);
+    PressionaComEnter(*b);
+  }
 }
 
-// The keys of the buttons anywhere in the window; the list's own Up, Down,
-// Home and End move its current line, which moves the step the same way.
+// The keys of the buttons anywhere in the window (Space only where no button
+// has the focus: there it presses the button); the list's own Up, Down, Home
+// and End move its current line, which moves the step the same way.
 void PassoAPasso::CriaAtalhos() {
   const struct {
     QKeySequence Tecla;
-    void (PassoAPasso::*Acao)();
+    std::function<void()> Acao;
   } atalhos[] = {
-      {QKeySequence(Qt::Key_Left), &PassoAPasso::Anterior},
-      {QKeySequence(Qt::Key_Right), &PassoAPasso::Proximo},
-      {QKeySequence(Qt::Key_Home), &PassoAPasso::Primeiro},
-      {QKeySequence(Qt::Key_End), &PassoAPasso::Ultimo},
-      {QKeySequence(Qt::Key_Space), &PassoAPasso::ReproduzOuPausa},
+      {QKeySequence(Qt::Key_Left), [this] { Anterior(); }},
+      {QKeySequence(Qt::Key_Right), [this] { Proximo(); }},
+      {QKeySequence(Qt::Key_Home), [this] { Primeiro(); }},
+      {QKeySequence(Qt::Key_End), [this] { Ultimo(); }},
+      {QKeySequence(Qt::Key_P), [this] { ReproduzOuPausa(); }},
+      {QKeySequence(Qt::Key_Space), [this] { ReproduzOuPausa(); }},
+      {QKeySequence(QKeySequence::Copy), [this] { CopiaPassos(); }},
+      {QKeySequence(Qt::Key_Escape), [this] { close(); }},
   };
   for (const auto& a : atalhos) {
     auto* atalho = new QShortcut(a.Tecla, this);
     atalho->setContext(Qt::WindowShortcut);
     connect(atalho, &QShortcut::activated, this, a.Acao);
   }
+  // The sentence leaves a control's description with the focus.
+  focoMudou_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget*) {
+    if (!descrito_ || antes != descrito_) return;
+    descrito_->setAccessibleDescription({});
+    descrito_ = nullptr;
+  });
 }
 
 void PassoAPasso::CriaRelogio() {
@@ -254,6 +367,7 @@ void PassoAPasso::MontaLeiaute() {
   coluna_->addLayout(botoes_);
   coluna_->addWidget(lista_, 1);
 
+  setTabOrder(motivo_, primeiro_);
   setTabOrder(primeiro_, anterior_);
   setTabOrder(anterior_, proximo_);
   setTabOrder(proximo_, ultimo_);
@@ -269,6 +383,7 @@ void PassoAPasso::Mostra(const Simulacao& estado, std::vector<Passo> passos) {
   atual_ = -1;
   lista_->blockSignals(true);
   lista_->clear();
+  lista_->MarcaLinha(-1);
   for (size_t i = 0; i < passos_.size(); ++i)
     lista_->addItem(QString::fromStdString(LinhaDoPasso(passos_[i], i + 1 == passos_.size())));
   lista_->blockSignals(false);
@@ -286,12 +401,16 @@ void PassoAPasso::Esvazia() {
   passos_.clear();
   atual_ = -1;
   lista_->clear();
+  lista_->MarcaLinha(-1);
   grafico_->Define(nullptr, 0, escala_);
+  grafico_->setAccessibleDescription({});
   MostraFila(Passo{});
-  Anuncia(QString::fromUtf8(MensagemSemExecucao));
+  const QString mensagem = QString::fromUtf8(MensagemSemExecucao);
+  const bool nova = DefineFrase(mensagem);
   frases_ = {};
   AjustaMotivo();
   AjustaBotoes();
+  if (nova) Anuncia(mensagem);
 }
 
 void PassoAPasso::DefineEscala(double escala) {
@@ -381,12 +500,29 @@ void PassoAPasso::SegueMarcador() {
                                     qRound(Pixels(UnidadesDeMargem * TwipsPorUnidade) * escala_)));
 }
 
-// A screen reader hears each new sentence, not only sees it change.
-void PassoAPasso::Anuncia(const QString& texto) {
-  if (motivo_->text() == texto) return;
+bool PassoAPasso::DefineFrase(const QString& texto) {
+  if (motivo_->text() == texto) return false;
   motivo_->setText(texto);
-  QAccessibleEvent evento(motivo_, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&evento);
+  motivo_->setAccessibleName(texto);
+  return true;
+}
+
+void PassoAPasso::LevaAoFoco(const QString& texto) {
+  QWidget* foco = QApplication::focusWidget();
+  if (descrito_ && descrito_ != foco) {
+    descrito_->setAccessibleDescription({});
+    descrito_ = nullptr;
+  }
+  if (!foco || foco->window() != this || foco == motivo_) return;
+  if (foco == lista_ && lista_->count() > 0) return;
+  foco->setAccessibleDescription(texto);
+  descrito_ = foco;
+}
+
+// A screen reader hears each new sentence where the student is, not only
+// sees it change.
+void PassoAPasso::Anuncia(const QString& texto) {
+  LevaAoFoco(texto);
   emit Anunciado(texto);
 }
 
@@ -410,15 +546,17 @@ void PassoAPasso::VaiParaInstante(double instante) {
 void PassoAPasso::MostraAtual() {
   const Passo& passo = passos_[atual_];
   grafico_->Define(&estado_, passo.Instante, escala_);
+  grafico_->setAccessibleDescription(PalavrasDoGrafico(estado_, passo.Instante));
   SegueMarcador();
   MostraFila(passo);
   const QString texto = QString::fromStdString(LinhaDoPasso(passo, atual_ + 1 == static_cast<int>(passos_.size())));
-  Anuncia(texto);
+  const bool nova = DefineFrase(texto);
   lista_->blockSignals(true);
-  lista_->setCurrentRow(atual_);
+  lista_->MarcaLinha(atual_);
   lista_->blockSignals(false);
-  lista_->scrollToItem(lista_->currentItem());
+  lista_->scrollToItem(lista_->item(atual_));
   AjustaBotoes();
+  if (nova) Anuncia(texto);
 }
 
 void PassoAPasso::MostraFila(const Passo& passo) {
@@ -447,24 +585,29 @@ void PassoAPasso::ReproduzOuPausa() {
   relogio_->start();
   reproduz_->setText(QStringLiteral("Pausar"));
   reproduz_->setAccessibleName(QStringLiteral("Pausar os passos"));
+  reproduz_->setToolTip(QString::fromUtf8(DicaPausar));
 }
 
 void PassoAPasso::Pausa() {
   relogio_->stop();
   reproduz_->setText(QStringLiteral("Reproduzir"));
   reproduz_->setAccessibleName(QStringLiteral("Reproduzir os passos"));
+  reproduz_->setToolTip(QString::fromUtf8(DicaReproduzir));
 }
 
 void PassoAPasso::AjustaBotoes() {
   const bool algum = !passos_.empty();
   const bool noInicio = atual_ <= 0;
   const bool noFim = atual_ + 1 >= static_cast<int>(passos_.size());
-  primeiro_->setEnabled(algum && !noInicio);
-  anterior_->setEnabled(algum && !noInicio);
-  proximo_->setEnabled(algum && !noFim);
-  ultimo_->setEnabled(algum && !noFim);
-  reproduz_->setEnabled(algum);
-  copia_->setEnabled(algum);
+  const std::pair<QPushButton*, bool> estados[] = {
+      {primeiro_, algum && !noInicio}, {anterior_, algum && !noInicio}, {proximo_, algum && !noFim},
+      {ultimo_, algum && !noFim},      {reproduz_, algum},              {copia_, algum},
+  };
+  // A button about to be disabled hands its focus to the sentence, which a
+  // screen reader then reads, rather than to whichever button comes next.
+  for (const auto& [botao, ligado] : estados)
+    if (!ligado && botao == focusWidget()) motivo_->setFocus(Qt::OtherFocusReason);
+  for (const auto& [botao, ligado] : estados) botao->setEnabled(ligado);
 }
 
 QString PassoAPasso::TextoPassos() const {

@@ -10,10 +10,20 @@
 // whole run, so the buttons never move under the pointer), it grows with the
 // zoom up to the screen, and the chart scrolls to keep the step's marker, and
 // the bar that leads up to it, in view.
+//
+// Made for the keyboard and screen readers: Enter, Return and Space press the
+// focused button; P plays and pauses, as Space does where no button has the
+// focus; Ctrl+C copies the steps; Esc closes; the arrows, Home and End step.
+// Each new sentence reaches a reader where the student is: the focused
+// control carries it as its accessible description (the sentence's own label
+// and the list's line carry it already), and a button that a step disables
+// hands its focus to the sentence. The chart is described by its schedule up
+// to the step's instant in words, as the main window's chart is.
 #pragma once
 
 #include <vector>
 
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
 
@@ -22,7 +32,7 @@
 
 class QHBoxLayout;
 class QLabel;
-class QListWidget;
+class ListaDosPassos;
 class QPushButton;
 class QScrollArea;
 class QTimer;
@@ -47,6 +57,7 @@ class PassoAPasso : public QWidget {
 
  public:
   explicit PassoAPasso(QWidget* dono = nullptr);
+  ~PassoAPasso() override;
 
   // The run to explain: its state after the run and its steps, in order.
   // Goes to the first step.
@@ -80,7 +91,8 @@ class PassoAPasso : public QWidget {
 
  signals:
   // The sentence changed and screen readers were told (an accessible
-  // NameChanged event of the sentence's label), with its new text.
+  // NameChanged event of the sentence's label, and the focused control's
+  // description), with its new text.
   void Anunciado(const QString& texto);
 
  protected:
@@ -110,6 +122,10 @@ class PassoAPasso : public QWidget {
   void AjustaMotivo();
   void Pausa();
   void AjustaBotoes();
+  // The sentence's label shows `texto`; false when it showed it already.
+  bool DefineFrase(const QString& texto);
+  // The focused control of the window carries `texto` (see above).
+  void LevaAoFoco(const QString& texto);
   void Anuncia(const QString& texto);
 
   Simulacao estado_;
@@ -122,7 +138,7 @@ class PassoAPasso : public QWidget {
   QWidget* fila_;
   QScrollArea* rolagemMotivo_;
   QLabel* motivo_;
-  QListWidget* lista_;
+  ListaDosPassos* lista_;
   QPushButton* primeiro_;
   QPushButton* anterior_;
   QPushButton* proximo_;
@@ -131,6 +147,9 @@ class PassoAPasso : public QWidget {
   QPushButton* copia_;
   QTimer* relogio_;
   QHBoxLayout* botoes_;
+  // The control whose description carries the sentence, until it loses the focus.
+  QPointer<QWidget> descrito_;
+  QMetaObject::Connection focoMudou_;
   QVBoxLayout* coluna_;
   // The height of the run's longest sentence at a width of the sentence's
   // area: measured again only when the width, the font or the run changes.

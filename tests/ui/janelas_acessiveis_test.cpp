@@ -61,10 +61,6 @@ class TesteJanelasAcessiveis : public QObject {
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     const QStringList faltas = FaltasDeAcesso(*w);
-    if (janela == QLatin1String("passos")) {
-      for (const QString& f : faltas) qInfo("%s", qPrintable(f));
-      QEXPECT_FAIL("", "a janela ainda tem faltas", Continue);
-    }
     QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join('\n')));
   }
 };

@@ -1,5 +1,6 @@
 // The "Passo a passo" window: stepping by buttons, keys and the list, what a
-// screen reader hears when the step changes, the queue's boxes, copying the
+// screen reader hears when the step changes (where the focus is), the chart in
+// words, the queue's boxes, copying the
 // steps, the window following the main one (a new run, "Limpar", a refused
 // run, the zoom), and its layout for a projector: parts that keep their
 // places through a run, a size that grows with the zoom, a chart that
@@ -23,6 +24,7 @@
 #include "escalonamento/escalonamento.h"
 #include "escalonamento/relato_passos.h"
 #include "tests/apoio/apoio_janela.h"
+#include "tests/apoio/espia_acessivel.h"
 #include "tests/apoio/passos_da_tabela.h"
 #include "ui/passo_a_passo.h"
 #include "ui/zoom.h"
@@ -115,6 +117,39 @@ std::vector<Passo> QuatroPassos() {
 
 QPushButton* BotaoDe(const QWidget& w, const char* nome) { return Achar<QPushButton>(w, nome); }
 
+// The rows of the list marked as the step shown: selected.
+QList<int> LinhasMarcadas(const QListWidget& lista) {
+  QList<int> linhas;
+  for (const QModelIndex& i : lista.selectionModel()->selectedIndexes()) linhas << i.row();
+  return linhas;
+}
+
+// The round-robin worked example, quantum 2 (CPU 3 2 1 4 2 1, arrival 0 1 2 3
+// 12 12), run by the core, with its steps.
+struct ExemploRoundRobin {
+  Simulacao Estado;
+  std::vector<Passo> Passos;
+
+  ExemploRoundRobin() {
+    CarregaTabela(Estado);
+    const double cpu[] = {3, 2, 1, 4, 2, 1}, chegada[] = {0, 1, 2, 3, 12, 12};
+    for (int k = 1; k <= NumeroProcessos; ++k) {
+      Estado.TabelaProcessos[k].TCPU = cpu[k - 1];
+      Estado.TabelaProcessos[k].TCheg = chegada[k - 1];
+    }
+    Estado.Quantum = 2;
+    ColetorPassos coletor;
+    if (MostraGrafico(Estado, Criterio::RoundRobin, &coletor).Resultado != ResultadoExecucao::Tipo::Executou)
+      qFatal("round robin example refused");
+    Passos = coletor.Passos;
+  }
+};
+
+// A key as QTest sends it: Enter on the keypad comes with its modifier.
+void Tecla(QWidget* w, int tecla, int modificadores) {
+  QTest::keyClick(w, Qt::Key(tecla), Qt::KeyboardModifiers(modificadores));
+}
+
 }  // namespace
 
 class TestePassoAPasso : public QObject {
@@ -158,7 +193,7 @@ class TestePassoAPasso : public QObject {
       for (int tecla : teclas) QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla));
       QCOMPARE(janela_->Atual(), passo);
       const auto* lista = Achar<QListWidget>(*janela_, "ListaPassos");
-      QCOMPARE(lista->currentRow(), passo);
+      QCOMPARE(LinhasMarcadas(*lista), QList<int>{passo});
       QCOMPARE(Achar<QLabel>(*janela_, "MotivoPasso")->text(), lista->item(passo)->text());
     }
   }
@@ -218,6 +253,125 @@ class TestePassoAPasso : public QObject {
     QCOMPARE(anunciados.count(), 4);
   }
 
+  // A step changed from the keyboard (or Tab to the list) is heard where the
+  // focus is: one object
+  // says it is focused, the last focus event named it, it carries the new
+  // sentence in its name or description, and a focus or a name or
+  // description event reached it after the key; the list marks the step's
+  // row selected, and no other row.
+  void passoOuvidoNoFoco_data() {
+    QTest::addColumn<QString>("foco");
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("passo");
+    QTest::addColumn<QString>("focado");
+    QTest::newRow("enter em Proximo: o foco fica") << "BotaoProximo" << int(Qt::Key_Return) << 2 << "BotaoProximo";
+    QTest::newRow("seta em Proximo") << "BotaoProximo" << int(Qt::Key_Right) << 2 << "BotaoProximo";
+    QTest::newRow("seta em Copiar passos") << "BotaoCopiarPassos" << int(Qt::Key_Left) << 0 << "BotaoCopiarPassos";
+    QTest::newRow("enter em Ultimo: o foco vai a frase") << "BotaoUltimo" << int(Qt::Key_Return) << 3 << "MotivoPasso";
+    QTest::newRow("espaco em Primeiro: o foco vai a frase") << "BotaoPrimeiro" << int(Qt::Key_Space) << 0 << "MotivoPasso";
+    QTest::newRow("seta na frase") << "MotivoPasso" << int(Qt::Key_Right) << 2 << "MotivoPasso";
+    QTest::newRow("seta abaixo na lista: a linha") << "ListaPassos" << int(Qt::Key_Down) << 2 << "";
+    QTest::newRow("end na lista: a linha") << "ListaPassos" << int(Qt::Key_End) << 3 << "";
+    QTest::newRow("tab de Copiar passos a lista: a linha do passo") << "BotaoCopiarPassos" << int(Qt::Key_Tab) << 1 << "";
+  }
+  void passoOuvidoNoFoco() {
+    QFETCH(QString, foco);
+    QFETCH(int, tecla);
+    QFETCH(int, passo);
+    QFETCH(QString, focado);
+    QVERIFY(LigaAcessibilidade());
+    EspiaAcessivel espia;
+    janela_->VaiPara(1);
+    // The focus comes to the control, as Tab brings it: the window opens on the sentence.
+    QApplication::focusWidget()->clearFocus();
+    Achar<QWidget>(*janela_, foco)->setFocus();
+    const int antes = espia.Eventos.size();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla));
+    QCoreApplication::processEvents();
+    QCOMPARE(janela_->Atual(), passo);
+    const auto* lista = Achar<QListWidget>(*janela_, "ListaPassos");
+    const QString frase = lista->item(passo)->text();
+
+    const QList<QAccessibleInterface*> focados = FocadosDe(*janela_);
+    QCOMPARE(focados.size(), 1);
+    QAccessibleInterface* objeto = focados.first();
+    // A named control, or (empty) the list's row of the step.
+    if (focado.isEmpty()) {
+      QCOMPARE(objeto->parent()->object(), lista);
+      QCOMPARE(objeto->text(QAccessible::Name), frase);
+    } else {
+      QCOMPARE(objeto->object(), Achar<QWidget>(*janela_, focado));
+    }
+    const QAccessible::Id id = QAccessible::uniqueId(objeto);
+    QVERIFY(!espia.De(QAccessible::Focus).isEmpty());
+    QCOMPARE(espia.De(QAccessible::Focus).last(), id);
+    QVERIFY2((objeto->text(QAccessible::Name) + objeto->text(QAccessible::Description)).contains(frase),
+             qPrintable(objeto->text(QAccessible::Name)));
+    bool ouvido = false;
+    for (int i = antes; i < espia.Eventos.size(); ++i) {
+      const EventoAcessivel& e = espia.Eventos[i];
+      ouvido = ouvido || (e.Objeto == id && (e.Tipo == QAccessible::Focus || e.Tipo == QAccessible::NameChanged ||
+                                              e.Tipo == QAccessible::DescriptionChanged));
+    }
+    QVERIFY(ouvido);
+    QCOMPARE(LinhasMarcadas(*lista), QList<int>{passo});
+    QAccessibleInterface* linha = QAccessible::queryAccessibleInterface(const_cast<QListWidget*>(lista))->child(passo);
+    QVERIFY(linha && linha->state().selected);
+  }
+
+  // The sentence leaves a button's description when the focus leaves the
+  // button: Tab to the next one does not hear a step it did not show.
+  void fraseSaiComOFoco() {
+    auto* proximo = BotaoDe(*janela_, "BotaoProximo");
+    proximo->setFocus();
+    QTest::keyClick(proximo, Qt::Key_Return);
+    QCOMPARE(proximo->accessibleDescription(), Achar<QLabel>(*janela_, "MotivoPasso")->text());
+    QTest::keyClick(proximo, Qt::Key_Tab);
+    QVERIFY(!proximo->hasFocus());
+    QCOMPARE(proximo->accessibleDescription(), QString());
+  }
+
+  // Tab reaches the sentence, just before the first button.
+  void tabAlcancaAFrase() {
+    janela_->VaiPara(1);
+    auto* primeiro = BotaoDe(*janela_, "BotaoPrimeiro");
+    primeiro->setFocus();
+    QTest::keyClick(primeiro, Qt::Key_Backtab, Qt::ShiftModifier);
+    auto* motivo = Achar<QLabel>(*janela_, "MotivoPasso");
+    QCOMPARE(QApplication::focusWidget(), motivo);
+    QCOMPARE(QAccessible::queryAccessibleInterface(motivo)->text(QAccessible::Name), motivo->text());
+  }
+
+  // The chart of the round-robin worked example at some of its steps, in
+  // words as far as the step's instant, worked by hand from its schedule: A 0
+  // to 2, B 2 to 4, C 4 to 5, A 5 to 6, D 6 to 8 and 8 to 10, idle to 12, E 12
+  // to 14, F 14 to 15. A bar still running at the instant ends there.
+  void graficoEmPalavras_data() {
+    QTest::addColumn<double>("instante");
+    QTest::addColumn<QString>("palavras");
+    QTest::newRow("t=0: nada ainda") << 0.0 << QString::fromUtf8("Até o instante 0: nenhum processo executou");
+    QTest::newRow("t=1: A ate o marcador") << 1.0 << QString::fromUtf8("Até o instante 1: A de 0 a 1");
+    QTest::newRow("t=5") << 5.0 << QString::fromUtf8("Até o instante 5: A de 0 a 2; B de 2 a 4; C de 4 a 5");
+    QTest::newRow("t=12: o ocioso ainda sem barra depois")
+        << 12.0
+        << QString::fromUtf8("Até o instante 12: A de 0 a 2; B de 2 a 4; C de 4 a 5; A de 5 a 6; D de 6 a 8; D de 8 a 10");
+    QTest::newRow("t=14: o ocioso entre barras")
+        << 14.0
+        << QString::fromUtf8("Até o instante 14: A de 0 a 2; B de 2 a 4; C de 4 a 5; A de 5 a 6; D de 6 a 8; "
+                             "D de 8 a 10; ocioso de 10 a 12; E de 12 a 14");
+  }
+  void graficoEmPalavras() {
+    QFETCH(double, instante);
+    QFETCH(QString, palavras);
+    const ExemploRoundRobin exemplo;
+    janela_->Mostra(exemplo.Estado, exemplo.Passos);
+    janela_->VaiParaInstante(instante);
+    QCOMPARE(janela_->Passos().at(janela_->Atual()).Instante, instante);
+    QAccessibleInterface* grafico = QAccessible::queryAccessibleInterface(Achar<QWidget>(*janela_, "GraficoPasso"));
+    QCOMPARE(grafico->role(), QAccessible::Chart);
+    QCOMPARE(grafico->text(QAccessible::Description), palavras);
+  }
+
   // The running process first, marked; each box says its process, state and
   // remaining time to screen readers.
   void filaDoPasso() {
@@ -230,18 +384,25 @@ class TestePassoAPasso : public QObject {
              QString::fromUtf8("A: executando, restam 4, chegou em 0, prioridade 0"));
     QCOMPARE(b->accessibleName(),
              QString::fromUtf8("B: na fila, restam 3, chegou em 1, prioridade 0"));
+    // What the boxes show, for a helper beside the student to name.
+    QCOMPARE(a->accessibleDescription(), QString::fromUtf8("▶ A 4"));
+    QCOMPARE(b->accessibleDescription(), QString::fromUtf8("B 3"));
     QVERIFY(Achar<QWidget>(*janela_, "FilaPasso")->layout()->indexOf(a) <
             Achar<QWidget>(*janela_, "FilaPasso")->layout()->indexOf(b));
     janela_->Ultimo();
     QVERIFY(!janela_->findChild<QLabel*>(QStringLiteral("FilaProcessoA")));
   }
 
+  // Where no button has the focus, Space plays and pauses, as P does anywhere;
+  // the play button's tooltip says so.
   void espacoReproduzEPausa() {
     auto* botao = BotaoDe(*janela_, "BotaoReproduzir");
-    BotaoDe(*janela_, "BotaoCopiarPassos")->setFocus();
+    QVERIFY(botao->toolTip().contains(QStringLiteral("tecla P")));
+    Achar<QWidget>(*janela_, "ListaPassos")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(janela_->Reproduzindo());
     QCOMPARE(botao->text(), QStringLiteral("Pausar"));
+    QVERIFY(botao->toolTip().contains(QStringLiteral("tecla P")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(!janela_->Reproduzindo());
     QCOMPARE(botao->text(), QStringLiteral("Reproduzir"));
@@ -250,6 +411,65 @@ class TestePassoAPasso : public QObject {
     janela_->ReproduzOuPausa();
     QCOMPARE(janela_->Atual(), 0);
     QVERIFY(janela_->Reproduzindo());
+  }
+
+  // Each key on each focused control, from the second step: Space, Enter and
+  // Return press the focused button; P plays wherever the focus is, Space
+  // where it is on no button; Ctrl+C copies the steps; Esc closes.
+  void teclasNoControleComFoco_data() {
+    QTest::addColumn<QString>("foco");
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("modificadores");
+    QTest::addColumn<int>("passo");
+    QTest::addColumn<bool>("reproduz");
+    QTest::addColumn<bool>("copia");
+    QTest::addColumn<bool>("aberta");
+    const int nada = Qt::NoModifier;
+    const auto linha = [&](const char* nome, const char* foco, int tecla, int mod, int passo, bool reproduz,
+                           bool copia = false, bool aberta = true) {
+      QTest::newRow(nome) << foco << tecla << mod << passo << reproduz << copia << aberta;
+    };
+    linha("espaco em Proximo", "BotaoProximo", Qt::Key_Space, nada, 2, false);
+    linha("enter em Proximo", "BotaoProximo", Qt::Key_Return, nada, 2, false);
+    linha("enter do teclado numerico em Proximo", "BotaoProximo", Qt::Key_Enter, Qt::KeypadModifier, 2, false);
+    linha("enter em Ultimo", "BotaoUltimo", Qt::Key_Return, nada, 3, false);
+    linha("espaco em Ultimo", "BotaoUltimo", Qt::Key_Space, nada, 3, false);
+    linha("enter em Anterior", "BotaoAnterior", Qt::Key_Enter, nada, 0, false);
+    linha("espaco em Primeiro", "BotaoPrimeiro", Qt::Key_Space, nada, 0, false);
+    linha("espaco em Reproduzir", "BotaoReproduzir", Qt::Key_Space, nada, 1, true);
+    linha("enter em Reproduzir", "BotaoReproduzir", Qt::Key_Return, nada, 1, true);
+    linha("enter em Copiar passos", "BotaoCopiarPassos", Qt::Key_Return, nada, 1, false, true);
+    linha("espaco em Copiar passos", "BotaoCopiarPassos", Qt::Key_Space, nada, 1, false, true);
+    linha("ctrl+c em Proximo", "BotaoProximo", Qt::Key_C, Qt::ControlModifier, 1, false, true);
+    linha("ctrl+c na lista", "ListaPassos", Qt::Key_C, Qt::ControlModifier, 1, false, true);
+    linha("ctrl+c na frase", "MotivoPasso", Qt::Key_C, Qt::ControlModifier, 1, false, true);
+    linha("p em Proximo", "BotaoProximo", Qt::Key_P, nada, 1, true);
+    linha("p na lista", "ListaPassos", Qt::Key_P, nada, 1, true);
+    linha("espaco na lista", "ListaPassos", Qt::Key_Space, nada, 1, true);
+    linha("espaco na frase", "MotivoPasso", Qt::Key_Space, nada, 1, true);
+    linha("enter na frase: nada", "MotivoPasso", Qt::Key_Return, nada, 1, false);
+    linha("direita em Copiar passos", "BotaoCopiarPassos", Qt::Key_Right, nada, 2, false);
+    linha("esc em Proximo", "BotaoProximo", Qt::Key_Escape, nada, 1, false, false, false);
+    linha("esc na lista", "ListaPassos", Qt::Key_Escape, nada, 1, false, false, false);
+  }
+  void teclasNoControleComFoco() {
+    QFETCH(QString, foco);
+    QFETCH(int, tecla);
+    QFETCH(int, modificadores);
+    QFETCH(int, passo);
+    QFETCH(bool, reproduz);
+    QFETCH(bool, copia);
+    QFETCH(bool, aberta);
+    janela_->VaiPara(1);
+    QApplication::clipboard()->setText(QStringLiteral("antes"));
+    QWidget* alvo = Achar<QWidget>(*janela_, foco);
+    alvo->setFocus();
+    QCOMPARE(QApplication::focusWidget(), alvo);
+    Tecla(alvo, tecla, modificadores);
+    QCOMPARE(janela_->Atual(), passo);
+    QCOMPARE(janela_->Reproduzindo(), reproduz);
+    QCOMPARE(QApplication::clipboard()->text(), copia ? janela_->TextoPassos() : QStringLiteral("antes"));
+    QCOMPARE(janela_->isVisible(), aberta);
   }
 
   void copiarPassos() {

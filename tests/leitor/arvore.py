@@ -174,5 +174,8 @@ def tecla(*teclas):
     subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "60", *teclas], check=True)
 
 
-def digita(texto):
+def digita(*textos, tab=True):
+    """Types each text, and Tab after each unless `tab` is false (xdotool
+    types a tab character as the key)."""
+    texto = "".join(t + ("\t" if tab else "") for t in textos)
     subprocess.run(["xdotool", "type", "--clearmodifiers", "--delay", "60", texto], check=True)

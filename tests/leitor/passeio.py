@@ -152,6 +152,7 @@ class Passeio:
 
     def vai_ate(self, nome, teclas=("Tab",), maximo=80):
         """Presses `teclas` until the focus is on an object named `nome`."""
+        self.ouvinte.acalma(0.3, 5.0)  # the events of the keys before
         for _ in range(maximo):
             f = self.foco()
             if f is not None and f["nome"] == nome:
@@ -159,7 +160,7 @@ class Passeio:
             antes = len(self.ouvinte.eventos)
             tecla(*teclas)
             self.ouvinte.espera(lambda: len(self.eventos_de_foco(antes)) > 0, 3.0)
-            self.ouvinte.acalma(0.2, 3.0)
+            self.ouvinte.bombeia(0.1)
         raise FalhaDoPasseio("the focus never reached \"%s\" with %s" % (nome, " ".join(teclas)))
 
     # -- what is recorded ----------------------------------------------------
@@ -195,7 +196,8 @@ class Passeio:
         desde = len(self.ouvinte.eventos)
         tecla(*teclas)
         # Its events, if it brings any, have begun to come.
-        self.ouvinte.espera(espera or (lambda: len(self.ouvinte.eventos) > desde), 5.0)
+        self.ouvinte.espera(espera or (lambda: len(self.ouvinte.eventos) > desde),
+                            5.0 if espera else 1.5)
         self.marco(chave, nome, desde, esperado, fecha)
 
     def abre(self, chave, atalho):
@@ -264,9 +266,7 @@ class Passeio:
     def preenche_coluna(self, valores):
         """The six boxes from A, each value then Tab, and "Preencher"."""
         self.vai_ate("Processo A")
-        for v in valores:
-            digita(v)
-            tecla("Tab")
+        digita(*valores)
         self.vai_ate("Preencher")
         self.acao("principal", "Preencher", ["space"])
 
@@ -285,7 +285,7 @@ class Passeio:
         for k, processo in enumerate(PROCESSOS):
             for campo, valores in RESPOSTAS.items():
                 self.vai_ate("%s de %s" % (campo, processo))
-                digita(valores[k])
+                digita(valores[k], tab=False)
         self.vai_ate("Conferir as respostas")
         self.acao("praticar", "Espaço em Conferir", ["space"], esperado={"texto": placar})
         self.despeja("praticar", "depois")

@@ -147,8 +147,8 @@ def verifica_anuncio(dados, titulo, marcos):
         foco = m["foco"]
         marcados = focados(m)
         # Where the student is: the object of the last focus event, when it
-        # has the focused state, else whatever has it.
-        onde = [r for r in marcados if foco and r["caminho"] == foco["caminho"]] or marcados
+        # has the focused state (else the reader cannot tell, and it fails).
+        onde = [r for r in marcados if foco and r["caminho"] == foco["caminho"]]
         caminhos = {r["caminho"] for r in onde}
         textos = [t for r in onde for t in (r["nome"], r["descricao"], r.get("texto"))]
         inicio, fim = m["eventos"]
@@ -157,11 +157,18 @@ def verifica_anuncio(dados, titulo, marcos):
                     e["tipo"] in ("object:property-change:accessible-name",
                                   "object:property-change:accessible-description")):
                 textos += [e["fonte"]["nome"], e["fonte"]["descricao"], e["dado"]]
-        if not any(diz(t, esperado) for t in textos if isinstance(t, str)):
-            falhas.append("depois de %s, espera-se ouvir %r; o foco (%s) diz %s" % (
-                m["acao"], curto(esperado.get("texto") or esperado["padrao"]),
-                ", ".join(objeto(r) for r in onde) or "nenhum objeto",
+        if any(diz(t, esperado) for t in textos if isinstance(t, str)):
+            continue
+        ouvir = "depois de %s, espera-se ouvir %r" % (
+            m["acao"], curto(esperado.get("texto") or esperado["padrao"]))
+        if onde:
+            falhas.append("%s; o foco (%s) diz %s" % (
+                ouvir, objeto(onde[0]),
                 " / ".join(repr(curto(t, 60)) for t in dict.fromkeys(textos) if t) or "nada"))
+        else:
+            falhas.append("%s; o foco não está num objeto só: o evento de foco é de %s, o estado "
+                          "FOCUSED está em %s" % (ouvir, objeto(foco) if foco else "nenhum",
+                                                  ", ".join(objeto(r) for r in marcados) or "nenhum"))
     return falhas
 
 

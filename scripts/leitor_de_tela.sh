@@ -20,9 +20,9 @@
 # a check fails that is not listed there as expected, 2 when the walk itself
 # could not be made.
 #
-# With --orca, Orca runs beside the walk, its speech going through
-# speech-dispatcher and espeak-ng: what it said is written to PASTA/orca.txt
-# (from its debug log, orca-debug.txt) and spoken again by espeak-ng into
+# With --orca, Orca runs beside the walk, in Portuguese, its speech going
+# through speech-dispatcher and espeak-ng: what it said is written to
+# PASTA/orca.txt (from its debug log, PASTA/orca-debug.txt) and its sound to
 # PASTA/orca.wav. It is not part of the test command.
 #
 # Everything it starts is stopped, by its process id, on every way out.
@@ -60,6 +60,10 @@ descendentes() {
     echo "$filho"
   done
 }
+# Whether a process still runs (a zombie waits only to be reaped).
+vivo() {
+  [ -r "/proc/$1/stat" ] && ! grep -q '^[0-9]* (.*) Z' "/proc/$1/stat" 2>/dev/null
+}
 encerra() {
   local i pid alvos=()
   for ((i = ${#iniciados[@]} - 1; i >= 0; i--)); do
@@ -67,11 +71,12 @@ encerra() {
     alvos+=($(descendentes "$pid") "$pid")
   done
   for pid in "${alvos[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${iniciados[@]}"; do wait "$pid" 2>/dev/null || true; done
+  # A second each to end; then killed (speech-dispatcher may take long).
   for pid in "${alvos[@]}"; do
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.02; done
-    kill -9 "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do vivo "$pid" || break; sleep 0.02; done
+    if vivo "$pid"; then kill -9 "$pid" 2>/dev/null || true; fi
   done
+  for pid in "${iniciados[@]}"; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$temporario"
 }
 trap encerra EXIT
@@ -111,8 +116,26 @@ done
 [ -n "$barramento" ] || { cat "$temporario/atspi.log" >&2; echo "the accessibility bus did not start" >&2; exit 2; }
 
 if [ -n "$orca" ]; then
-  "$raiz/tests/leitor/prepara_orca.sh" "$temporario/orca"
-  orca --replace --user-prefs="$temporario/orca" --debug-file="$pasta/orca-debug.txt" \
+  # speech-dispatcher with espeak-ng, its sound through ALSA into a file (the
+  # "file" plugin over the "null" device, each utterance appended), in the
+  # foreground on the socket Orca looks for: Orca never spawns its own, which
+  # would go on as a daemon of nobody's.
+  cp -r /etc/speech-dispatcher "$temporario/speechd"
+  printf 'AudioOutputMethod "alsa"\nAudioALSADevice "default"\n' >> "$temporario/speechd/speechd.conf"
+  printf 'pcm.!default {\n  type file\n  slave.pcm "null"\n  file "%s"\n  format "raw"\n  truncate false\n}\n' \
+    "$temporario/fala.raw" > "$HOME/.asoundrc"
+  mkdir -m 700 "$XDG_RUNTIME_DIR/speech-dispatcher"
+  soquete="$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
+  export SPEECHD_ADDRESS="unix_socket:$soquete"
+  speech-dispatcher --run-single --timeout 0 --config-dir "$temporario/speechd" \
+    --communication-method unix_socket --socket-path "$soquete" --log-dir "$temporario" \
+    > "$temporario/speechd.log" 2>&1 &
+  iniciados+=($!)
+  for _ in $(seq 200); do [ -S "$soquete" ] && break; sleep 0.05; done
+  [ -S "$soquete" ] || { cat "$temporario/speechd.log" >&2; echo "speech-dispatcher did not start" >&2; exit 2; }
+  # Orca in Portuguese, as a Brazilian student has it.
+  mkdir "$temporario/orca"
+  LANGUAGE=pt_BR orca --replace --user-prefs="$temporario/orca" --debug-file="$pasta/orca-debug.txt" \
     > "$temporario/orca.log" 2>&1 &
   iniciados+=($!)
 fi
@@ -127,6 +150,12 @@ estado=0
 if [ -s "$temporario/programa.log" ]; then cp "$temporario/programa.log" "$pasta/programa.log"; fi
 [ "$estado" -eq 0 ] || { echo "the walk could not be made (see $pasta)" >&2; exit 2; }
 if [ -n "$orca" ]; then
-  "$raiz/tests/leitor/fala_da_orca.sh" "$pasta/orca-debug.txt" "$pasta/orca.txt" "$pasta/orca.wav"
+  # What Orca said, from its debug log, under the walk's actions, and how it
+  # sounded (espeak-ng speaks 16-bit mono at 22,050 Hz).
+  /usr/bin/python3 "$raiz/tests/leitor/fala_da_orca.py" "$pasta" ||
+    { echo "Orca said nothing (see $pasta/orca-debug.txt)" >&2; exit 2; }
+  if [ -s "$temporario/fala.raw" ]; then
+    sox -t raw -r 22050 -e signed -b 16 -c 1 "$temporario/fala.raw" "$pasta/orca.wav"
+  fi
 fi
 /usr/bin/python3 "$raiz/tests/leitor/verifica.py" "$pasta"

@@ -22,6 +22,7 @@ main window as one would: when it starts, and when a window it opened closes
 (or stays open after Esc).
 """
 
+import datetime
 import json
 import os
 import re
@@ -67,6 +68,14 @@ def linhas_dos_passos(programa):
     return [l for l in passos.splitlines() if l.startswith("t=")]
 
 
+def barras_do_exemplo(programa):
+    """The worked example's bars as the command line says them ("A de 0 a 2")."""
+    saida = linha_de_comando(programa, "--criterio", "rr", "--quantum", QUANTUM, "--cpu",
+                             ",".join(CPU), "--chegada", ",".join(CHEGADA))
+    linha = next(l for l in saida.splitlines() if l.startswith("Barras: "))
+    return linha[len("Barras: "):].split("; ")
+
+
 def placar_das_respostas(programa):
     """The score `--confere` gives the answers RESPOSTAS ("22 de 24 certos")."""
     with tempfile.TemporaryDirectory() as pasta:
@@ -95,6 +104,7 @@ class Passeio:
         self.titulos = {}      # window key -> its title
         self.marcos = []       # rest points after an action
         self.arvores = {}      # "NAME-antes"/"NAME-depois" -> records
+        self.inicios = {}      # first event of an action -> its time of day
 
     # -- the application and its windows ------------------------------------
 
@@ -165,6 +175,13 @@ class Passeio:
 
     # -- what is recorded ----------------------------------------------------
 
+    def comeca(self):
+        """Marks the start of an action: the number of the next event, and
+        the time of day, for Orca's log."""
+        desde = len(self.ouvinte.eventos)
+        self.inicios[desde] = datetime.datetime.now().strftime("%H:%M:%S.%f")
+        return desde
+
     def despeja(self, chave, quando):
         registros = arvore(self.janela(chave))
         self.arvores["%s-%s" % (chave, quando)] = registros
@@ -183,6 +200,7 @@ class Passeio:
             "janela": chave,
             "titulo": self.titulos[chave],
             "acao": acao,
+            "hora": self.inicios.get(desde),
             "eventos": [desde, len(self.ouvinte.eventos)],
             "foco": self.foco(self.titulos[chave]),
             "arvore": arvore(self.janela(chave)),
@@ -193,7 +211,7 @@ class Passeio:
 
     def acao(self, chave, nome, teclas, esperado=None, fecha=False, espera=None):
         """Presses keys in a window and marks the rest point after them."""
-        desde = len(self.ouvinte.eventos)
+        desde = self.comeca()
         tecla(*teclas)
         # Its events, if it brings any, have begun to come.
         self.ouvinte.espera(espera or (lambda: len(self.ouvinte.eventos) > desde),
@@ -203,7 +221,7 @@ class Passeio:
     def abre(self, chave, atalho):
         """Opens a window by its shortcut from the main window; its title is
         that of the window activated then."""
-        desde = len(self.ouvinte.eventos)
+        desde = self.comeca()
         tecla(atalho)
 
         def ativada():
@@ -224,12 +242,12 @@ class Passeio:
 
     # -- the walk ------------------------------------------------------------
 
-    def principal(self):
+    def principal(self, barras):
         if not self.ouvinte.espera(lambda: self.aplicacao() is not None and
                                    self.aplicacao().childCount > 0, 60.0):
             raise FalhaDoPasseio("the program never showed up on the accessibility bus")
         self.titulos["principal"] = self.janelas()[0].name
-        desde = len(self.ouvinte.eventos)
+        desde = self.comeca()
         subprocess.run(["xdotool", "windowfocus", "--sync", self.da_janela_principal()],
                        check=True, timeout=30)
         if not self.espera_foco(lambda f: f["nome"] == "Processo A", 20.0):
@@ -251,12 +269,21 @@ class Passeio:
         for _ in range(int(QUANTUM)):
             tecla("Down")
         self.vai_ate("MOSTRAR GRAFICO")
-        desde = len(self.ouvinte.eventos)
+        desde = self.comeca()
         tecla("space")
-        if not self.ouvinte.espera(lambda: any(
-                e["tipo"] == "object:property-change:accessible-description" and
-                e["fonte"]["papel"] == "chart" for e in self.ouvinte.eventos[desde:])):
+
+        def descrito():
+            for e in self.ouvinte.eventos[desde:]:
+                if e["tipo"] == "object:property-change:accessible-description" and \
+                        e["fonte"]["papel"] == "chart":
+                    return e["fonte"]["descricao"]
+            return None
+        if not self.ouvinte.espera(lambda: descrito() is not None):
             raise FalhaDoPasseio("the chart was never described: the run did not happen")
+        # The worked example's run: the chart read as its bars, in their order.
+        lidas = [b for b in descrito().split("; ") if b in barras]
+        if lidas != barras:
+            raise FalhaDoPasseio("the chart reads \"%s\", not the bars %s" % (descrito(), barras))
         self.marco("principal", "MOSTRAR GRAFICO", desde)
         for botao in ("T. Resposta", "T. Espera", "T. Retorno", "T. Contexto", "Medias"):
             self.vai_ate(botao)
@@ -307,10 +334,11 @@ class Passeio:
         self.fecha("ajuda")
 
     def anda(self):
+        barras = barras_do_exemplo(self.programa)
         linhas = linhas_dos_passos(self.programa)
         placar = placar_das_respostas(self.programa)
         execucoes = execucoes_comparadas(self.programa)
-        self.principal()
+        self.principal(barras)
         self.passos(linhas)
         self.praticar(placar)
         self.comparacao(execucoes)

@@ -114,6 +114,14 @@ for _ in $(seq 200); do
   sleep 0.05
 done
 [ -n "$barramento" ] || { cat "$temporario/atspi.log" >&2; echo "the accessibility bus did not start" >&2; exit 2; }
+# The registry, which that bus starts on demand, detached from us: started
+# now, so that its process id is known and it is stopped with the rest.
+dbus-send --bus="$barramento" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+  org.freedesktop.DBus.StartServiceByName string:org.a11y.atspi.Registry uint32:0 > /dev/null
+registro="$(dbus-send --bus="$barramento" --print-reply=literal --dest=org.freedesktop.DBus \
+  /org/freedesktop/DBus org.freedesktop.DBus.GetConnectionUnixProcessID string:org.a11y.atspi.Registry |
+  awk '{print $NF}')"
+iniciados+=("$registro")
 
 if [ -n "$orca" ]; then
   # speech-dispatcher with espeak-ng, its sound through ALSA into a file (the

@@ -50,6 +50,10 @@ RESPOSTAS = {
 }
 
 
+# Seconds the whole walk may take; it takes about 90.
+LIMITE = 400
+
+
 class FalhaDoPasseio(Exception):
     """The walk could not go on: the program did not do what a key asks of
     every version of it (a window that never opened, a focus never reached)."""
@@ -105,6 +109,7 @@ class Passeio:
         self.marcos = []       # rest points after an action
         self.arvores = {}      # "NAME-antes"/"NAME-depois" -> records
         self.inicios = {}      # first event of an action -> its time of day
+        self.prazo = time.monotonic() + LIMITE
 
     # -- the application and its windows ------------------------------------
 
@@ -144,6 +149,13 @@ class Passeio:
                        check=True, timeout=30)
         self.ouvinte.acalma()
 
+    def segue(self):
+        """Stops the walk when the program has gone or the walk takes too long."""
+        if self.aplicacao() is None:
+            raise FalhaDoPasseio("the program is gone from the accessibility bus")
+        if time.monotonic() > self.prazo:
+            raise FalhaDoPasseio("the walk took more than %d s" % LIMITE)
+
     # -- the focus -----------------------------------------------------------
 
     def eventos_de_foco(self, desde=0, titulo=None):
@@ -164,6 +176,7 @@ class Passeio:
         """Presses `teclas` until the focus is on an object named `nome`."""
         self.ouvinte.acalma(0.3, 5.0)  # the events of the keys before
         for _ in range(maximo):
+            self.segue()
             f = self.foco()
             if f is not None and f["nome"] == nome:
                 return
@@ -211,6 +224,7 @@ class Passeio:
 
     def acao(self, chave, nome, teclas, esperado=None, fecha=False, espera=None):
         """Presses keys in a window and marks the rest point after them."""
+        self.segue()
         desde = self.comeca()
         tecla(*teclas)
         # Its events, if it brings any, have begun to come.
@@ -221,6 +235,7 @@ class Passeio:
     def abre(self, chave, atalho):
         """Opens a window by its shortcut from the main window; its title is
         that of the window activated then."""
+        self.segue()
         desde = self.comeca()
         tecla(atalho)
 

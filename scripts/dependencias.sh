@@ -12,7 +12,12 @@
 #   web                 Emscripten, for the web page's module;
 #   web-testes          Chromium with its WebDriver and Selenium, Firefox ESR
 #                       (driven through its Marionette port), and npm,
-#                       for the page's tests.
+#                       for the page's tests;
+#   leitor              Xvfb, xdotool, a D-Bus session bus, the AT-SPI buses
+#                       and Debian's pyatspi, for the screen reader's walk
+#                       through the windows (scripts/leitor_de_tela.sh);
+#   orca                Orca with speech-dispatcher, espeak-ng and sox, for
+#                       that walk's --orca.
 set -euo pipefail
 
 pacotes=(cmake g++ make qt6-base-dev qt6-base-private-dev qt6-svg-dev libfontconfig-dev libgtest-dev libbenchmark-dev fonts-liberation locales
@@ -24,6 +29,8 @@ for grupo in "$@"; do
     verificacao-pacote) pacotes+=(lintian unzip) ;;
     partida) pacotes+=(xvfb valgrind) ;;
     web) pacotes+=(emscripten) ;;
+    leitor) pacotes+=(xvfb xdotool procps dbus-daemon dbus-bin at-spi2-core python3-pyatspi) ;;
+    orca) pacotes+=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng sox) ;;
     web-testes)
       pacotes+=(chromium chromium-driver python3-selenium firefox-esr)
       # A node from elsewhere may bring its own npm, which Debian's would clash with.

@@ -2,7 +2,7 @@
 # Installs what is missing, builds everything and runs every test.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
-"$raiz/scripts/dependencias.sh" web web-testes
+"$raiz/scripts/dependencias.sh" web web-testes leitor
 # The web page and its test tools (axe-core, pinned by tests/web's lock file),
 # tested with the rest.
 "$raiz/scripts/web.sh" > /dev/null

@@ -284,7 +284,17 @@ void TextoAjuda::AnunciaLigacao() {
 void TextoAjuda::EsqueceLigacao() { setAccessibleDescription(QString()); }
 
 void TextoAjuda::doSetSource(const QUrl& endereco, QTextDocument::ResourceType tipo) {
-  QTextBrowser::doSetSource(endereco, tipo);
+  if (endereco.adjusted(QUrl::RemoveFragment) == source().adjusted(QUrl::RemoveFragment)) {
+    QTextBrowser::doSetSource(endereco, tipo);
+  } else {
+    // A page loaded whole: the text control would announce it as one
+    // insertion of the document's raw text, with the marks Qt keeps between
+    // table cells; a reader gets the page through Leitura() instead.
+    const QSignalBlocker calado(document());
+    QTextBrowser::doSetSource(endereco, tipo);
+    leitura_.reset();
+    viewport()->update();
+  }
   if (!endereco.hasFragment()) return;
   // The caret goes to the section, so that reading goes on from there.
   if (const std::optional<int> posicao = PosicaoDaAncora(*document(), endereco.fragment())) {

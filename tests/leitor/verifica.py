@@ -21,10 +21,10 @@ checks, for each window:
             anything exposed: names, descriptions, texts, event data;
   esc       Esc closes the window.
 
-Several windows are still being mended. ESPERADAS lists, for each window,
-the checks that fail today: the run passes while exactly those fail. Once a
-change mends one, the run fails until that check is taken off the list
-("passa agora"), so that the list never hides a failure that came back.
+ESPERADAS lists, for each window, the checks known to fail (none today): the
+run passes while exactly those fail. Once a change mends one, the run fails
+until that check is taken off the list ("passa agora"), so that the list
+never hides a failure that came back.
 """
 
 import json
@@ -34,19 +34,10 @@ import sys
 
 ESPERADAS = {
     "principal": set(),
-    # The step's line changes a label Tab never reaches; arrows and Space
-    # send a focus event for the list's row while the focused state stays
-    # on the list or the button; Enter does not press a button; Esc does not
-    # close it.
-    "passos": {"foco", "anuncio", "esc"},
-    # The score changes an unfocused label; "Conferir" sends a focus event
-    # for a hint's row while the button keeps the focused state; Esc does not
-    # close it.
-    "praticar": {"foco", "anuncio", "esc"},
-    # The status is a label whose name hides its text.
-    "comparacao": {"anuncio"},
-    # The help's tables come with U+FDD0 between their cells.
-    "ajuda": {"privados"},
+    "passos": set(),
+    "praticar": set(),
+    "comparacao": set(),
+    "ajuda": set(),
 }
 
 VERIFICACOES = ("nomes", "foco", "anuncio", "privados", "esc")

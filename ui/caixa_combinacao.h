@@ -12,5 +12,9 @@ class CaixaCombinacao : public QComboBox {
   explicit CaixaCombinacao(QWidget* pai = nullptr);
 
  protected:
+  void changeEvent(QEvent* evento) override;
   void wheelEvent(QWheelEvent* evento) override;
+
+ private:
+  void TornaEditavel();
 };

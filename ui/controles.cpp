@@ -167,9 +167,6 @@ QWidget* NovoWidget(const Controle& c, QWidget* pai) {
     }
     case TipoControle::Combo: {
       auto* combo = new CaixaCombinacao(pai);
-      combo->setEditable(true);
-      combo->setInsertPolicy(QComboBox::NoInsert);
-      combo->setCompleter(nullptr);
       for (int item = c.PrimeiroItem; item <= c.UltimoItem; ++item)
         combo->addItem(QString::number(item));
       // The shown text need not be an item ("Quantum" is none).

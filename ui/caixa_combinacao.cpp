@@ -1,5 +1,6 @@
 #include "ui/caixa_combinacao.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCompleter>
 #include <QCoreApplication>
@@ -28,17 +29,23 @@ void CaixaCombinacao::TornaEditavel() {
 }
 
 // QComboBox makes its popup list on the first change of its font, to give the
-// list the font. Before the box is first polished (shown) there is nothing the
-// change must update but the line edit's place: nothing has measured the box,
-// and a list made later takes the box's font when it is made.
+// list the font. While there is no list and nothing has asked the box's size,
+// the change has nothing else to update but the line edit's place: a list made
+// later takes the box's font when it is made.
 void CaixaCombinacao::changeEvent(QEvent* evento) {
-  if (evento->type() != QEvent::FontChange || testAttribute(Qt::WA_WState_Polished)) {
+  if (evento->type() != QEvent::FontChange || medida_ || findChild<QAbstractItemView*>()) {
     QComboBox::changeEvent(evento);
     return;
   }
   QWidget::changeEvent(evento);
   QResizeEvent mesmoTamanho(size(), size());
   QComboBox::resizeEvent(&mesmoTamanho);
+}
+
+// QComboBox keeps the size it computes until its font or items change.
+QSize CaixaCombinacao::sizeHint() const {
+  medida_ = true;
+  return QComboBox::sizeHint();
 }
 
 void CaixaCombinacao::wheelEvent(QWheelEvent* evento) {

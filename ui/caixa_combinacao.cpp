@@ -42,7 +42,8 @@ void CaixaCombinacao::changeEvent(QEvent* evento) {
   QComboBox::resizeEvent(&mesmoTamanho);
 }
 
-// QComboBox keeps the size it computes until its font or items change.
+// QComboBox keeps the size it computes until its font or items change: once
+// it has computed one, a font change must reach QComboBox's own handling.
 QSize CaixaCombinacao::sizeHint() const {
   medida_ = true;
   return QComboBox::sizeHint();

@@ -12,5 +12,12 @@ class CaixaCombinacao : public QComboBox {
   explicit CaixaCombinacao(QWidget* pai = nullptr);
 
  protected:
+  QSize sizeHint() const override;
+  void changeEvent(QEvent* evento) override;
   void wheelEvent(QWheelEvent* evento) override;
+
+ private:
+  void TornaEditavel();
+
+  mutable bool medida_ = false;  // sizeHint asked at least once
 };

@@ -144,7 +144,9 @@ QPalette PaletaDoControle(const Controle& c, const QPalette& base) {
   return paleta;
 }
 
-QWidget* NovoWidget(const Controle& c, QWidget* pai) {
+// A control of kind `c.Tipo`; `fonte` is the font CriaControle gives every
+// control once it is made.
+QWidget* NovoWidget(const Controle& c, const QFont& fonte, QWidget* pai) {
   const QString legenda = QString::fromUtf8(c.Legenda);
   switch (c.Tipo) {
     case TipoControle::Moldura:
@@ -167,9 +169,11 @@ QWidget* NovoWidget(const Controle& c, QWidget* pai) {
     }
     case TipoControle::Combo: {
       auto* combo = new CaixaCombinacao(pai);
-      combo->setEditable(true);
-      combo->setInsertPolicy(QComboBox::NoInsert);
-      combo->setCompleter(nullptr);
+      // Its own font before its text: the line edit lays its text out at
+      // once, and in the application's font (the client area joins the
+      // window after its controls are made) it would load and shape a face
+      // the first paint does not draw.
+      combo->setFont(fonte);
       for (int item = c.PrimeiroItem; item <= c.UltimoItem; ++item)
         combo->addItem(QString::number(item));
       // The shown text need not be an item ("Quantum" is none).
@@ -208,10 +212,11 @@ std::span<const Controle> Controles() { return TabelaControles; }
 const Controle& ControleDe(IdControle id) { return TabelaControles[Indice(id)]; }
 
 QWidget* CriaControle(const Controle& c, QWidget* pai) {
-  QWidget* w = NovoWidget(c, pai);
+  const QFont fonte = FonteDoControle(c.Pontos);
+  QWidget* w = NovoWidget(c, fonte, pai);
   w->setObjectName(QString::fromUtf8(c.Nome));
   w->setGeometry(RetanguloTwips(c.Esquerda, c.Topo, c.Largura, c.Altura));
-  w->setFont(FonteDoControle(c.Pontos));
+  w->setFont(fonte);
   w->setPalette(PaletaDoControle(c, w->palette()));
   const bool fundoProprio = c.Tipo != TipoControle::Combo && c.Tipo != TipoControle::Lista &&
                             c.Tipo != TipoControle::Retangulo;

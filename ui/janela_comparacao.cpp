@@ -25,6 +25,7 @@
 #include "desenho/desenho_comparacao.h"
 #include "desenho/fonte.h"
 #include "comparacao/compara_criterios.h"
+#include "ui/anuncio.h"
 #include "ui/dialogo_grafico.h"
 #include "ui/mensagem.h"
 #include "ui/sessao.h"
@@ -182,6 +183,7 @@ void JanelaComparacao::CriaRotulos() {
 
   // A tab stop, before the table: after every comparison the focus comes
   // here, so that the new status is heard where the student is.
+  anuncio_ = new Anuncio(*this);
   situacao_ = new RotuloComFoco;
   situacao_->setObjectName(QStringLiteral("Situacao"));
   situacao_->setWordWrap(true);
@@ -299,6 +301,9 @@ void JanelaComparacao::Atualiza() {
   situacao_->setAccessibleName(QString::fromUtf8("Situação da comparação: ") + texto);
   // The status takes the focus (when the window is next active, if it is not
   // now); where it has it already, its description's change is heard.
+  // A reader speaks a label that takes the focus; one that has it already
+  // says its new text through the notification.
+  if (situacao_->hasFocus()) anuncio_->Diz(situacao_->accessibleName());
   situacao_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -17,6 +17,7 @@
 #include "comparacao/execucao_comparada.h"
 #include "core/simulacao.h"
 
+class Anuncio;
 class QBoxLayout;
 class QLabel;
 class QPushButton;
@@ -81,6 +82,7 @@ class JanelaComparacao : public QWidget {
   QLabel* definicoes_;
   QLabel* tabelaLida_;
   QLabel* situacao_;
+  Anuncio* anuncio_ = nullptr;
   QTableWidget* tabela_;
   GraficoComparacao* grafico_;
   QString pastaGrafico_;

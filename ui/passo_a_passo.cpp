@@ -26,6 +26,7 @@
 #include "desenho/desenho_gantt.h"
 #include "desenho/fonte.h"
 #include "escalonamento/relato_passos.h"
+#include "ui/anuncio.h"
 #include "ui/controles.h"
 #include "ui/paletas_janela.h"
 #include "ui/separador.h"
@@ -267,6 +268,7 @@ void PassoAPasso::CriaMotivo() {
   rolagemMotivo_->setFrameShape(QFrame::NoFrame);
   rolagemMotivo_->setWidgetResizable(true);
   rolagemMotivo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  anuncio_ = new Anuncio(*this);
   motivo_ = new QLabel(rolagemMotivo_);
   motivo_->setObjectName(QStringLiteral("MotivoPasso"));
   motivo_->setWordWrap(true);
@@ -523,6 +525,9 @@ void PassoAPasso::LevaAoFoco(const QString& texto) {
 // sees it change.
 void PassoAPasso::Anuncia(const QString& texto) {
   LevaAoFoco(texto);
+  // In the list a reader hears the row that takes the focus; elsewhere the
+  // notification speaks what the focused control now carries.
+  if (QApplication::focusWidget() != lista_) anuncio_->Diz(texto);
   emit Anunciado(texto);
 }
 

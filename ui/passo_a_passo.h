@@ -30,6 +30,7 @@
 #include "core/passo.h"
 #include "core/simulacao.h"
 
+class Anuncio;
 class QHBoxLayout;
 class QLabel;
 class ListaDosPassos;
@@ -128,6 +129,7 @@ class PassoAPasso : public QWidget {
   void LevaAoFoco(const QString& texto);
   void Anuncia(const QString& texto);
 
+  Anuncio* anuncio_ = nullptr;
   Simulacao estado_;
   std::vector<Passo> passos_;
   int atual_ = -1;

@@ -21,6 +21,7 @@
 #include "escalonamento/relato_passos.h"
 #include "pratica/marcacao.h"
 #include "pratica/sorteio.h"
+#include "ui/anuncio.h"
 #include "ui/acessibilidade.h"
 #include "ui/janela_principal.h"
 #include "ui/sessao.h"
@@ -238,6 +239,7 @@ QBoxLayout* Praticar::CriaBotoes() {
 
 void Praticar::CriaPlacar() {
   placar_ = RotuloQueSeCala(this);
+  anuncio_ = new Anuncio(*this);
   placar_->setObjectName(QStringLiteral("Placar"));
   dicas_ = new QListWidget(this);
   dicas_->setObjectName(QStringLiteral("ListaDicas"));
@@ -434,6 +436,7 @@ void Praticar::Confere() {
 void Praticar::MostraPlacar(const QString& placar) {
   MostraRotulo(placar_, placar);
   for (QPushButton* botao : {confere_, respostas_}) Descreve(botao, placar);
+  anuncio_->Diz(placar);
 }
 
 void Praticar::AbreDica(int linha) {

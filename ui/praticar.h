@@ -18,6 +18,7 @@
 #include "core/simulacao.h"
 #include "pratica/conferencia.h"
 
+class Anuncio;
 class JanelaPrincipal;
 class QBoxLayout;
 class QComboBox;
@@ -102,6 +103,7 @@ class Praticar : public QWidget {
   QPushButton* confere_;
   QPushButton* respostas_;
   QLabel* placar_;
+  Anuncio* anuncio_ = nullptr;
   QListWidget* dicas_;
   QLabel* regra_ = nullptr;  // the marking rule
 };

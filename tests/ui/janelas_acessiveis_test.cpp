@@ -7,6 +7,7 @@
 #include "tests/apoio/apoio_acesso.h"
 #include "tests/apoio/apoio_form1.h"
 #include "ui/ajuda.h"
+#include "ui/anuncio.h"
 #include "ui/exercicios_turma.h"
 #include "ui/janela_comparacao.h"
 #include "ui/passo_a_passo.h"
@@ -62,6 +63,52 @@ class TesteJanelasAcessiveis : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(w));
     const QStringList faltas = FaltasDeAcesso(*w);
     QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join('\n')));
+  }
+  // A change that a key makes while the focus stays where it is reaches a
+  // reader as a notification that appears, its name the new sentence: the
+  // next step's, the check's score, the comparison's status again.
+  void anunciado_data() {
+    QTest::addColumn<QString>("janela");
+    QTest::addColumn<QString>("botao");
+    QTest::addColumn<QString>("rotulo");  // what the notification must say
+    QTest::newRow("proximo passo") << "passos" << "BotaoProximo" << "MotivoPasso";
+    QTest::newRow("conferir") << "praticar" << "BotaoConferir" << "Placar";
+    QTest::newRow("atualizar a comparacao") << "comparacao" << "" << "Situacao";
+  }
+  void anunciado() {
+    QFETCH(QString, janela);
+    QFETCH(QString, botao);
+    QFETCH(QString, rotulo);
+    Form1 principal;
+    AbreAtiva(principal);
+    PreencheTabela(principal, CPURoundRobin, ChegadaRoundRobin);
+    EscolheQuantum(principal, "2");
+    Clica(Botao(principal, "Option8"));
+    Clica(Botao(principal, "BotaoMostraGrafico"));
+    QWidget* w = AbreJanela(principal, janela);
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QApplication::setActiveWindow(w);
+    auto* anuncio = w->findChild<Anuncio*>();
+    QVERIFY(anuncio);
+    QVERIFY(anuncio->isHidden());
+    QLabel* frase = Achar<QLabel>(*w, rotulo);
+    const QString antes = frase->text();
+    // The comparison's status has the focus already: F5 compares again.
+    QWidget* foco = botao.isEmpty() ? static_cast<QWidget*>(frase) : Achar<QWidget>(*w, botao);
+    foco->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(foco, botao.isEmpty() ? Qt::Key_F5 : Qt::Key_Return);
+    QVERIFY(!anuncio->isHidden());
+    QCOMPARE(anuncio->geometry().size(), QSize(0, 0));
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(anuncio);
+    QCOMPARE(int(i->role()), int(QAccessible::Notification));
+    QVERIFY(!i->state().invisible);
+    QVERIFY(!i->state().focusable);
+    QVERIFY(!frase->text().isEmpty());
+    if (janela == QLatin1String("passos")) QVERIFY(frase->text() != antes);
+    QVERIFY2(i->text(QAccessible::Name).endsWith(frase->text()),
+             qPrintable(i->text(QAccessible::Name) + " / " + frase->text()));
+    QCOMPARE(QApplication::focusWidget(), foco);
   }
 };
 

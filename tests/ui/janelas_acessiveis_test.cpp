@@ -33,6 +33,16 @@ QWidget* AbreJanela(Form1& principal, const QString& qual) {
   return ajuda->Janela();
 }
 
+// The window `qual` opened after a run of the round-robin worked example.
+QWidget* AbreDepoisDoExemplo(Form1& principal, const QString& qual) {
+  AbreAtiva(principal);
+  PreencheTabela(principal, CPURoundRobin, ChegadaRoundRobin);
+  EscolheQuantum(principal, "2");
+  Clica(Botao(principal, "Option8"));
+  Clica(Botao(principal, "BotaoMostraGrafico"));
+  return AbreJanela(principal, qual);
+}
+
 }  // namespace
 
 class TesteJanelasAcessiveis : public QObject {
@@ -53,12 +63,7 @@ class TesteJanelasAcessiveis : public QObject {
   void semFaltas() {
     QFETCH(QString, janela);
     Form1 principal;
-    AbreAtiva(principal);
-    PreencheTabela(principal, CPURoundRobin, ChegadaRoundRobin);
-    EscolheQuantum(principal, "2");
-    Clica(Botao(principal, "Option8"));
-    Clica(Botao(principal, "BotaoMostraGrafico"));
-    QWidget* w = AbreJanela(principal, janela);
+    QWidget* w = AbreDepoisDoExemplo(principal, janela);
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     const QStringList faltas = FaltasDeAcesso(*w);
@@ -80,12 +85,7 @@ class TesteJanelasAcessiveis : public QObject {
     QFETCH(QString, botao);
     QFETCH(QString, rotulo);
     Form1 principal;
-    AbreAtiva(principal);
-    PreencheTabela(principal, CPURoundRobin, ChegadaRoundRobin);
-    EscolheQuantum(principal, "2");
-    Clica(Botao(principal, "Option8"));
-    Clica(Botao(principal, "BotaoMostraGrafico"));
-    QWidget* w = AbreJanela(principal, janela);
+    QWidget* w = AbreDepoisDoExemplo(principal, janela);
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QApplication::setActiveWindow(w);

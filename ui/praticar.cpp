@@ -120,9 +120,12 @@ void Praticar::CriaTabelaDoExercicio() {
   tabelaExercicio_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   // Qt tells a reader that a table's current cell is focused wherever the
   // focus is: the table keeps no current cell once the focus leaves it.
-  connect(qApp, &QApplication::focusChanged, tabelaExercicio_, [this](QWidget* antes, QWidget*) {
-    if (antes == tabelaExercicio_) tabelaExercicio_->selectionModel()->clearCurrentIndex();
-  });
+  // The table itself is captured: the window may be half destroyed when its
+  // closing moves the focus.
+  connect(qApp, &QApplication::focusChanged, tabelaExercicio_,
+          [tabela = tabelaExercicio_](QWidget* antes, QWidget*) {
+            if (antes == tabela) tabela->selectionModel()->clearCurrentIndex();
+          });
 }
 
 QBoxLayout* Praticar::CriaSorteio() {

@@ -105,8 +105,12 @@ QString CabecalhoDaLinha(const JanelaComparacao& c, int linha) {
   if (!t) return {};
   QAccessibleInterface* celula = t->cellAt(linha, 2);
   if (!celula || !celula->tableCellInterface()) return {};
+  // Qt makes the header cells anew for each call and leaves them to the caller.
   const QList<QAccessibleInterface*> cabecalhos = celula->tableCellInterface()->rowHeaderCells();
-  return cabecalhos.size() == 1 ? cabecalhos[0]->text(QAccessible::Name) : QString();
+  const QString nome = cabecalhos.size() == 1 ? cabecalhos[0]->text(QAccessible::Name) : QString();
+  for (QAccessibleInterface* c : cabecalhos)
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(c));
+  return nome;
 }
 
 // The sentence of a description that starts with `inicio`.

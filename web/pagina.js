@@ -27,13 +27,20 @@
 
   // ---- The boxes ----------------------------------------------------------
 
-  function MontaEntrada() {
+  // The boxes' lists of values (0 to 20, and 0 to 22 for F), filled when a
+  // box first takes the focus: no box shows them before, and a link's first
+  // result does not wait for them.
+  function PreencheListas() {
     for (const [id, ate] of [["itens20", 20], ["itens22", 22]])
       for (let i = 0; i <= ate; ++i) {
         const o = document.createElement("option");
         o.value = String(i);
         $(id).appendChild(o);
       }
+  }
+
+  function MontaEntrada() {
+    $("entrada").addEventListener("focusin", PreencheListas, { once: true });
     const corpo = $("entrada").tBodies[0];
     Letras.forEach((letra, k) => {
       const linha = corpo.insertRow();

@@ -3,10 +3,12 @@
 # how long a link takes to show its first result (the page's "pronto" mark,
 # set once the link's table or exercise is on show) against a blank page that
 # loads a script of the same size (one string literal, parsed as the module's
-# embedded code is) and marks "pronto" at its end. SIMULADOR_CARGAS loads of
-# each (10 by default), alternately; prints the medians and their ratio, exit
-# status 1 when the ratio is above 1.5. SIMULADOR_LINK is the link's fragment
-# (an exercise by default), SIMULADOR_PAGINA a page folder already built.
+# embedded code is) and marks "pronto" at its end. Two links: an exercise's
+# and a table's (its run, chart and first step shown). SIMULADOR_CARGAS loads
+# of each page (10 by default), alternately; prints the medians and each
+# link's ratio, exit status 1 when either ratio is above 1.5. SIMULADOR_LINKS
+# replaces the links (fragments separated by blanks), SIMULADOR_PAGINA is a
+# page folder already built.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 "$raiz/scripts/dependencias.sh" web web-testes
@@ -45,16 +47,21 @@ def Carga(endereco):
             raise SystemExit("the page never said it was ready: " + endereco)
         time.sleep(0.01)
     return d.execute_script("return performance.getEntriesByName('pronto')[0].startTime")
-enderecos = {"link": "file://" + pagina + "/index.html" + os.environ.get("SIMULADOR_LINK", "#exercicio;17;2;rr"),
-             "vazia": "file://" + vazia + "/index.html"}
-tempos = {k: [] for k in enderecos}
+links = os.environ.get("SIMULADOR_LINKS", "#exercicio;17;2;rr #rr;3,2,1,4,2,1;0,1,2,3,12,12;;2").split()
+vazia = "file://" + vazia + "/index.html"
+enderecos = [vazia] + ["file://" + pagina + "/index.html" + link for link in links]
+tempos = {e: [] for e in enderecos}
 for _ in range(int(os.environ["SIMULADOR_CARGAS"])):
-    for k, e in enderecos.items():
-        tempos[k].append(Carga(e))
+    for e in enderecos:
+        tempos[e].append(Carga(e))
 d.quit()
 shutil.rmtree(perfil, ignore_errors=True)
-link, branca = statistics.median(tempos["link"]), statistics.median(tempos["vazia"])
-print(f"first result of a link: {link:.1f} ms; blank page with a script of the same size: {branca:.1f} ms; "
-      f"ratio {link / branca:.2f} (goal: at most 1.5)")
-sys.exit(0 if link <= 1.5 * branca else 1)
+branca = statistics.median(tempos[vazia])
+print(f"blank page with a script of the same size: {branca:.1f} ms")
+cumpridos = True
+for link, e in zip(links, enderecos[1:]):
+    primeiro = statistics.median(tempos[e])
+    cumpridos = cumpridos and primeiro <= 1.5 * branca
+    print(f"first result of {link}: {primeiro:.1f} ms; ratio {primeiro / branca:.2f} (goal: at most 1.5)")
+sys.exit(0 if cumpridos else 1)
 P

@@ -27,13 +27,20 @@
 
   // ---- The boxes ----------------------------------------------------------
 
-  function MontaEntrada() {
+  // The boxes' lists of values (0 to 20, and 0 to 22 for F), filled when a
+  // box first takes the focus: no box shows them before, and a link's first
+  // result does not wait for them.
+  function PreencheListas() {
     for (const [id, ate] of [["itens20", 20], ["itens22", 22]])
       for (let i = 0; i <= ate; ++i) {
         const o = document.createElement("option");
         o.value = String(i);
         $(id).appendChild(o);
       }
+  }
+
+  function MontaEntrada() {
+    $("entrada").addEventListener("focusin", PreencheListas, { once: true });
     const corpo = $("entrada").tBodies[0];
     Letras.forEach((letra, k) => {
       const linha = corpo.insertRow();
@@ -215,15 +222,51 @@
     return e;
   }
 
+  // The chart's box as last laid out (its inner width and its font size, in
+  // CSS pixels), and as the chart on show was drawn for.
+  let medida = null;
+  let desenhada = null;
+
+  // The window's width in CSS pixels as its media queries see it, to the
+  // pixel, up to `ate` (reading window.innerWidth would make the browser lay
+  // the page out first).
+  function LarguraDaJanela(ate) {
+    let de = 0;  // the window is at least `de` wide, and less than `ate` unless it is `ate`
+    if (matchMedia("(min-width: " + ate + "px)").matches) return ate;
+    while (ate - de > 1) {
+      const meio = Math.floor((de + ate) / 2);
+      if (matchMedia("(min-width: " + meio + "px)").matches) de = meio;
+      else ate = meio;
+    }
+    return de;
+  }
+
+  // The chart's box: as laid out, or, before the page's first layout, as
+  // estilo.css lays it out at the window's width and the browser's usual
+  // font size (16 px): the body's padding of 0.5 em on each side, the page
+  // at most 80 em wide, the chart's border of 1 px and its text at 0.85 em
+  // (a window's scroll bar is left to the observer below). Reading the
+  // laid-out box would make the browser compute the page's style and layout
+  // at once, before the result could be shown; the observer draws the chart
+  // again before it is painted if the guess was wrong.
+  function MedidaDoGrafico() {
+    if (medida) return medida;
+    const raiz = 16, pagina = 80 * raiz, margens = raiz;
+    const janela = LarguraDaJanela(pagina + margens + 2 * raiz);  // room for a scroll bar
+    return { largura: Math.min(janela - margens, pagina) - 2, em: 0.85 * raiz };
+  }
+
   // The whole schedule in rows of whole time units, as many to a row as the
   // page's width holds at a readable size (a multiple of 5, so that every row
-  // starts at a marked time): a phone shows more rows, a projector fewer.
+  // starts at a marked time): a phone shows more rows, a projector fewer. The
+  // drawing's units are the box's pixels, and the SVG is as wide as its box
+  // (estilo.css), so that a box wider or narrower than drawn for scales it.
   function DesenhaGrafico() {
     const caixa = $("grafico");
-    const em = parseFloat(getComputedStyle(caixa).fontSize);
-    const largura = caixa.clientWidth;
+    desenhada = MedidaDoGrafico();
+    const { largura, em } = desenhada;
     const margem = em;
-    if (largura <= 2 * margem) return;  // hidden: drawn again when shown
+    if (largura <= 2 * margem) return;  // no room: drawn again when laid out wider
     // At least 1.6 em to a time unit, and the row no longer than the schedule
     // needs (20 units at least), so that a short schedule has wide bars.
     const fimTotal = resposta.barras.reduce((m, b) => Math.max(m, b.fim), 0);
@@ -235,8 +278,7 @@
     const alturaLinha = 4.2 * em;
 
     const svg = Elemento("svg", {
-      width: largura, height: linhas * alturaLinha, viewBox: "0 0 " + largura + " " + linhas * alturaLinha,
-      "aria-hidden": "true", focusable: "false",
+      viewBox: "0 0 " + largura + " " + linhas * alturaLinha, "aria-hidden": "true", focusable: "false",
     });
     for (let l = 0; l < linhas; ++l) {
       const topo = l * alturaLinha;
@@ -387,13 +429,18 @@
     e.preventDefault();
     Avanca(Teclas[e.key]);
   });
-  let largura = 0;
-  window.addEventListener("resize", () => {
-    if (resposta && $("grafico").clientWidth !== largura) {
-      largura = $("grafico").clientWidth;
-      DesenhaGrafico();
-    }
-  });
+  // The chart's box laid out anew (the window resized or zoomed, the text
+  // enlarged, the result shown): the chart drawn again for it, before it is
+  // painted, when it was drawn for another width or font size. The line
+  // above the chart is observed, as wide as the chart and as tall as its own
+  // text: drawing the chart changes its height, which the observer would
+  // have to report again in the same frame.
+  new ResizeObserver(() => {
+    const caixa = $("grafico");
+    if (caixa.clientWidth === 0) return;  // hidden: measured again when shown
+    medida = { largura: caixa.clientWidth, em: parseFloat(getComputedStyle(caixa).fontSize) };
+    if (resposta && (medida.largura !== desenhada.largura || medida.em !== desenhada.em)) DesenhaGrafico();
+  }).observe($("execucao"));
   window.addEventListener("hashchange", () => {
     if (pagina) AbreFragmento();
   });

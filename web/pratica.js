@@ -75,6 +75,8 @@
 
   function MostraExercicio() {
     const t = exercicio.tabela;
+    // The grid of answers is built when the first exercise is shown, not for a page that shows none.
+    if ($("respostas").tBodies[0].rows.length === 0) MontaRespostas();
     $("exercicio").hidden = false;
     const link = document.createElement("a");
     link.href = "#" + exercicio.fragmento;
@@ -301,7 +303,6 @@
 
   // ---- Events -----------------------------------------------------------
 
-  MontaRespostas();
   $("semente").value = String(1 + Math.floor(Math.random() * 9999));
   window.addEventListener("simulador-pronto", (e) => {
     pagina = e.detail;

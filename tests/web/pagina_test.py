@@ -482,6 +482,41 @@ class Pagina(unittest.TestCase):
             self.Abre("#rr;3,2,1,4,2,1;0,1,2,3,12,12;;2")
             self.Imagem(f"pagina_{largura}.png")
 
+    def test_caixas_oferecem_os_seus_valores_quando_focadas(self):
+        self.Abre()
+        self.Id("chegadaC").click()
+        listas = self.d.execute_script("return ['cpuA', 'prioridadeF'].map(id => "
+                                       "[...document.getElementById(id).list.options].map(o => o.value))")
+        self.assertEqual(listas, [[str(i) for i in range(21)], [str(i) for i in range(23)]])
+
+    def test_grafico_desenhado_nos_pixels_da_sua_caixa(self):
+        # A link's chart is drawn before the page is laid out, for the width the
+        # window should give it; once laid out (a scroll bar, a larger text, a
+        # resized window) it must be drawn for its box's own width and text size.
+        # The schedule ends at 15: a phone's row holds 10 units (at least 1.6 em
+        # each, in multiples of 5), the others' 20.
+        casos = [("telefone", 360, "100%", None, 2), ("projetor", 1400, "100%", None, 1),
+                 ("texto_grande", 1400, "250%", None, 1), ("janela_estreitada", 1920, "100%", 700, 1)]
+        for nome, largura, fonte, depois, linhas in casos:
+            with self.subTest(nome):
+                self.Largura(largura)
+                self.Abre()
+                self.d.execute_script("document.documentElement.style.fontSize = arguments[0]", fonte)
+                self.d.execute_script("location.hash = arguments[0]", "#rr;3,2,1,4,2,1;0,1,2,3,12,12;;2")
+                WebDriverWait(self.d, 10).until(lambda d: self.Visivel("resultado"))
+                if depois:
+                    self.Largura(depois)
+                caixa, em, caixa_svg, vista = self.d.execute_async_script("""
+                  const pronto = arguments[arguments.length - 1];
+                  requestAnimationFrame(() => requestAnimationFrame(() => {
+                    const g = document.getElementById('grafico'), svg = g.querySelector('svg');
+                    pronto([g.clientWidth, parseFloat(getComputedStyle(g).fontSize),
+                            svg.getBoundingClientRect().width, svg.getAttribute('viewBox').split(' ').map(Number)]);
+                  }));""")
+                self.assertEqual(vista[2], caixa)
+                self.assertAlmostEqual(caixa_svg, caixa, places=3)
+                self.assertAlmostEqual(vista[3], linhas * 4.2 * em, places=6)
+
     def test_nada_vem_de_fora_da_pasta_e_nenhum_erro(self):
         self.d.get_log("performance")
         self.d.get_log("browser")

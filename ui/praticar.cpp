@@ -60,6 +60,8 @@ void MostraSinal(QLabel* sinal, const std::optional<bool>& certo) {
   MostraRotulo(sinal, certo ? (*certo ? QStringLiteral("✓") : QStringLiteral("✗")) : QString());
   sinal->setAccessibleName(certo ? (*certo ? QStringLiteral("certo") : QStringLiteral("errado"))
                                  : QString());
+  // The sign it shows stays exposed beside the word.
+  sinal->setAccessibleDescription(sinal->text());
 }
 
 // A new description of `w` heard even when it says what it said before: a

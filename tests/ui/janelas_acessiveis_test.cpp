@@ -2,6 +2,7 @@
 // round-robin worked example: each control named, no box named by its value,
 // every label's shown text exposed, no private-use characters.
 #include <QAccessible>
+#include <QLineEdit>
 #include <QtTest>
 
 #include "tests/apoio/apoio_acesso.h"
@@ -21,9 +22,15 @@ QWidget* AbreJanela(Form1& principal, const QString& qual) {
     principal.AbrePassoAPasso();
     return principal.JanelaPassos();
   }
-  if (qual == QLatin1String("praticar")) {
+  if (qual.startsWith(QLatin1String("praticar"))) {
     principal.AbrePraticar();
-    return principal.JanelaPraticar();
+    Praticar* pratica = principal.JanelaPraticar();
+    if (pratica && qual.endsWith(QLatin1String("conferido"))) {
+      // Every answer left empty but one, which is wrong.
+      Achar<QLineEdit>(*pratica, "RespostaTRespA")->setText(QStringLiteral("9"));
+      Clica(Achar<QAbstractButton>(*pratica, "BotaoConferir"));
+    }
+    return pratica;
   }
   if (qual == QLatin1String("comparacao")) return principal.AbreComparacao();
   if (qual == QLatin1String("turma")) return principal.AbreExerciciosTurma();
@@ -59,6 +66,8 @@ class TesteJanelasAcessiveis : public QObject {
     QTest::newRow("comparar criterios") << "comparacao";
     QTest::newRow("ajuda") << "ajuda";
     QTest::newRow("exercicios para a turma") << "turma";
+    // Its marks, its score and its hints after a check with wrong figures.
+    QTest::newRow("praticar conferido") << "praticar conferido";
   }
   void semFaltas() {
     QFETCH(QString, janela);

@@ -348,3 +348,12 @@ void NomeiaCaixaDeEscolha(QComboBox& caixa, const QString& nome) {
   caixa.setProperty(CaixaDeEscolha, true);
   caixa.setAccessibleName(nome);
 }
+
+void DescreveDeNovo(QWidget& w, const QString& descricao) {
+  if (w.accessibleDescription() != descricao) {
+    w.setAccessibleDescription(descricao);  // Qt tells of the change
+    return;
+  }
+  QAccessibleEvent evento(&w, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&evento);
+}

@@ -37,6 +37,10 @@ void PreparaAcessibilidade(const ControlesJanela& controles);
 // of the description, with numbers written with `separador`.
 void DescreveGrafico(GraficoGantt& grafico, const Simulacao& s, char separador);
 
+// `w`'s accessible description becomes `descricao`, and a reader is told of
+// it even when it says what it said before (a check with the same score).
+void DescreveDeNovo(QWidget& w, const QString& descricao);
+
 // A box that offers a fixed list, heard by its accessible name (what it
 // chooses: "Definições") with its current item as its value, as the main
 // window's boxes are. To be called before the box's first item is added,

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -25,11 +24,13 @@
 #include "desenho/desenho_comparacao.h"
 #include "desenho/fonte.h"
 #include "comparacao/compara_criterios.h"
+#include "ui/acessibilidade.h"
 #include "ui/anuncio.h"
 #include "ui/dialogo_grafico.h"
 #include "ui/mensagem.h"
 #include "ui/sessao.h"
 #include "ui/tabela_exportada.h"
+#include "ui/teclado.h"
 #include "ui/separador.h"
 #include "ui/zoom.h"
 
@@ -91,12 +92,7 @@ QString TextoDaTabela(const Simulacao& s, char separador) {
 // text (Qt tells it of a changed description, this of one said again).
 void MostraNoRotulo(QLabel& rotulo, const QString& texto) {
   rotulo.setText(texto);
-  if (rotulo.accessibleDescription() != texto) {
-    rotulo.setAccessibleDescription(texto);
-    return;
-  }
-  QAccessibleEvent evento(&rotulo, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&evento);
+  DescreveDeNovo(rotulo, texto);
 }
 
 // A label that is a tab stop, drawn with a dotted frame while it has the
@@ -245,8 +241,7 @@ QBoxLayout* JanelaComparacao::CriaBotoes(std::vector<QWidget*> ordem) {
     auto* botao = new QPushButton(QString::fromUtf8(b.Legenda));
     botao->setObjectName(QString::fromUtf8(b.Nome));
     botao->setAccessibleName(QString::fromUtf8(b.Acessivel));
-    // Enter and Return press it, as Space does.
-    botao->setAutoDefault(true);
+    PressionaComEnter(*botao);
     linhaBotoes->addWidget(botao);
     // The same as a shortcut of the whole window: F5, Ctrl+C, Ctrl+S, Esc.
     auto* acao = new QAction(botao);

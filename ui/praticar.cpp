@@ -2,7 +2,6 @@
 
 #include <random>
 
-#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
@@ -21,8 +20,8 @@
 #include "escalonamento/relato_passos.h"
 #include "pratica/marcacao.h"
 #include "pratica/sorteio.h"
-#include "ui/anuncio.h"
 #include "ui/acessibilidade.h"
+#include "ui/anuncio.h"
 #include "ui/janela_principal.h"
 #include "ui/sessao.h"
 #include "ui/separador.h"
@@ -64,16 +63,6 @@ void MostraSinal(QLabel* sinal, const std::optional<bool>& certo) {
   sinal->setAccessibleDescription(sinal->text());
 }
 
-// A new description of `w` heard even when it says what it said before: a
-// reader speaks the focused object's description when told it changed.
-void Descreve(QWidget* w, const QString& descricao) {
-  if (w->accessibleDescription() != descricao) {
-    w->setAccessibleDescription(descricao);
-    return;
-  }
-  QAccessibleEvent evento(w, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&evento);
-}
 
 QString DescricaoDoExercicio(const Simulacao& s, Criterio c) {
   QString t = QStringLiteral("Tabela da janela principal: ") +
@@ -358,7 +347,7 @@ void Praticar::Sorteia() {
   principal_.PreencheExercicio(SorteiaTabela(gerador, nivel_->currentData().toInt(), criterio));
   LeJanela();
   // The table drawn, heard where the student is.
-  Descreve(sorteia_, tabela_->text());
+  DescreveDeNovo(*sorteia_, tabela_->text());
 }
 
 void Praticar::LimpaMarcas() {
@@ -440,7 +429,7 @@ void Praticar::Confere() {
 
 void Praticar::MostraPlacar(const QString& placar) {
   MostraRotulo(placar_, placar);
-  for (QPushButton* botao : {confere_, respostas_}) Descreve(botao, placar);
+  for (QPushButton* botao : {confere_, respostas_}) DescreveDeNovo(*botao, placar);
   anuncio_->Diz(placar);
 }
 

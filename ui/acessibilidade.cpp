@@ -251,9 +251,17 @@ class ListaAcessivel : public QAccessibleWidget {
   std::vector<QMetaObject::Connection> ligacoes_;
 };
 
-QAccessibleInterface* Fabrica(const QString&, QObject* objeto) {
+// Set on a widget that LidoComoPapel gave a role.
+constexpr const char* PapelAoLeitor = "PapelAoLeitor";
+
+QAccessibleInterface* FabricaDeEscolhas(const QString& classe, QObject* objeto);
+
+QAccessibleInterface* Fabrica(const QString& classe, QObject* objeto) {
   auto* w = qobject_cast<QWidget*>(objeto);
   if (!w) return nullptr;
+  if (const QVariant papel = w->property(PapelAoLeitor); papel.isValid())
+    return new QAccessibleWidget(w, static_cast<QAccessible::Role>(papel.toInt()));
+  if (QAccessibleInterface* escolha = FabricaDeEscolhas(classe, w)) return escolha;
   if (qobject_cast<CaixaCombinacao*>(w)) return new CaixaAcessivel(w);
   if (auto* lista = qobject_cast<QListWidget*>(w)) return new ListaAcessivel(lista);
   if (qobject_cast<GraficoGantt*>(w)) return new ConteinerFiltrado(w, QAccessible::Chart);
@@ -269,6 +277,11 @@ void InstalaInterfacesAcessiveis() {
     return true;
   }();
   (void)instalada;
+}
+
+void LidoComoPapel(QWidget& w, QAccessible::Role papel) {
+  InstalaInterfacesAcessiveis();
+  w.setProperty(PapelAoLeitor, static_cast<int>(papel));
 }
 
 void PreparaAreaCliente(QWidget& cliente) { cliente.setProperty(ClienteAoLeitor, true); }
@@ -340,11 +353,7 @@ QAccessibleInterface* FabricaDeEscolhas(const QString&, QObject* objeto) {
 }  // namespace
 
 void NomeiaCaixaDeEscolha(QComboBox& caixa, const QString& nome) {
-  static const bool instalada = [] {
-    QAccessible::installFactory(FabricaDeEscolhas);
-    return true;
-  }();
-  (void)instalada;
+  InstalaInterfacesAcessiveis();
   caixa.setProperty(CaixaDeEscolha, true);
   caixa.setAccessibleName(nome);
 }

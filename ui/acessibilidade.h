@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include <QAccessible>
 #include <QString>
 
 #include "core/simulacao.h"
@@ -21,6 +22,10 @@ struct ControlesJanela;
 // called before the window's controls exist, since each control keeps the
 // first interface made for it.
 void InstalaInterfacesAcessiveis();
+
+// `w` found by screen readers in the role `papel` (a chart, a notification),
+// its name and description its own; installs the interfaces if need be.
+void LidoComoPapel(QWidget& w, QAccessible::Role papel);
 
 // The client area that holds the controls, as soon as it is made, before a
 // reader asks for it: its interface leaves out what PreparaAcessibilidade

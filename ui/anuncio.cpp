@@ -1,24 +1,9 @@
 #include "ui/anuncio.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
-
-namespace {
-
-QAccessibleInterface* FabricaDeAnuncio(const QString&, QObject* objeto) {
-  if (auto* anuncio = qobject_cast<Anuncio*>(objeto))
-    return new QAccessibleWidget(anuncio, QAccessible::Notification);
-  return nullptr;
-}
-
-}  // namespace
+#include "ui/acessibilidade.h"
 
 Anuncio::Anuncio(QWidget& janela) : QWidget(&janela) {
-  static const bool instalada = [] {
-    QAccessible::installFactory(FabricaDeAnuncio);
-    return true;
-  }();
-  (void)instalada;
+  LidoComoPapel(*this, QAccessible::Notification);
   setObjectName(QStringLiteral("Anuncio"));
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -6,7 +6,6 @@
 #include <limits>
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
@@ -26,6 +25,7 @@
 #include "desenho/desenho_gantt.h"
 #include "desenho/fonte.h"
 #include "escalonamento/relato_passos.h"
+#include "ui/acessibilidade.h"
 #include "ui/anuncio.h"
 #include "ui/controles.h"
 #include "ui/paletas_janela.h"
@@ -39,8 +39,7 @@
 class VistaPassoGantt : public QWidget {
  public:
   explicit VistaPassoGantt(QWidget* pai) : QWidget(pai) {
-    static const bool comoGrafico = (QAccessible::installFactory(&ComoGrafico), true);
-    (void)comoGrafico;
+    LidoComoPapel(*this, QAccessible::Chart);
     setObjectName(QStringLiteral("GraficoPasso"));
     setAccessibleName(QString::fromUtf8("Gráfico até o instante do passo"));
     CarregaTabela(vazio_);
@@ -64,11 +63,6 @@ class VistaPassoGantt : public QWidget {
   }
 
  private:
-  static QAccessibleInterface* ComoGrafico(const QString&, QObject* objeto) {
-    if (auto* vista = dynamic_cast<VistaPassoGantt*>(objeto)) return new QAccessibleWidget(vista, QAccessible::Chart);
-    return nullptr;
-  }
-
   Simulacao vazio_;
   const Simulacao* estado_ = &vazio_;
   double instante_ = 0;
